@@ -1,0 +1,120 @@
+#include "plot/display_list.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace quellor {
+
+DisplayList::DisplayList(int widthPixels, int heightPixels)
+    : width_(std::max(1, widthPixels)),
+      height_(std::max(1, heightPixels)),
+      scaleX2_(static_cast<float>(width_)),
+      scaleY2_(static_cast<float>(height_)) {}
+
+bool DisplayList::accept(std::initializer_list<float> values) {
+  const bool finite = std::all_of(values.begin(), values.end(), [](float v) { return std::isfinite(v); });
+  if (!finite) {
+    ++dropped_;
+  }
+  return finite;
+}
+
+void DisplayList::clear() {
+  ops_.clear();
+  texts_.clear();
+  ops_.push_back(PlotOp{});
+  currentX_ = 0;
+  currentY_ = 0;
+  ++clears_;
+}
+
+void DisplayList::setScale(float x1, float y1, float x2, float y2) {
+  if (!accept({x1, y1, x2, y2})) {
+    return;
+  }
+  if (x1 == x2 || y1 == y2) {
+    ++dropped_;
+    return;
+  }
+  scaleX1_ = x1;
+  scaleY1_ = y1;
+  scaleX2_ = x2;
+  scaleY2_ = y2;
+  PlotOp op;
+  op.kind = OpKind::Scale;
+  op.x1 = x1;
+  op.y1 = y1;
+  op.x2 = x2;
+  op.y2 = y2;
+  ops_.push_back(op);
+}
+
+void DisplayList::drawLine(PointF from, PointF to, std::optional<int> color, bool box) {
+  if (!accept({from.x, from.y, to.x, to.y})) {
+    return;
+  }
+  PlotOp op;
+  op.kind = OpKind::Line;
+  op.color = static_cast<std::int8_t>(color ? std::clamp(*color, 0, 15) : -1);
+  op.width = static_cast<std::uint8_t>(drawWidth_);
+  op.box = box;
+  op.style = style_;
+  op.x1 = from.x;
+  op.y1 = from.y;
+  op.x2 = to.x;
+  op.y2 = to.y;
+  ops_.push_back(op);
+  currentX_ = to.x;
+  currentY_ = to.y;
+}
+
+void DisplayList::drawPoint(PointF at, int color) {
+  if (!accept({at.x, at.y})) {
+    return;
+  }
+  PlotOp op;
+  op.kind = OpKind::Point;
+  op.color = static_cast<std::int8_t>(std::clamp(color, 0, 15));
+  op.width = static_cast<std::uint8_t>(drawWidth_);
+  op.x1 = at.x;
+  op.y1 = at.y;
+  ops_.push_back(op);
+  currentX_ = at.x;
+  currentY_ = at.y;
+}
+
+void DisplayList::setCurrentX(float x) {
+  if (accept({x})) {
+    currentX_ = x;
+  }
+}
+
+void DisplayList::setCurrentY(float y) {
+  if (accept({y})) {
+    currentY_ = y;
+  }
+}
+
+void DisplayList::print(std::string_view text) {
+  PlotOp op;
+  op.kind = OpKind::Print;
+  op.x1 = currentX_;
+  op.y1 = currentY_;
+  op.text = static_cast<std::uint32_t>(texts_.size());
+  texts_.emplace_back(text);
+  ops_.push_back(op);
+  // One text line lower, measured in user units of this panel's height.
+  const float lineHeight = (scaleY2_ - scaleY1_) * static_cast<float>(kTextLinePixels) / static_cast<float>(height_);
+  currentX_ = scaleX1_;
+  currentY_ = currentY_ + lineHeight;
+}
+
+void DisplayList::setDrawWidth(int pixels) { drawWidth_ = std::clamp(pixels, 1, 32); }
+
+void DisplayList::refresh() {
+  if (refreshHook_) {
+    refreshHook_();
+  }
+}
+
+}  // namespace quellor

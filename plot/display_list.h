@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "plot/plot_surface.h"
+
+namespace quellor {
+
+enum class OpKind : std::uint8_t { Clear, Scale, Line, Point, Print };
+
+// One recorded panel operation, in the user coordinates in force when it was made.
+// Scale: (x1, y1)-(x2, y2) is the new coordinate system. Line: from (x1, y1) to
+// (x2, y2), a rectangle when `box`. Point and Print: at (x1, y1).
+struct PlotOp {
+  OpKind kind = OpKind::Clear;
+  std::int8_t color = -1;  // palette index, -1 for the panel's fore colour
+  std::uint8_t width = 1;
+  bool box = false;
+  LineStyle style = LineStyle::Solid;
+  float x1 = 0;
+  float y1 = 0;
+  float x2 = 0;
+  float y2 = 0;
+  std::uint32_t text = 0;  // Print: index into texts()
+};
+
+// A plot panel's retained drawing: every operation since the last clear, in order.
+// The screen, the PNG and the SVG export all replay this one list.
+class DisplayList final : public PlotSurface {
+ public:
+  // Height of one printed text line in pixels, for the move after a print.
+  static constexpr int kTextLinePixels = 13;
+
+  DisplayList(int widthPixels, int heightPixels);
+
+  void clear() override;
+  void setScale(float x1, float y1, float x2, float y2) override;
+  void drawLine(PointF from, PointF to, std::optional<int> color, bool box) override;
+  void drawPoint(PointF at, int color) override;
+  void setCurrentX(float x) override;
+  void setCurrentY(float y) override;
+  float currentX() const override { return currentX_; }
+  float currentY() const override { return currentY_; }
+  void print(std::string_view text) override;
+  void setDrawWidth(int pixels) override;
+  void setDrawStyle(LineStyle style) override { style_ = style; }
+  void refresh() override;
+
+  int widthPixels() const { return width_; }
+  int heightPixels() const { return height_; }
+  const std::vector<PlotOp>& ops() const { return ops_; }
+  const std::string& textOf(const PlotOp& op) const { return texts_.at(op.text); }
+  int drawWidth() const { return drawWidth_; }
+  LineStyle drawStyle() const { return style_; }
+  // Counts clears, so a painter that caches pixels knows when to start afresh.
+  std::uint64_t clearCount() const { return clears_; }
+  // Operations refused because a coordinate was not finite (or a coordinate
+  // system had no extent). Correct drawing code never causes one.
+  std::size_t droppedOps() const { return dropped_; }
+  // Called by refresh(); the window hooks its repaint here.
+  void setRefreshHook(std::function<void()> hook) { refreshHook_ = std::move(hook); }
+
+ private:
+  bool accept(std::initializer_list<float> values);
+
+  int width_;
+  int height_;
+  std::vector<PlotOp> ops_;
+  std::vector<std::string> texts_;
+  float scaleX1_ = 0;
+  float scaleY1_ = 0;
+  float scaleX2_;
+  float scaleY2_;
+  float currentX_ = 0;
+  float currentY_ = 0;
+  int drawWidth_ = 1;
+  LineStyle style_ = LineStyle::Solid;
+  std::uint64_t clears_ = 0;
+  std::size_t dropped_ = 0;
+  std::function<void()> refreshHook_;
+};
+
+// The list as a JSON object {"panel":NAME,"ops":[...]}; numbers are written so that
+// they read back to the same single-precision value.
+std::string displayListJson(std::string_view panelName, const DisplayList& list);
+
+}  // namespace quellor

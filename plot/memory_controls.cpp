@@ -1,0 +1,43 @@
+#include "plot/memory_controls.h"
+
+namespace quellor {
+
+DisplayList& MemoryControls::addPanel(const std::string& name, int widthPixels, int heightPixels) {
+  auto& slot = panels_[name];
+  slot = std::make_unique<DisplayList>(widthPixels, heightPixels);
+  return *slot;
+}
+
+DisplayList& MemoryControls::panel(std::string_view name) {
+  auto it = panels_.find(name);
+  if (it == panels_.end()) {
+    return addPanel(std::string(name), 369, 225);
+  }
+  return *it->second;
+}
+
+MemoryTextField& MemoryControls::field(std::string_view name) {
+  auto it = fields_.find(name);
+  if (it == fields_.end()) {
+    it = fields_.emplace(std::string(name), MemoryTextField{}).first;
+  }
+  return it->second;
+}
+
+MemoryButton& MemoryControls::button(std::string_view name) {
+  auto it = buttons_.find(name);
+  if (it == buttons_.end()) {
+    it = buttons_.emplace(std::string(name), MemoryButton{}).first;
+  }
+  return it->second;
+}
+
+PromptAnswer MemoryControls::ask(std::string_view prompt, std::string_view title, PromptIcon icon,
+                                 PromptButtons buttons) {
+  const PromptAnswer answer = buttons == PromptButtons::Ok ? PromptAnswer::Ok : nextAnswer;
+  prompts.push_back({std::string(prompt), std::string(title), icon, buttons, answer});
+  nextAnswer = PromptAnswer::Ok;
+  return answer;
+}
+
+}  // namespace quellor

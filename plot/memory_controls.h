@@ -1,0 +1,73 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "plot/display_list.h"
+#include "plot/screen_controls.h"
+
+namespace quellor {
+
+class MemoryTextField final : public TextField {
+ public:
+  std::string text() const override { return text_; }
+  void setText(std::string_view text) override { text_ = text; }
+
+ private:
+  std::string text_;
+};
+
+class MemoryButton final : public CommandButton {
+ public:
+  bool isEnabled() const override { return enabled_; }
+  void setEnabled(bool enabled) override { enabled_ = enabled; }
+
+ private:
+  bool enabled_ = true;
+};
+
+struct PromptRecord {
+  std::string prompt;
+  std::string title;
+  PromptIcon icon;
+  PromptButtons buttons;
+  PromptAnswer answer;
+};
+
+// A window without a toolkit: controls come into being when first asked for, panels
+// with the size given to addPanel (or 369 x 225 pixels). It records the message boxes
+// and the busy-cursor changes, and answers each box with `nextAnswer`. Tests and
+// benchmarks drive the screens through it.
+class MemoryControls final : public ScreenControls, private BusyCursor, private MessagePrompt {
+ public:
+  DisplayList& addPanel(const std::string& name, int widthPixels, int heightPixels);
+
+  DisplayList& panel(std::string_view name) override;
+  MemoryTextField& field(std::string_view name) override;
+  MemoryButton& button(std::string_view name) override;
+  BusyCursor& cursor() override { return *this; }
+  MessagePrompt& prompt() override { return *this; }
+  void refreshWindow() override { ++windowRefreshes; }
+
+  bool busy = false;
+  std::vector<bool> busyChanges;
+  int windowRefreshes = 0;
+  std::vector<PromptRecord> prompts;
+  PromptAnswer nextAnswer = PromptAnswer::Ok;
+
+ private:
+  void setBusy(bool value) override {
+    busy = value;
+    busyChanges.push_back(value);
+  }
+  PromptAnswer ask(std::string_view prompt, std::string_view title, PromptIcon icon,
+                   PromptButtons buttons) override;
+
+  std::map<std::string, std::unique_ptr<DisplayList>, std::less<>> panels_;
+  std::map<std::string, MemoryTextField, std::less<>> fields_;
+  std::map<std::string, MemoryButton, std::less<>> buttons_;
+};
+
+}  // namespace quellor

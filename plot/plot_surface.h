@@ -1,0 +1,58 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace quellor {
+
+struct PointF {
+  float x = 0;
+  float y = 0;
+};
+
+enum class LineStyle { Solid, Dot };
+
+// The operations every plot panel offers, in the panel's current user coordinates.
+// Coordinates are single precision, like the panels they stand for: a double handed
+// in is rounded once, at the call.
+class PlotSurface {
+ public:
+  virtual ~PlotSurface() = default;
+
+  // Erase to the background; the current position becomes (0, 0).
+  virtual void clear() = 0;
+  // The top-left inner corner gets (x1, y1), the bottom-right (x2, y2).
+  virtual void setScale(float x1, float y1, float x2, float y2) = 0;
+  // A line, or with `box` the rectangle with the two points as corners. Without a
+  // colour the panel's fore colour is used. The current position moves to `to`.
+  virtual void drawLine(PointF from, PointF to, std::optional<int> color, bool box) = 0;
+  // One point in a palette colour; the current position moves there.
+  virtual void drawPoint(PointF at, int color) = 0;
+  virtual void setCurrentX(float x) = 0;
+  virtual void setCurrentY(float y) = 0;
+  virtual float currentX() const = 0;
+  virtual float currentY() const = 0;
+  // Text with its top-left corner at the current position, in the fore colour; then
+  // the current position moves to the left edge, one text line lower. Several print
+  // items that follow each other directly are passed joined into one text.
+  virtual void print(std::string_view text) = 0;
+  // Width in pixels (1 or 2) of later lines and points.
+  virtual void setDrawWidth(int pixels) = 0;
+  virtual void setDrawStyle(LineStyle style) = 0;
+  // Show everything drawn so far now, not only when the current event ends.
+  virtual void refresh() = 0;
+
+  void line(float x1, float y1, float x2, float y2) { drawLine({x1, y1}, {x2, y2}, std::nullopt, false); }
+  void line(float x1, float y1, float x2, float y2, int color) {
+    drawLine({x1, y1}, {x2, y2}, color, false);
+  }
+  void box(float x1, float y1, float x2, float y2, int color) { drawLine({x1, y1}, {x2, y2}, color, true); }
+  void point(float x, float y, int color) { drawPoint({x, y}, color); }
+  void printAt(float x, float y, std::string_view text) {
+    setCurrentX(x);
+    setCurrentY(y);
+    print(text);
+  }
+};
+
+}  // namespace quellor

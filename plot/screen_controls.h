@@ -1,0 +1,77 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "plot/plot_surface.h"
+
+namespace quellor {
+
+// A one-line entry or a read-only box of the window, as the model code sees it.
+class TextField {
+ public:
+  virtual ~TextField() = default;
+  virtual std::string text() const = 0;  // UTF-8
+  virtual void setText(std::string_view text) = 0;
+};
+
+class CommandButton {
+ public:
+  virtual ~CommandButton() = default;
+  virtual bool isEnabled() const = 0;
+  virtual void setEnabled(bool enabled) = 0;
+};
+
+class BusyCursor {
+ public:
+  virtual ~BusyCursor() = default;
+  virtual void setBusy(bool busy) = 0;
+};
+
+enum class PromptIcon { None, Critical, Question, Exclamation, Information };
+enum class PromptButtons { Ok, OkCancel };
+enum class PromptAnswer { Ok, Cancel };
+
+// A modal message box.
+class MessagePrompt {
+ public:
+  virtual ~MessagePrompt() = default;
+  virtual PromptAnswer ask(std::string_view prompt, std::string_view title, PromptIcon icon,
+                           PromptButtons buttons) = 0;
+};
+
+// The window as a screen's "Show" actions see it: its controls by their names
+// (`Picture1`, `Text2`, `Command2`, ...), the busy cursor and the message box.
+// Asking for a name the window does not have is a programming error and throws
+// std::out_of_range.
+class ScreenControls {
+ public:
+  virtual ~ScreenControls() = default;
+  virtual PlotSurface& panel(std::string_view name) = 0;
+  virtual TextField& field(std::string_view name) = 0;
+  virtual CommandButton& button(std::string_view name) = 0;
+  virtual BusyCursor& cursor() = 0;
+  virtual MessagePrompt& prompt() = 0;
+  // Repaint the whole window now (used before a long computation).
+  virtual void refreshWindow() = 0;
+};
+
+// Busy cursor for the lifetime of a scope; `release()` ends it early.
+class BusyScope {
+ public:
+  explicit BusyScope(BusyCursor& cursor) : cursor_(&cursor) { cursor_->setBusy(true); }
+  ~BusyScope() { release(); }
+  BusyScope(const BusyScope&) = delete;
+  BusyScope& operator=(const BusyScope&) = delete;
+  void release() {
+    if (cursor_ != nullptr) {
+      cursor_->setBusy(false);
+      cursor_ = nullptr;
+    }
+  }
+
+ private:
+  BusyCursor* cursor_;
+};
+
+}  // namespace quellor

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Builds Quellor and starts it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j2 --target quellor
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  cat >&2 <<'MSG'
+Quellor is built (build/quellor), but there is no display to open its window on.
+Headless alternatives:
+  xvfb-run -a build/quellor              (a virtual display; apt-get install xvfb xauth)
+  build/quellor --script FILE            (drive the window without a screen, see README)
+MSG
+  exit 1
+fi
+exec build/quellor "$@"

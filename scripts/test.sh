@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Builds Quellor and runs every test: the plain build, the same suite under
+# AddressSanitizer and UndefinedBehaviorSanitizer, and a short run of each fuzzer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+export QT_QPA_PLATFORM=offscreen LC_ALL=C LANG=C
+jobs=2
+
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j"$jobs"
+(cd build && ctest --output-on-failure -j"$jobs")
+
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQUELLOR_SANITIZE=ON -DQUELLOR_BENCH=OFF >/dev/null
+cmake --build build-asan -j"$jobs"
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+(cd build-asan && ctest --output-on-failure -j"$jobs")
+
+CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUELLOR_FUZZ=ON >/dev/null
+cmake --build build-fuzz -j"$jobs"
+for fuzzer in build-fuzz/tests/fuzz/*_fuzz; do
+  [ -x "$fuzzer" ] || continue
+  echo "fuzzing $(basename "$fuzzer") for 20 s"
+  "$fuzzer" -max_total_time=20 -max_len=4096 -print_final_stats=0 >/dev/null 2>"build-fuzz/$(basename "$fuzzer").log" \
+    || { tail -n 40 "build-fuzz/$(basename "$fuzzer").log"; exit 1; }
+done
+echo "fuzzing: no failure"

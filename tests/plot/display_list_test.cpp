@@ -1,0 +1,84 @@
+#include "plot/display_list.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace quellor {
+namespace {
+
+TEST(DisplayList, ClearKeepsOnlyTheClearAndResetsThePosition) {
+  DisplayList list(369, 225);
+  list.setScale(0, 10, 10, 0);
+  list.line(1, 1, 2, 2, 9);
+  list.clear();
+  ASSERT_EQ(list.ops().size(), 1u);
+  EXPECT_EQ(list.ops()[0].kind, OpKind::Clear);
+  EXPECT_EQ(list.currentX(), 0.0f);
+  EXPECT_EQ(list.currentY(), 0.0f);
+}
+
+TEST(DisplayList, LineAndPointMoveTheCurrentPosition) {
+  DisplayList list(100, 100);
+  list.line(1, 2, 3, 4);
+  EXPECT_EQ(list.currentX(), 3.0f);
+  EXPECT_EQ(list.currentY(), 4.0f);
+  list.point(5, 6, 12);
+  EXPECT_EQ(list.currentX(), 5.0f);
+  EXPECT_EQ(list.currentY(), 6.0f);
+  EXPECT_EQ(list.ops()[0].color, -1);
+  EXPECT_EQ(list.ops()[1].color, 12);
+}
+
+TEST(DisplayList, PrintMovesToTheLeftEdgeOneTextLineLower) {
+  DisplayList list(100, 130);
+  list.setScale(-1, 10, 9, 0);  // y grows upwards, 10 units over 130 pixels
+  list.printAt(4, 5, " 0 ");
+  EXPECT_EQ(list.currentX(), -1.0f);
+  EXPECT_FLOAT_EQ(list.currentY(), 5.0f - 1.0f);
+  EXPECT_EQ(list.textOf(list.ops().back()), " 0 ");
+}
+
+TEST(DisplayList, RecordsWidthStyleAndBox) {
+  DisplayList list(100, 100);
+  list.setDrawWidth(2);
+  list.setDrawStyle(LineStyle::Dot);
+  list.box(0, 0, 1, 1, 13);
+  const PlotOp& op = list.ops().back();
+  EXPECT_EQ(op.width, 2);
+  EXPECT_EQ(op.style, LineStyle::Dot);
+  EXPECT_TRUE(op.box);
+}
+
+TEST(DisplayList, RefusesNonFiniteCoordinatesAndEmptyScales) {
+  DisplayList list(100, 100);
+  const float inf = std::numeric_limits<float>::infinity();
+  list.line(0, 0, inf, 1);
+  list.point(std::nanf(""), 0, 9);
+  list.setScale(0, 1, 0, 0);
+  list.setCurrentX(inf);
+  EXPECT_TRUE(list.ops().empty());
+  EXPECT_EQ(list.droppedOps(), 4u);
+  EXPECT_EQ(list.currentX(), 0.0f);
+}
+
+TEST(DisplayListJson, WritesEveryKindWithRoundTrippingNumbers) {
+  DisplayList list(100, 100);
+  list.clear();
+  list.setScale(-0.1f, 1.84f, 1.1f, -1.84f);
+  list.line(0.1f, 0, 1, 0);
+  list.point(0.0003f, 1.0f / 3.0f, 9);
+  list.printAt(0, 0, "a\"b\\");
+  const std::string json = displayListJson("Picture1", list);
+  EXPECT_EQ(json,
+            "{\"panel\":\"Picture1\",\"ops\":[{\"op\":\"clear\"},"
+            "{\"op\":\"scale\",\"x1\":-0.1,\"y1\":1.84,\"x2\":1.1,\"y2\":-1.84},"
+            "{\"op\":\"line\",\"x1\":0.1,\"y1\":0,\"x2\":1,\"y2\":0,\"color\":null,\"box\":false,"
+            "\"width\":1,\"style\":\"solid\"},"
+            "{\"op\":\"point\",\"x\":3e-04,\"y\":0.33333334,\"color\":9,\"width\":1},"
+            "{\"op\":\"print\",\"x\":0,\"y\":0,\"text\":\"a\\\"b\\\\\"}]}");
+}
+
+}  // namespace
+}  // namespace quellor
