@@ -1,0 +1,47 @@
+#include "twodim/quantum_number_entry.h"
+
+#include <cmath>
+
+#include "onedim/reading_rule.h"
+
+namespace quellor {
+namespace {
+
+// Nearest integer, halves to the even neighbour, whatever the floating-point
+// environment's rounding mode is.
+double roundHalfEven(double v) {
+  const double below = std::floor(v);
+  const double rest = v - below;
+  if (rest > 0.5) {
+    return below + 1;
+  }
+  if (rest < 0.5) {
+    return below;
+  }
+  return std::fmod(below, 2.0) == 0 ? below : below + 1;
+}
+
+}  // namespace
+
+QuantumNumberReading readQuantumNumber(std::string_view text) {
+  const double nearest = roundHalfEven(readNumber(text));
+  // Below 1 (including anything under the 16-bit range, and a non-number) gives 1;
+  // above 7 (including anything over the 16-bit range) gives 7. The clamped value is
+  // written back without a leading blank.
+  if (!(nearest >= kMinQuantumNumber)) {
+    return {kMinQuantumNumber, "1"};
+  }
+  if (nearest > kMaxQuantumNumber) {
+    return {kMaxQuantumNumber, "7"};
+  }
+  const auto n = static_cast<std::int16_t>(nearest);
+  return {n, " " + std::to_string(n)};
+}
+
+std::int16_t readQuantumNumberEntry(TextField& entry) {
+  QuantumNumberReading reading = readQuantumNumber(entry.text());
+  entry.setText(reading.text);
+  return reading.value;
+}
+
+}  // namespace quellor
