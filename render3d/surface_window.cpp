@@ -1,11 +1,31 @@
 #include "render3d/surface_window.h"
 
+#include "render3d/viewing.h"
+
 namespace quellor {
 
-SurfaceWindow::SurfaceWindow() = default;
+Matrix4 loadTimeView() {
+  return SetViewSpherical(1, 30, 0.21991149f, 0.62831855f, 3, 0, 3, 0, 1, 0);
+}
+
+Matrix4 panelMatrix(const Matrix4& viewMatrix) {
+  const Matrix4 s = SetScaling(25, -25, 1);
+  const Matrix4 t = SetTranslation(160, 130, 0);
+  const Matrix4 st = MultiplyFull(s, t);
+  return MultiplyFull(viewMatrix, st);
+}
+
+SurfaceWindow::SurfaceWindow() : ViewMatrix(loadTimeView()) {}
 
 void SurfaceWindow::RenderScene(PlotSurface& canvas) {
+  const Matrix4 m = panelMatrix(ViewMatrix);
+  if (CurrentScene) {
+    CurrentScene->ApplyFull(m);
+  }
   canvas.clear();
+  if (CurrentScene) {
+    CurrentScene->Draw(canvas, 30.0);
+  }
   canvas.refresh();
 }
 

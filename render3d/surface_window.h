@@ -3,19 +3,33 @@
 #include <memory>
 
 #include "plot/plot_surface.h"
+#include "render3d/matrix.h"
+#include "render3d/obj_grid_3d.h"
+#include "render3d/obj_picture.h"
 
 namespace quellor {
 
-class objPicture;
-class ObjGrid3D;
+// The viewing matrix the window builds when it loads: perspective, the eye 30 units
+// from the model origin at elevation 12.6 degrees and azimuth 36 degrees, looking at
+// (3, 0, 3) with +y up.
+Matrix4 loadTimeView();
+
+// ViewMatrix followed by the surface panels' screen mapping: 25 pixels per unit of the
+// projection plane, y pointing up on the panel, the focus at pixel (160, 130).
+Matrix4 panelMatrix(const Matrix4& viewMatrix);
 
 // What the main window keeps for its surface panels: the viewing matrix set once at
 // load, the scene and grid built by the last "Show", and the render pass.
 class SurfaceWindow {
  public:
   SurfaceWindow();  // the window's load step: builds ViewMatrix
+
+  // Transforms the current scene onto the panel's pixels, clears the panel, draws the
+  // scene with hidden lines removed and refreshes the panel. Without a scene the panel
+  // is only cleared and refreshed.
   void RenderScene(PlotSurface& canvas);
 
+  Matrix4 ViewMatrix;
   std::shared_ptr<objPicture> CurrentScene;
   std::shared_ptr<ObjGrid3D> CurrentGrid;
 };
