@@ -1,8 +1,61 @@
 #include "twodim/two_dim_screen.h"
 
-namespace quellor {
+#include <memory>
 
-void TwoDimScreen::showUpper(ScreenControls& ui) { ui.button("Command6").setEnabled(true); }
-void TwoDimScreen::showLower(ScreenControls&) {}
+#include "twodim/axis_arrows.h"
+#include "twodim/level_diagram.h"
+#include "twodim/quantum_number_entry.h"
+
+namespace quellor {
+namespace {
+
+BoxState readState(ScreenControls& ui, std::string_view nxEntry, std::string_view nyEntry) {
+  BoxState state;
+  state.nx = readQuantumNumberEntry(ui.field(nxEntry));
+  state.ny = readQuantumNumberEntry(ui.field(nyEntry));
+  return state;
+}
+
+}  // namespace
+
+void TwoDimScreen::renderSurface(PlotSurface& panel, BoxState state, SurfaceHeight height) {
+  window_.CurrentScene = std::make_shared<objPicture>();
+  window_.CurrentGrid = std::make_shared<ObjGrid3D>();
+  layOutSurfaceGrid(*window_.CurrentGrid);
+  window_.CurrentScene->objects.push_back(window_.CurrentGrid);
+  panel.setDrawWidth(1);
+  fillSurface(*window_.CurrentGrid, state, height);
+  window_.RenderScene(panel);
+}
+
+void TwoDimScreen::showUpper(ScreenControls& ui) {
+  ui.panel("Picture7").clear();
+  ui.panel("Picture8").clear();
+  ui.field("Text12").setText("");
+  ui.field("Text16").setText("");
+  const BoxState upper = readState(ui, "Text4", "Text8");
+
+  // The cursor and the cleared panels show before the computation starts.
+  BusyScope busy(ui.cursor());
+  ui.refreshWindow();
+  PlotSurface& surface = ui.panel("Picture6");
+  renderSurface(surface, upper, wavefunctionHeight);
+  busy.release();
+
+  drawAxisArrows(surface);
+  drawLevelDiagram(ui.panel("Picture8"), upper);
+  ui.button("Command6").setEnabled(true);
+}
+
+void TwoDimScreen::showLower(ScreenControls& ui) {
+  const BoxState upper = readState(ui, "Text4", "Text8");
+  const BoxState lower = readState(ui, "Text12", "Text16");
+
+  BusyScope busy(ui.cursor());
+  PlotSurface& surface = ui.panel("Picture7");
+  renderSurface(surface, lower, densityHeight);
+  drawAxisArrows(surface);
+  drawLevelDiagram(ui.panel("Picture8"), upper, lower);
+}
 
 }  // namespace quellor

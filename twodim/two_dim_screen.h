@@ -2,10 +2,15 @@
 
 #include "plot/screen_controls.h"
 #include "render3d/surface_window.h"
+#include "twodim/surface_fill.h"
 
 namespace quellor {
 
-// The two-dimensional screen's two "Show" actions (`Command5`, `Command6`).
+// The two-dimensional screen's two "Show" actions. The upper one (`Command5`) draws
+// the wavefunction surface of the state in `Text4`, `Text8` on `Picture6` and starts
+// a new comparison; the lower one (`Command6`) draws the probability density of the
+// state in `Text12`, `Text16` on `Picture7`. Both mark their states on the level
+// diagram of `Picture8`.
 class TwoDimScreen {
  public:
   explicit TwoDimScreen(SurfaceWindow& window) : window_(window) {}
@@ -13,6 +18,10 @@ class TwoDimScreen {
   void showLower(ScreenControls& ui);
 
  private:
+  // Builds a new scene with one surface grid of the state, makes them the window's
+  // current pair (releasing the previous pair) and renders it on the panel.
+  void renderSurface(PlotSurface& panel, BoxState state, SurfaceHeight height);
+
   SurfaceWindow& window_;
 };
 

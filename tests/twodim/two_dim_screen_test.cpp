@@ -1,0 +1,420 @@
+#include "twodim/two_dim_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "plot/memory_controls.h"
+
+namespace quellor {
+namespace {
+
+// What the window looked like at a cursor change or a window refresh.
+struct Moment {
+  std::string what;
+  std::size_t picture6Ops, picture7Ops, picture8Ops;
+  std::string text4, text12;
+};
+
+// A window that notes, at every cursor change and window refresh, how far the drawing
+// and the entries have got, so the order of a press can be checked.
+class RecordingControls final : public ScreenControls, private BusyCursor {
+ public:
+  RecordingControls() {
+    window.addPanel("Picture6", 369, 225);
+    window.addPanel("Picture7", 369, 225);
+    window.addPanel("Picture8", 339, 577);
+    window.button("Command6").setEnabled(false);
+  }
+
+  DisplayList& panel(std::string_view name) override { return window.panel(name); }
+  MemoryTextField& field(std::string_view name) override { return window.field(name); }
+  MemoryButton& button(std::string_view name) override { return window.button(name); }
+  BusyCursor& cursor() override { return *this; }
+  MessagePrompt& prompt() override { return window.prompt(); }
+  void refreshWindow() override {
+    note("refresh window");
+    window.refreshWindow();
+  }
+
+  MemoryControls window;
+  std::vector<Moment> moments;
+
+ private:
+  void setBusy(bool busy) override {
+    note(busy ? "busy" : "normal");
+    window.cursor().setBusy(busy);
+  }
+  void note(const std::string& what) {
+    moments.push_back({what, window.panel("Picture6").ops().size(),
+                       window.panel("Picture7").ops().size(), window.panel("Picture8").ops().size(),
+                       window.field("Text4").text(), window.field("Text12").text()});
+  }
+};
+
+struct TwoDimScreenTest : ::testing::Test {
+  void type(const char* entry, const char* text) { ui.field(entry).setText(text); }
+  DisplayList& panel(const char* name) { return ui.window.panel(name); }
+  std::string text(const char* entry) { return ui.window.field(entry).text(); }
+  void expectNothingDropped() {
+    for (const char* name : {"Picture6", "Picture7", "Picture8"}) {
+      EXPECT_EQ(panel(name).droppedOps(), 0u) << name;
+    }
+  }
+
+  SurfaceWindow window;
+  RecordingControls ui;
+  TwoDimScreen screen{window};
+};
+
+// The colour of a segment line at height `energy` of the level diagram, left to
+// right: -1 fore colour; the highlight, where one is drawn, last.
+std::vector<int> highlightsAt(const DisplayList& diagram, int energy) {
+  std::vector<int> colours;
+  for (const PlotOp& op : diagram.ops()) {
+    if (op.kind == OpKind::Line && op.x1 > 0 && op.y1 == static_cast<float>(energy) &&
+        op.color >= 0) {
+      colours.push_back(op.color);
+    }
+  }
+  return colours;
+}
+
+std::vector<int> highlightedLevels(const DisplayList& diagram) {
+  std::vector<int> levels;
+  for (const PlotOp& op : diagram.ops()) {
+    if (op.kind == OpKind::Line && op.x1 > 0 && op.color >= 0) {
+      levels.push_back(static_cast<int>(op.y1));
+    }
+  }
+  return levels;
+}
+
+// The arrows and labels over a surface, as the last operations on its panel.
+void expectAxisArrowsOnTop(const DisplayList& surface) {
+  struct Op {
+    OpKind kind;
+    float x1, y1, x2, y2;
+    const char* text;
+  };
+  const Op arrows[] = {
+      {OpKind::Line, 145, 150, 345, 112, nullptr}, {OpKind::Line, 145, 150, 20, 97, nullptr},
+      {OpKind::Line, 20, 97, 27, 94, nullptr},     {OpKind::Line, 20, 97, 23, 105, nullptr},
+      {OpKind::Print, 20, 108, 0, 0, "Lx"},        {OpKind::Line, 345, 112, 340, 118, nullptr},
+      {OpKind::Line, 345, 112, 340, 108, nullptr}, {OpKind::Print, 335, 120, 0, 0, "Ly"},
+  };
+  const std::vector<PlotOp>& ops = surface.ops();
+  ASSERT_GT(ops.size(), std::size(arrows));
+  const std::size_t first = ops.size() - std::size(arrows);
+  for (std::size_t i = 0; i < std::size(arrows); ++i) {
+    SCOPED_TRACE("arrow step " + std::to_string(i + 1));
+    const PlotOp& op = ops[first + i];
+    ASSERT_EQ(op.kind, arrows[i].kind);
+    EXPECT_EQ(op.x1, arrows[i].x1);
+    EXPECT_EQ(op.y1, arrows[i].y1);
+    if (op.kind == OpKind::Line) {
+      EXPECT_EQ(op.x2, arrows[i].x2);
+      EXPECT_EQ(op.y2, arrows[i].y2);
+      EXPECT_EQ(op.color, 0);
+      EXPECT_EQ(op.width, 2);
+    } else {
+      EXPECT_EQ(surface.textOf(op), arrows[i].text);
+    }
+  }
+  EXPECT_EQ(surface.drawWidth(), 2);
+  // Everything before the arrows is the rendered surface: a clear, then the mesh at
+  // width 1.
+  EXPECT_EQ(ops.front().kind, OpKind::Clear);
+  for (std::size_t i = 1; i < first; ++i) {
+    EXPECT_EQ(ops[i].width, 1) << "mesh op " << i;
+  }
+  EXPECT_GT(first, 100u) << "the mesh is missing";
+}
+
+TEST_F(TwoDimScreenTest, UpperShowWithBlankEntriesGivesTheGroundState) {
+  type("Text4", " ");
+  type("Text8", " ");
+  type("Text12", " 4");
+  type("Text16", " 2");
+  panel("Picture7").line(0, 0, 10, 10, 13);
+
+  screen.showUpper(ui);
+
+  EXPECT_EQ(text("Text4"), "1");
+  EXPECT_EQ(text("Text8"), "1");
+  EXPECT_EQ(text("Text12"), "");
+  EXPECT_EQ(text("Text16"), "");
+  ASSERT_EQ(panel("Picture7").ops().size(), 1u);
+  EXPECT_EQ(panel("Picture7").ops()[0].kind, OpKind::Clear);
+  EXPECT_EQ(highlightedLevels(panel("Picture8")), std::vector<int>{2});
+  EXPECT_EQ(highlightsAt(panel("Picture8"), 2), std::vector<int>{9});
+  EXPECT_TRUE(ui.window.button("Command6").isEnabled());
+  expectAxisArrowsOnTop(panel("Picture6"));
+  expectNothingDropped();
+
+  // A single positive hump, 2.5 high in the middle, zero at the edges.
+  const ObjGrid3D& grid = *window.CurrentGrid;
+  ASSERT_EQ(grid.xnum(), 81);
+  ASSERT_EQ(grid.znum(), 81);
+  EXPECT_EQ(grid.node(41, 41).Model.y, 2.5F);
+  for (int i = 1; i <= 81; ++i) {
+    for (int j = 1; j <= 81; ++j) {
+      const float y = grid.node(i, j).Model.y;
+      if (i == 1 || i == 81 || j == 1 || j == 81) {
+        EXPECT_NEAR(y, 0.0F, 1e-6F) << i << "," << j;
+      } else {
+        EXPECT_GT(y, 0.0F) << i << "," << j;
+      }
+    }
+  }
+}
+
+TEST_F(TwoDimScreenTest, UpperShowRunsItsStepsInOrder) {
+  type("Text4", "3");
+  type("Text8", "5");
+  type("Text12", "2");
+  panel("Picture8").line(0, 0, 1, 1);
+
+  screen.showUpper(ui);
+
+  const std::vector<Moment>& m = ui.moments;
+  ASSERT_EQ(m.size(), 3u);
+  // Busy, then the window refreshed with the panels cleared and the entries read.
+  EXPECT_EQ(m[0].what, "busy");
+  EXPECT_EQ(m[1].what, "refresh window");
+  for (const Moment& early : {m[0], m[1]}) {
+    EXPECT_EQ(early.picture7Ops, 1u);
+    EXPECT_EQ(early.picture8Ops, 1u);
+    EXPECT_EQ(early.text4, " 3");
+    EXPECT_EQ(early.text12, "");
+    EXPECT_EQ(early.picture6Ops, 0u);
+  }
+  // The normal cursor returns after the render pass, before the arrows and the diagram.
+  EXPECT_EQ(m[2].what, "normal");
+  EXPECT_EQ(m[2].picture6Ops + 8, panel("Picture6").ops().size());
+  EXPECT_EQ(m[2].picture8Ops, 1u);
+  EXPECT_FALSE(ui.window.busy);
+  EXPECT_EQ(ui.window.windowRefreshes, 1);
+}
+
+// Sign changes along one row or column of heights, ignoring the zeros that fall on
+// nodes (which are only zero up to rounding).
+int signChanges(const std::vector<float>& heights) {
+  int changes = 0;
+  float last = 0;
+  for (float y : heights) {
+    if (std::fabs(y) < 1e-4F) {
+      continue;
+    }
+    if (last != 0 && (y > 0) != (last > 0)) {
+      ++changes;
+    }
+    last = y;
+  }
+  return changes;
+}
+
+int localMaxima(const std::vector<float>& heights) {
+  int maxima = 0;
+  for (std::size_t k = 1; k + 1 < heights.size(); ++k) {
+    if (heights[k] > heights[k - 1] && heights[k] >= heights[k + 1]) {
+      ++maxima;
+    }
+  }
+  return maxima;
+}
+
+std::vector<float> alongX(const ObjGrid3D& grid, int j) {
+  std::vector<float> row;
+  for (int i = 1; i <= grid.xnum(); ++i) {
+    row.push_back(grid.node(i, j).Model.y);
+  }
+  return row;
+}
+
+std::vector<float> alongZ(const ObjGrid3D& grid, int i) {
+  std::vector<float> column;
+  for (int j = 1; j <= grid.znum(); ++j) {
+    column.push_back(grid.node(i, j).Model.y);
+  }
+  return column;
+}
+
+TEST_F(TwoDimScreenTest, WavefunctionHasNxHalfWavesAlongXAndNyAlongZ) {
+  type("Text4", "3");
+  type("Text8", "5");
+  screen.showUpper(ui);
+  EXPECT_EQ(text("Text4"), " 3");
+  EXPECT_EQ(text("Text8"), " 5");
+  EXPECT_EQ(highlightsAt(panel("Picture8"), 34), std::vector<int>{9});
+
+  const ObjGrid3D& grid = *window.CurrentGrid;
+  EXPECT_EQ(signChanges(alongX(grid, 9)), 2);   // z = -4, a crest of the z waves
+  EXPECT_EQ(signChanges(alongZ(grid, 21)), 4);  // x = -2.5
+  // x = 0, z = 0: sin(3π/2)·2.5·sin(5π/2).
+  EXPECT_FLOAT_EQ(grid.node(41, 41).Model.y, -2.5F);
+  // x = -2.5, z = -4: sin(3π/4)·2.5·sin(π/2).
+  EXPECT_FLOAT_EQ(grid.node(21, 9).Model.y, static_cast<float>(2.5 * std::sqrt(0.5)));
+  for (int i = 1; i <= 81; ++i) {
+    for (int j = 1; j <= 81; ++j) {
+      EXPECT_LE(std::fabs(grid.node(i, j).Model.y), 2.5F);
+    }
+  }
+}
+
+TEST_F(TwoDimScreenTest, ExchangedQuantumNumbersMirrorTheSurfaceAcrossTheDiagonal) {
+  type("Text4", "1");
+  type("Text8", "2");
+  screen.showUpper(ui);
+  const std::shared_ptr<ObjGrid3D> first = window.CurrentGrid;
+  type("Text4", "2");
+  type("Text8", "1");
+  screen.showUpper(ui);
+  const ObjGrid3D& second = *window.CurrentGrid;
+  for (int i = 1; i <= 81; ++i) {
+    for (int j = 1; j <= 81; ++j) {
+      EXPECT_FLOAT_EQ(first->node(i, j).Model.y, second.node(j, i).Model.y) << i << "," << j;
+    }
+  }
+  // Both colour the first segment of the level at 5.
+  EXPECT_EQ(highlightedLevels(panel("Picture8")), std::vector<int>{5});
+}
+
+TEST_F(TwoDimScreenTest, EachShowReplacesTheSceneAndReleasesThePreviousOne) {
+  screen.showUpper(ui);
+  ASSERT_NE(window.CurrentScene, nullptr);
+  ASSERT_EQ(window.CurrentScene->objects.size(), 1u);
+  EXPECT_EQ(window.CurrentScene->objects[0], window.CurrentGrid);
+  std::weak_ptr<objPicture> oldScene = window.CurrentScene;
+  std::weak_ptr<ObjGrid3D> oldGrid = window.CurrentGrid;
+
+  screen.showLower(ui);
+  EXPECT_TRUE(oldScene.expired());
+  EXPECT_TRUE(oldGrid.expired());
+  ASSERT_EQ(window.CurrentScene->objects.size(), 1u);
+  EXPECT_EQ(window.CurrentScene->objects[0], window.CurrentGrid);
+}
+
+TEST_F(TwoDimScreenTest, PressingShowAgainGivesTheSamePicture) {
+  type("Text4", "2");
+  type("Text8", "3");
+  screen.showUpper(ui);
+  const std::string upper = displayListJson("Picture6", panel("Picture6"));
+  screen.showUpper(ui);
+  EXPECT_EQ(displayListJson("Picture6", panel("Picture6")), upper);
+
+  type("Text12", "4");
+  type("Text16", "1");
+  screen.showLower(ui);
+  const std::string lower = displayListJson("Picture7", panel("Picture7"));
+  const std::string diagram = displayListJson("Picture8", panel("Picture8"));
+  screen.showLower(ui);
+  EXPECT_EQ(displayListJson("Picture7", panel("Picture7")), lower);
+  EXPECT_EQ(displayListJson("Picture8", panel("Picture8")), diagram);
+  EXPECT_EQ(displayListJson("Picture6", panel("Picture6")), upper);
+}
+
+TEST_F(TwoDimScreenTest, LowerShowAfterUpperWithEmptyLowerEntriesShowsTheGroundDensity) {
+  type("Text4", "1");
+  type("Text8", "2");
+  screen.showUpper(ui);
+  const std::string upperSurface = displayListJson("Picture6", panel("Picture6"));
+  ui.moments.clear();
+
+  screen.showLower(ui);
+
+  EXPECT_EQ(text("Text12"), "1");
+  EXPECT_EQ(text("Text16"), "1");
+  EXPECT_EQ(text("Text4"), " 1");
+  EXPECT_EQ(text("Text8"), " 2");
+  EXPECT_EQ(displayListJson("Picture6", panel("Picture6")), upperSurface);
+  expectAxisArrowsOnTop(panel("Picture7"));
+  EXPECT_EQ(highlightsAt(panel("Picture8"), 5), std::vector<int>{9});
+  EXPECT_EQ(highlightsAt(panel("Picture8"), 2), std::vector<int>{12});
+  EXPECT_EQ(panel("Picture8").ops().front().kind, OpKind::Clear);
+  EXPECT_TRUE(ui.window.button("Command6").isEnabled());
+  expectNothingDropped();
+
+  // Busy through the whole press, without a window refresh; the normal cursor
+  // returns only when the diagram is finished.
+  ASSERT_EQ(ui.moments.size(), 2u);
+  EXPECT_EQ(ui.moments[0].what, "busy");
+  EXPECT_EQ(ui.moments[1].what, "normal");
+  EXPECT_EQ(ui.moments[1].picture7Ops, panel("Picture7").ops().size());
+  EXPECT_EQ(ui.moments[1].picture8Ops, panel("Picture8").ops().size());
+  EXPECT_EQ(ui.window.windowRefreshes, 1);  // the upper press's only
+
+  // The single hump of (1,1), never below the base plane.
+  const ObjGrid3D& grid = *window.CurrentGrid;
+  EXPECT_EQ(grid.node(41, 41).Model.y, 2.5F);
+  EXPECT_EQ(localMaxima(alongX(grid, 41)), 1);
+}
+
+TEST_F(TwoDimScreenTest, DensityHasNxTimesNyHumpsAllAboveTheBase) {
+  type("Text4", "1");
+  type("Text8", "1");
+  screen.showUpper(ui);
+  type("Text12", "3");
+  type("Text16", "2");
+  screen.showLower(ui);
+  const ObjGrid3D& grid = *window.CurrentGrid;
+  float highest = 0;
+  for (int i = 1; i <= 81; ++i) {
+    for (int j = 1; j <= 81; ++j) {
+      EXPECT_GE(grid.node(i, j).Model.y, 0.0F) << i << "," << j;
+      highest = std::max(highest, grid.node(i, j).Model.y);
+    }
+  }
+  EXPECT_LE(highest, 2.5F);
+  EXPECT_GT(highest, 2.45F);
+  EXPECT_EQ(localMaxima(alongX(grid, 21)), 3);  // z = -2.5, a crest of the z humps
+  EXPECT_EQ(localMaxima(alongZ(grid, 15)), 2);  // x = -3.25
+  EXPECT_EQ(highlightsAt(panel("Picture8"), 13), std::vector<int>{12});
+}
+
+TEST_F(TwoDimScreenTest, LowerShowReadsTheUpperEntriesAgain) {
+  type("Text4", "1");
+  type("Text8", "1");
+  screen.showUpper(ui);
+  const std::string upperSurface = displayListJson("Picture6", panel("Picture6"));
+  type("Text4", "2.5");
+  type("Text8", "12");
+  type("Text12", "1");
+  type("Text16", "1");
+
+  screen.showLower(ui);
+
+  EXPECT_EQ(text("Text4"), " 2");
+  EXPECT_EQ(text("Text8"), "7");
+  EXPECT_EQ(text("Text12"), " 1");
+  // The light blue follows the edited upper state (2,7); the surface stays as it was.
+  EXPECT_EQ(highlightsAt(panel("Picture8"), 53), std::vector<int>{9});
+  EXPECT_EQ(highlightsAt(panel("Picture8"), 2), std::vector<int>{12});
+  EXPECT_EQ(displayListJson("Picture6", panel("Picture6")), upperSurface);
+}
+
+TEST_F(TwoDimScreenTest, UpperShowAfterLowerStartsANewComparison) {
+  type("Text4", "3");
+  type("Text8", "3");
+  screen.showUpper(ui);
+  type("Text12", "3");
+  type("Text16", "3");
+  screen.showLower(ui);
+  // The same state twice: light blue, then black over it.
+  EXPECT_EQ(highlightsAt(panel("Picture8"), 18), (std::vector<int>{9, 0}));
+
+  screen.showUpper(ui);
+
+  EXPECT_EQ(text("Text12"), "");
+  EXPECT_EQ(text("Text16"), "");
+  ASSERT_EQ(panel("Picture7").ops().size(), 1u);
+  EXPECT_EQ(panel("Picture7").ops()[0].kind, OpKind::Clear);
+  EXPECT_EQ(highlightsAt(panel("Picture8"), 18), std::vector<int>{9});
+  EXPECT_TRUE(ui.window.button("Command6").isEnabled());
+}
+
+}  // namespace
+}  // namespace quellor

@@ -1,0 +1,46 @@
+#include "twodim/surface_fill.h"
+
+#include <cmath>
+
+#include "plot/number_text.h"
+
+namespace quellor {
+namespace {
+
+constexpr double kPi = 3.14159265358979;
+
+// sin(n·π·(c + 5)/10): the box coordinate of model coordinate c, one half-wave per n.
+double halfWaves(int n, float c) {
+  return std::sin(n * kPi * (c + 5) / 10);
+}
+
+}  // namespace
+
+double wavefunctionHeight(BoxState state, float x, float z) {
+  return halfWaves(state.nx, x) * 2.5 * halfWaves(state.ny, z);
+}
+
+double densityHeight(BoxState state, float x, float z) {
+  const double sx = halfWaves(state.nx, x);
+  const double sz = halfWaves(state.ny, z);
+  return sx * sx * 2.5 * (sz * sz);
+}
+
+void layOutSurfaceGrid(ObjGrid3D& grid) {
+  grid.SetBounds(kSurfaceStart, kSurfaceStep, kSurfaceNodes, kSurfaceStart, kSurfaceStep,
+                 kSurfaceNodes);
+}
+
+void fillSurface(ObjGrid3D& grid, BoxState state, SurfaceHeight height) {
+  float x = kSurfaceStart;
+  for (int i = 1; i <= kSurfaceNodes; ++i) {
+    float z = kSurfaceStart;
+    for (int j = 1; j <= kSurfaceNodes; ++j) {
+      grid.SetValue(x, toSingle(height(state, x, z)), z);
+      z = toSingle(z + kSurfaceStep);
+    }
+    x = toSingle(x + kSurfaceStep);
+  }
+}
+
+}  // namespace quellor

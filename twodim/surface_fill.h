@@ -1,0 +1,31 @@
+#pragma once
+
+#include "render3d/obj_grid_3d.h"
+#include "twodim/level_diagram.h"
+
+namespace quellor {
+
+// The model square of the surface panels: 81 x 81 nodes over -5..5 in x and z, one
+// node every 0.125 units. The box side maps onto its 10 units.
+inline constexpr float kSurfaceStart = -5;
+inline constexpr float kSurfaceStep = 0.125F;
+inline constexpr std::int16_t kSurfaceNodes = 81;
+
+// Heights of the state's surfaces at model point (x, z), in double precision: the
+// wavefunction sin(nx·π·(x+5)/10)·2.5·sin(ny·π·(z+5)/10), and the probability
+// density with both sines squared. The normalisation is replaced by the display
+// amplitude 2.5, so heights lie in -2.5..2.5 and 0..2.5.
+double wavefunctionHeight(BoxState state, float x, float z);
+double densityHeight(BoxState state, float x, float z);
+
+using SurfaceHeight = double (*)(BoxState, float, float);
+
+// Lays the grid out over the model square (its nodes all at height 0).
+void layOutSurfaceGrid(ObjGrid3D& grid);
+
+// Stores one height per node of a grid laid out over the model square, each rounded
+// once to single precision. x runs in the outer loop and z in the inner, both
+// as running single-precision sums (0.125 is exact, so each lands on its node).
+void fillSurface(ObjGrid3D& grid, BoxState state, SurfaceHeight height);
+
+}  // namespace quellor
