@@ -1,0 +1,139 @@
+#include "plot/number_text.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+namespace quellor {
+
+namespace {
+
+// A finite non-zero magnitude rounded to `precision` significant digits: the digits
+// without trailing zeros and the power of ten of the first one (1234.5 at seven
+// digits -> "12345", 3).
+struct Decimal {
+  std::string digits;
+  int exponent = 0;
+};
+
+Decimal roundedDecimal(double magnitude, int precision) {
+  // %e rounds the exact binary value correctly; only its digits and its exponent are
+  // taken, so the locale's decimal separator does not matter.
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.*e", precision - 1, magnitude);
+  Decimal result;
+  const char* p = buffer;
+  for (; *p != 'e'; ++p) {
+    if (*p >= '0' && *p <= '9')
+      result.digits.push_back(*p);
+  }
+  result.exponent = std::atoi(p + 1);
+  while (result.digits.size() > 1 && result.digits.back() == '0') result.digits.pop_back();
+  return result;
+}
+
+// The body of a number without its sign. Plain positional form while the leading digit
+// lies between 10^-4 and 10^(precision-1), where every digit shown is significant;
+// outside it the exponent form with at least two exponent digits: 12345678 at seven
+// digits -> "1.234568E+07", 0.00001 -> "1E-05".
+std::string numberBody(double magnitude, int precision, bool zeroBeforePoint) {
+  if (magnitude == 0)
+    return "0";
+  const Decimal d = roundedDecimal(magnitude, precision);
+  const int digitCount = static_cast<int>(d.digits.size());
+  std::string out;
+  if (d.exponent >= -4 && d.exponent < precision) {
+    if (d.exponent >= 0) {
+      for (int i = 0; i <= d.exponent; ++i) out.push_back(i < digitCount ? d.digits[i] : '0');
+      if (digitCount > d.exponent + 1) {
+        out.push_back('.');
+        out.append(d.digits, d.exponent + 1);
+      }
+    } else {
+      if (zeroBeforePoint)
+        out.push_back('0');
+      out.push_back('.');
+      out.append(-d.exponent - 1, '0');
+      out += d.digits;
+    }
+    return out;
+  }
+  out.push_back(d.digits[0]);
+  if (digitCount > 1) {
+    out.push_back('.');
+    out.append(d.digits, 1);
+  }
+  char exponent[16];
+  std::snprintf(exponent, sizeof exponent, "E%c%02d", d.exponent < 0 ? '-' : '+',
+                std::abs(d.exponent));
+  return out + exponent;
+}
+
+// A value that is not finite cannot come from the program's checked values; should one
+// arrive, it is written as the nearest finite value of its precision (NaN as 0) rather
+// than as text no entry could read back.
+double finiteOrNearest(double value, double largest) {
+  if (std::isnan(value))
+    return 0;
+  if (std::isinf(value))
+    return value > 0 ? largest : -largest;
+  return value;
+}
+
+std::string shortText(double value, int precision, double largest) {
+  value = finiteOrNearest(value, largest);
+  const bool negative = value < 0;
+  return (negative ? "-" : " ") + numberBody(std::fabs(value), precision, false);
+}
+
+constexpr int kSingleDigits = 7;
+constexpr int kDoubleDigits = 15;
+constexpr double kSingleLargest = std::numeric_limits<float>::max();
+constexpr double kDoubleLargest = std::numeric_limits<double>::max();
+
+}  // namespace
+
+std::string shortNumber(float value) {
+  return shortText(value, kSingleDigits, kSingleLargest);
+}
+
+std::string shortNumber(double value) {
+  return shortText(value, kDoubleDigits, kDoubleLargest);
+}
+
+std::string plainDecimal(float value) {
+  const double v = finiteOrNearest(value, kSingleLargest);
+  const std::string body = numberBody(std::fabs(v), kSingleDigits, true);
+  return v < 0 ? "-" + body : body;
+}
+
+std::string printNumber(float value) {
+  return shortNumber(value) + " ";
+}
+
+std::string printNumber(double value) {
+  return shortNumber(value) + " ";
+}
+
+std::string percentText(float value) {
+  const double percent = finiteOrNearest(value, kSingleLargest) * 100.0;
+  // printf writes the locale's decimal separator, so only its digits are taken and
+  // the period is put back in before the last two.
+  char buffer[128];
+  std::snprintf(buffer, sizeof buffer, "%.2f", percent);
+  std::string digits;
+  bool allZero = true;
+  for (const char* p = buffer; *p != '\0'; ++p) {
+    if (*p >= '0' && *p <= '9') {
+      digits.push_back(*p);
+      allZero = allZero && *p == '0';
+    }
+  }
+  digits.insert(digits.size() - 2, 1, '.');
+  // A tiny negative value rounds to zero and is written without a sign.
+  const bool negative = percent < 0 && !allZero;
+  return (negative ? "-" : "") + digits + "%";
+}
+
+}  // namespace quellor

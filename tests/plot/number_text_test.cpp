@@ -1,0 +1,136 @@
+#include "plot/number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace quellor {
+namespace {
+
+struct SingleCase {
+  float value;
+  const char* shortText;
+  const char* plainText;
+};
+
+TEST(NumberText, SingleStylesAgreeOnDigitsAndDifferInDecoration) {
+  const float largest = std::numeric_limits<float>::max();
+  const std::vector<SingleCase> cases = {
+      {3.0f, " 3", "3"},
+      {2.35f, " 2.35", "2.35"},
+      {0.5f, " .5", "0.5"},
+      {-3.0f, "-3", "-3"},
+      {-0.5f, "-.5", "-0.5"},
+      {0.0f, " 0", "0"},
+      {-0.0f, " 0", "0"},
+      {1.0f, " 1", "1"},
+      {0.13f, " .13", "0.13"},
+      {44.41f, " 44.41", "44.41"},
+      {103.6f, " 103.6", "103.6"},
+      {123.3701f, " 123.3701", "123.3701"},
+      // seven significant digits, correctly rounded from the value held
+      {1.0f / 3.0f, " .3333333", "0.3333333"},
+      {2.0f / 3.0f, " .6666667", "0.6666667"},
+      {1234567.0f, " 1234567", "1234567"},
+      {9999999.0f, " 9999999", "9999999"},
+      {100.0f, " 100", "100"},
+      {1000000.0f, " 1000000", "1000000"},
+      // past seven integer digits the exponent form takes over
+      {10000000.0f, " 1E+07", "1E+07"},
+      {12345678.0f, " 1.234568E+07", "1.234568E+07"},
+      {-12345678.0f, "-1.234568E+07", "-1.234568E+07"},
+      {largest, " 3.402823E+38", "3.402823E+38"},
+      // small magnitudes: plain down to 10^-4, exponent form below
+      {0.0001f, " .0001", "0.0001"},
+      {0.00012345678f, " .0001234568", "0.0001234568"},
+      {0.00001f, " 1E-05", "1E-05"},
+      {-0.000025f, "-2.5E-05", "-2.5E-05"},
+      {1e-30f, " 1E-30", "1E-30"},
+      {std::numeric_limits<float>::denorm_min(), " 1.401298E-45", "1.401298E-45"},
+      // rounding that carries into a new leading digit changes the form
+      {9999999.5f, " 1E+07", "1E+07"},
+      {0.01f, " .01", "0.01"},  // held as 0.00999999977...
+      // values a teacher can never see as non-finite text
+      {std::numeric_limits<float>::infinity(), " 3.402823E+38", "3.402823E+38"},
+      {-std::numeric_limits<float>::infinity(), "-3.402823E+38", "-3.402823E+38"},
+      {std::numeric_limits<float>::quiet_NaN(), " 0", "0"},
+  };
+  for (const SingleCase& c : cases) {
+    SCOPED_TRACE(c.shortText);
+    EXPECT_EQ(shortNumber(c.value), c.shortText);
+    EXPECT_EQ(plainDecimal(c.value), c.plainText);
+    EXPECT_EQ(printNumber(c.value), std::string(c.shortText) + " ");
+  }
+}
+
+TEST(NumberText, DoubleShortStyleKeepsFifteenDigits) {
+  const struct {
+    double value;
+    const char* text;
+  } cases[] = {
+      {3.0, " 3"},
+      {0.1, " .1"},
+      {1.0 / 3.0, " .333333333333333"},
+      {3.14159265358979, " 3.14159265358979"},
+      {103.6, " 103.6"},
+      {123456789012345.0, " 123456789012345"},
+      {1234567890123456.0, " 1.23456789012346E+15"},
+      {0.00001, " 1E-05"},
+      {-2.5e-300, "-2.5E-300"},
+      {std::numeric_limits<double>::max(), " 1.79769313486232E+308"},
+      {std::numeric_limits<double>::infinity(), " 1.79769313486232E+308"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(shortNumber(c.value), c.text);
+    EXPECT_EQ(printNumber(c.value), std::string(c.text) + " ");
+  }
+}
+
+TEST(NumberText, PrintStyleExamples) {
+  EXPECT_EQ(printNumber(0.0f), " 0 ");
+  EXPECT_EQ(printNumber(0.17f), " .17 ");
+  EXPECT_EQ(printNumber(3.0f), " 3 ");
+  EXPECT_EQ(printNumber(2.35f), " 2.35 ");
+}
+
+TEST(NumberText, PercentTextHasTwoDecimalsAndThePeriod) {
+  const struct {
+    float value;
+    const char* text;
+  } cases[] = {
+      {0.25f, "25.00%"},      {0.5f, "50.00%"},
+      {1.0f, "100.00%"},      {0.0f, "0.00%"},
+      {0.0908451f, "9.08%"},  {0.346775f, "34.68%"},
+      {0.00004f, "0.00%"},    {0.99999f, "100.00%"},
+      {-1e-9f, "0.00%"},      {-0.5f, "-50.00%"},
+      {12.3456f, "1234.56%"}, {std::numeric_limits<float>::quiet_NaN(), "0.00%"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(percentText(c.value), c.text);
+  }
+}
+
+// The styles must not follow the user's number settings. Where a locale with a decimal
+// comma is installed, switch to it; elsewhere this still checks the C locale.
+TEST(NumberText, TextsDoNotDependOnTheLocale) {
+  const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
+  for (const char* name : {"de_DE.UTF-8", "fr_FR.UTF-8", "C"}) {
+    if (std::setlocale(LC_NUMERIC, name) == nullptr)
+      continue;
+    SCOPED_TRACE(name);
+    EXPECT_EQ(shortNumber(2.35f), " 2.35");
+    EXPECT_EQ(shortNumber(12345678.0f), " 1.234568E+07");
+    EXPECT_EQ(plainDecimal(0.5f), "0.5");
+    EXPECT_EQ(percentText(0.346775f), "34.68%");
+  }
+  std::setlocale(LC_NUMERIC, previous.c_str());
+}
+
+}  // namespace
+}  // namespace quellor
