@@ -12,7 +12,8 @@ DisplayList::DisplayList(int widthPixels, int heightPixels)
       scaleY2_(static_cast<float>(height_)) {}
 
 bool DisplayList::accept(std::initializer_list<float> values) {
-  const bool finite = std::all_of(values.begin(), values.end(), [](float v) { return std::isfinite(v); });
+  const bool finite =
+      std::all_of(values.begin(), values.end(), [](float v) { return std::isfinite(v); });
   if (!finite) {
     ++dropped_;
   }
@@ -104,12 +105,15 @@ void DisplayList::print(std::string_view text) {
   texts_.emplace_back(text);
   ops_.push_back(op);
   // One text line lower, measured in user units of this panel's height.
-  const float lineHeight = (scaleY2_ - scaleY1_) * static_cast<float>(kTextLinePixels) / static_cast<float>(height_);
+  const float lineHeight =
+      (scaleY2_ - scaleY1_) * static_cast<float>(kTextLinePixels) / static_cast<float>(height_);
   currentX_ = scaleX1_;
   currentY_ = currentY_ + lineHeight;
 }
 
-void DisplayList::setDrawWidth(int pixels) { drawWidth_ = std::clamp(pixels, 1, 32); }
+void DisplayList::setDrawWidth(int pixels) {
+  drawWidth_ = std::clamp(pixels, 1, 32);
+}
 
 void DisplayList::refresh() {
   if (refreshHook_) {

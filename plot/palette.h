@@ -39,8 +39,9 @@ inline constexpr int kLightMagenta = 13;
 
 // Out-of-range indices fall back to black rather than reading past the table.
 constexpr Rgb paletteColor(int index) {
-  return index >= 0 && index < static_cast<int>(kPalette.size()) ? kPalette[static_cast<std::size_t>(index)]
-                                                                  : kPalette[0];
+  return index >= 0 && index < static_cast<int>(kPalette.size())
+             ? kPalette[static_cast<std::size_t>(index)]
+             : kPalette[0];
 }
 
 }  // namespace quellor

@@ -42,11 +42,15 @@ class PlotSurface {
   // Show everything drawn so far now, not only when the current event ends.
   virtual void refresh() = 0;
 
-  void line(float x1, float y1, float x2, float y2) { drawLine({x1, y1}, {x2, y2}, std::nullopt, false); }
+  void line(float x1, float y1, float x2, float y2) {
+    drawLine({x1, y1}, {x2, y2}, std::nullopt, false);
+  }
   void line(float x1, float y1, float x2, float y2, int color) {
     drawLine({x1, y1}, {x2, y2}, color, false);
   }
-  void box(float x1, float y1, float x2, float y2, int color) { drawLine({x1, y1}, {x2, y2}, color, true); }
+  void box(float x1, float y1, float x2, float y2, int color) {
+    drawLine({x1, y1}, {x2, y2}, color, true);
+  }
   void point(float x, float y, int color) { drawPoint({x, y}, color); }
   void printAt(float x, float y, std::string_view text) {
     setCurrentX(x);

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <span>
+
+namespace quellor {
+
+// Which model screens show a control.
+enum ScreenFlag : unsigned {
+  kNoScreen = 0,
+  kInfiniteWalls = 1,
+  kFiniteWall = 2,
+  kTwoDimensional = 4,
+  kAllScreens = 7,
+};
+
+enum class ControlKind {
+  Panel,       // drawing surface
+  Entry,       // editable one-line box
+  Label,       // parameter name: dark blue, yellow bold text
+  EchoHeader,  // pale yellow, dark-blue bold text
+  EchoValue,   // pale yellow, written only by the program
+  AxisLabel,   // axis name left of a panel: dark blue, pale-yellow bold text
+  Button,
+};
+
+enum class LabelFont { Sans, Symbol14, Symbol20 };
+
+// One control of the model screens, in twips, in creation order (later ones lie on
+// top of earlier ones where they overlap).
+struct ControlSpec {
+  const char* name;
+  ControlKind kind;
+  int left;
+  int top;
+  int width;
+  int height;
+  unsigned screens;
+  const char* text = "";  // caption of labels and buttons
+  LabelFont font = LabelFont::Sans;
+  unsigned foreRgb = 0x000000;  // panels only
+};
+
+std::span<const ControlSpec> modelScreenControls();
+
+}  // namespace quellor

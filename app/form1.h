@@ -1,0 +1,109 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QMap>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+
+#include "app/qt_controls.h"
+#include "onedim/infinite_walls_screen.h"
+#include "onedim/step_wall_screen.h"
+#include "plot/screen_controls.h"
+#include "render3d/surface_window.h"
+#include "twodim/two_dim_screen.h"
+
+class QAction;
+class QMenu;
+class QPushButton;
+class QScrollBar;
+
+namespace quellor {
+
+class PlotPanel;
+class PagePictureWidget;
+
+// The program's one window. It holds the controls of every screen at once; a screen
+// is a set of them made visible. Controls carry their historical names as objectName.
+class Form1 : public QMainWindow, public ScreenControls {
+  Q_OBJECT
+
+ public:
+  explicit Form1(QWidget* parent = nullptr);
+  ~Form1() override;
+
+  // ScreenControls: what the "Show" actions draw on and read from.
+  PlotSurface& panel(std::string_view name) override;
+  TextField& field(std::string_view name) override;
+  CommandButton& button(std::string_view name) override;
+  BusyCursor& cursor() override { return busyCursor_; }
+  MessagePrompt& prompt() override { return *prompt_; }
+  void refreshWindow() override;
+
+  // Message boxes go to `prompt` instead of the screen (the script mode answers them).
+  void setPrompt(MessagePrompt* prompt);
+
+  std::int16_t ScreenMode() const { return screenMode_; }
+  bool isBusy() const { return busyCursor_.isBusy(); }
+  // Every named control in creation order, and every named menu item in bar order.
+  const std::vector<QWidget*>& controls() const { return controls_; }
+  const std::vector<QAction*>& menuItems() const { return menuItems_; }
+  QWidget* control(const QString& name) const;
+  QAction* menuItem(const QString& name) const;
+  PlotPanel* plotPanel(const QString& name) const;
+  // Top of a page picture in twips, as the scroll handlers store it.
+  float pageTop(const QString& name) const;
+  bool isPage(const QString& name) const;
+  // Sets a page scroll bar to a value in its own units (top / factor), raising the
+  // value-changed event as a user's scroll would.
+  void setScrollValue(const QString& name, int value);
+  int scrollValue(const QString& name) const;
+  // The layout's own size in pixels (15,000 x 10,800 twips).
+  static QSize layoutSize();
+
+ signals:
+  // "&Exit" was confirmed: the program ends.
+  void exitConfirmed();
+
+ private:
+  struct Page;
+
+  void buildControls();
+  void buildPages();
+  void buildMenus();
+  void applyStacking();
+  void applyTabOrder();
+
+  void openModelScreen(std::int16_t mode);
+  void restoreModelScreen(std::int16_t mode);
+  void enableHelpItemsFor(std::int16_t mode);
+  void applyVisibleSet(std::int16_t mode);
+  void showPage(int pageIndex);
+  void setPageTopFromScroll(int pageIndex, int value);
+  void confirmExit();
+
+  std::int16_t screenMode_ = 0;
+  QWidget* canvas_ = nullptr;
+  std::vector<QWidget*> controls_;
+  std::vector<QAction*> menuItems_;
+  QMap<QString, QWidget*> byName_;
+  QMap<QString, QAction*> menuByName_;
+  QMap<QString, PlotPanel*> panels_;
+  std::map<QString, std::unique_ptr<WidgetTextField>> fields_;
+  std::map<QString, std::unique_ptr<WidgetButton>> buttons_;
+  std::vector<std::unique_ptr<Page>> pages_;
+  std::map<QWidget*, unsigned> screensOf_;
+
+  WindowBusyCursor busyCursor_;
+  DialogPrompt dialogPrompt_;
+  MessagePrompt* prompt_ = &dialogPrompt_;
+
+  SurfaceWindow surfaceWindow_;
+  InfiniteWallsScreen infiniteWalls_;
+  StepWallScreen stepWall_;
+  TwoDimScreen twoDim_{surfaceWindow_};
+};
+
+}  // namespace quellor

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+#include "plot/display_list.h"
+#include "plot/qt_painter.h"
+
+namespace quellor {
+
+// A drawing panel: owns its display list and paints it. Pixels already painted are
+// kept, so a repaint only replays what was recorded since, until the next clear.
+class PlotPanel : public QWidget {
+  Q_OBJECT
+
+ public:
+  PlotPanel(QWidget* parent, QSize pixelSize, PanelLook look);
+
+  DisplayList& list() { return list_; }
+  const DisplayList& list() const { return list_; }
+  const PanelLook& look() const { return look_; }
+  QSize sizeHint() const override { return QSize(list_.widthPixels(), list_.heightPixels()); }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void bringCacheUpToDate();
+
+  DisplayList list_;
+  PanelLook look_;
+  QImage cache_;
+  std::size_t paintedOps_ = 0;
+  std::uint64_t paintedClears_ = 0;
+};
+
+}  // namespace quellor

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QRect>
+#include <cmath>
+
+namespace quellor {
+
+// The layout is given in twips; at the toolkit's logical resolution of 96 dpi a pixel
+// is 15 twips. High-resolution screens scale logical pixels, so this stays exact.
+inline constexpr double kTwipsPerPixel = 15.0;
+
+inline int twipsToPixels(double twips) {
+  return static_cast<int>(std::lround(twips / kTwipsPerPixel));
+}
+
+inline QRect twipsRect(int left, int top, int width, int height) {
+  return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
+               twipsToPixels(height));
+}
+
+}  // namespace quellor

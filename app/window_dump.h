@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "plot/screen_controls.h"
+
+namespace quellor {
+
+class Form1;
+
+struct ShownMessage {
+  std::string prompt;
+  std::string title;
+  PromptIcon icon;
+  PromptButtons buttons;
+  PromptAnswer answer;
+};
+
+// The window's state as one JSON object: screen mode, cursor, every control (visible,
+// enabled, text of entries, labels and buttons, top of pages in twips), every menu
+// item (enabled, caption) and the message boxes in `messages`.
+std::string windowDumpJson(const Form1& window, const std::vector<ShownMessage>& messages);
+
+}  // namespace quellor
