@@ -70,8 +70,8 @@ struct TwoDimScreenTest : ::testing::Test {
   TwoDimScreen screen{window};
 };
 
-// The colour of a segment line at height `energy` of the level diagram, left to
-// right: -1 fore colour; the highlight, where one is drawn, last.
+// The palette colours of the lines drawn over the segments at height `energy` of
+// the level diagram, in drawing order (lines in the fore colour left out).
 std::vector<int> highlightsAt(const DisplayList& diagram, int energy) {
   std::vector<int> colours;
   for (const PlotOp& op : diagram.ops()) {
