@@ -1,0 +1,108 @@
+#pragma once
+
+#include <cmath>
+#include <initializer_list>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "plot/number_text.h"
+#include "plot/plot_surface.h"
+#include "plot/screen_controls.h"
+
+// What the two one-dimensional screens (infinite walls, finite wall) share: how a
+// "Show" starts, how an entry is read and written back, and how plot and level panels
+// are drawn. Each screen keeps its own numbers, limits and coordinates.
+namespace quellor {
+
+// ---- Entries --------------------------------------------------------------------
+
+// The entry's text by the reading rule (double precision, always finite).
+double readEntry(ScreenControls& ui, std::string_view field);
+
+// Writes `value` into the entry in the short number style (3 -> " 3", 0.5 -> " .5").
+void writeShort(ScreenControls& ui, std::string_view field, float value);
+
+// Sets each named entry or echo box to the empty text.
+void emptyFields(ScreenControls& ui, std::initializer_list<std::string_view> fields);
+
+// Clears each named panel.
+void clearPanels(ScreenControls& ui, std::initializer_list<std::string_view> panels);
+
+// How every upper "Show" begins: clears `Picture1` to `Picture4` (in that order) and
+// empties the lower entries and lower echo boxes given, so that after it the lower set
+// must be entered again.
+void resetForUpperShow(ScreenControls& ui, std::initializer_list<std::string_view> lowerFields);
+
+// ---- Plot panels ------------------------------------------------------------------
+
+// The x step of every sampled curve and shading, as the single-precision value the
+// running x is increased by.
+inline constexpr float kSampleStep = 0.0003f;
+
+// Calls visit(x) for x = a, a + step, a + 2 step, ... while x <= b, where x is a
+// single-precision sum increased by the single-precision step after each call. Stops
+// early, rather than never, if x grew so large that adding the step no longer changes
+// it (from 8192 on); screens limit their lengths well below that. Returns the number
+// of calls.
+template <typename Visit>
+long forEachSample(float a, float b, Visit&& visit) {
+  long count = 0;
+  for (float x = a; x <= b;) {
+    visit(x);
+    ++count;
+    const float next = x + kSampleStep;
+    if (!(next > x))
+      break;
+    x = next;
+  }
+  return count;
+}
+
+// A curve over [a, b]: one point per sample at (x, f(x)) in `color`, no lines between
+// samples. f takes the running x and returns the height already rounded to single
+// precision where the screen says so.
+template <typename F>
+void plotCurve(PlotSurface& panel, float a, float b, int color, F&& f) {
+  forEachSample(a, b, [&](float x) { panel.point(x, f(x), color); });
+}
+
+// The region between a curve and the axis over [a, b]: at each sample the box option
+// of the line operation with the corners (x, f(x)) and (x + step, 0) in `color`. The
+// boxes are narrower than a pixel and together fill the region.
+template <typename F>
+void shadeUnder(PlotSurface& panel, float a, float b, int color, F&& f) {
+  forEachSample(a, b, [&](float x) { panel.box(x, f(x), x + kSampleStep, 0, color); });
+}
+
+// A wall of infinite height: the vertical line (x, from)-(x, to) in `color` (the
+// panel's fore colour when empty).
+void drawWall(PlotSurface& panel, float x, float from, float to, std::optional<int> color);
+
+// The arrowhead at the top of a wall: the lines (x, top)-(leftX, headY) and
+// (x, top)-(rightX, headY), in that order.
+void drawWallHead(PlotSurface& panel, float x, float top, float leftX, float rightX, float headY,
+                  std::optional<int> color);
+
+// The infinity mark above a wall: the string "o" printed at (x1, y) and at (x2, y),
+// side by side so that the two letters read as one sign.
+void printInfinityMark(PlotSurface& panel, float x1, float x2, float y);
+
+// ---- Energy-level panels -------------------------------------------------------------
+
+// The label of level k: "n=" immediately followed by k in print style ("n= 3 ").
+std::string levelLabel(float k);
+
+// Level line (x1, e)-(x2, e) in light blue; when `marked` drawn once more over it in
+// light magenta.
+void drawLevel(PlotSurface& panel, float x1, float x2, float e, bool marked);
+
+// True when `top` can be the height of an energy scale: finite and at least the
+// smallest normal single-precision value, so the scale is neither empty nor upside
+// down and every coordinate formed from it stays finite.
+inline bool isSoundTop(float top) {
+  return std::isfinite(top) && top >= std::numeric_limits<float>::min();
+}
+
+}  // namespace quellor

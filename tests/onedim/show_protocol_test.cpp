@@ -1,0 +1,104 @@
+#include "onedim/show_protocol.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <vector>
+
+#include "plot/memory_controls.h"
+#include "plot/palette.h"
+
+namespace quellor {
+namespace {
+
+TEST(ShowProtocol, SamplingUsesASinglePrecisionRunningX) {
+  std::vector<float> xs;
+  const long count = forEachSample(0.0f, 1.0f, [&](float x) { xs.push_back(x); });
+  // About L / 0.0003 samples: 3,334 for L = 1.
+  EXPECT_EQ(count, 3334);
+  ASSERT_EQ(xs.size(), 3334u);
+  EXPECT_EQ(xs.front(), 0.0f);
+  float expected = 0.0f;
+  for (std::size_t i = 0; i < xs.size(); ++i) {
+    ASSERT_EQ(xs[i], expected) << i;
+    expected += kSampleStep;
+  }
+  EXPECT_LE(xs.back(), 1.0f);
+  EXPECT_GT(xs.back() + kSampleStep, 1.0f);
+}
+
+TEST(ShowProtocol, SamplingEndsWhereTheStepNoLongerCounts) {
+  // From 8192 on, x + 0.0003 rounds back to x: the loop must end anyway.
+  long calls = 0;
+  const long count = forEachSample(8192.0f, 9000.0f, [&](float) { ++calls; });
+  EXPECT_EQ(count, 1);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(forEachSample(1.0f, 0.5f, [](float) {}), 0);
+  EXPECT_EQ(forEachSample(0.0f, 0.0f, [](float) {}), 1);
+}
+
+TEST(ShowProtocol, ShadingBoxesReachTheAxis) {
+  MemoryControls ui;
+  DisplayList& panel = ui.addPanel("Picture2", 369, 225);
+  shadeUnder(panel, 0.0f, 0.001f, kLightRed, [](float x) { return 2 * x; });
+  ASSERT_EQ(panel.ops().size(), 4u);
+  for (const PlotOp& op : panel.ops()) {
+    EXPECT_EQ(op.kind, OpKind::Line);
+    EXPECT_TRUE(op.box);
+    EXPECT_EQ(op.color, kLightRed);
+    EXPECT_EQ(op.y1, 2 * op.x1);
+    EXPECT_EQ(op.x2, op.x1 + kSampleStep);
+    EXPECT_EQ(op.y2, 0.0f);
+  }
+}
+
+TEST(ShowProtocol, UpperShowResetClearsAllPanelsAndEmptiesTheLowerSet) {
+  MemoryControls ui;
+  for (const char* name : {"Picture1", "Picture2", "Picture3", "Picture4"}) {
+    ui.addPanel(name, 100, 100).line(0, 0, 1, 1);
+  }
+  for (const char* name : {"Text2", "Text10", "Text26"}) ui.field(name).setText(" 3");
+  resetForUpperShow(ui, {"Text10", "Text26"});
+  for (const char* name : {"Picture1", "Picture2", "Picture3", "Picture4"}) {
+    ASSERT_EQ(ui.panel(name).ops().size(), 1u) << name;
+    EXPECT_EQ(ui.panel(name).ops()[0].kind, OpKind::Clear) << name;
+  }
+  EXPECT_EQ(ui.field("Text10").text(), "");
+  EXPECT_EQ(ui.field("Text26").text(), "");
+  EXPECT_EQ(ui.field("Text2").text(), " 3");
+}
+
+TEST(ShowProtocol, LevelsAndLabels) {
+  EXPECT_EQ(levelLabel(3), "n= 3 ");
+  EXPECT_EQ(levelLabel(10), "n= 10 ");
+  MemoryControls ui;
+  DisplayList& panel = ui.addPanel("Picture3", 145, 457);
+  drawLevel(panel, 4, 7, 44.41f, false);
+  drawLevel(panel, 4, 7, 19.74f, true);
+  ASSERT_EQ(panel.ops().size(), 3u);
+  EXPECT_EQ(panel.ops()[0].color, kLightBlue);
+  EXPECT_EQ(panel.ops()[1].color, kLightBlue);
+  EXPECT_EQ(panel.ops()[2].color, kLightMagenta);
+  EXPECT_EQ(panel.ops()[2].y1, 19.74f);
+  EXPECT_EQ(panel.ops()[2].y2, 19.74f);
+}
+
+TEST(ShowProtocol, SoundEnergyScaleTops) {
+  const struct {
+    float top;
+    bool sound;
+  } cases[] = {
+      {123.37f, true},
+      {std::numeric_limits<float>::min(), true},
+      {std::numeric_limits<float>::max(), true},
+      {0.0f, false},
+      {-44.4f, false},
+      {std::numeric_limits<float>::denorm_min(), false},
+      {std::numeric_limits<float>::infinity(), false},
+      {std::numeric_limits<float>::quiet_NaN(), false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(isSoundTop(c.top), c.sound) << c.top;
+}
+
+}  // namespace
+}  // namespace quellor
