@@ -1,8 +1,119 @@
 #include "onedim/step_wall_screen.h"
 
+#include "onedim/bound_levels.h"
+#include "onedim/step_wall_drawing.h"
+#include "onedim/step_wall_levels.h"
+#include "onedim/step_wall_params.h"
+#include "onedim/step_wall_state.h"
+#include "plot/number_text.h"
+
 namespace quellor {
 
-void StepWallScreen::showUpper(ScreenControls& ui) { ui.button("Command4").setEnabled(true); }
-void StepWallScreen::showLower(ScreenControls&) {}
+namespace {
+
+// The controls of one parameter set.
+struct SetControls {
+  const char* entries[4];  // n, L, m, U
+  const char* echo[3];     // L, m, U
+  const char* plot;
+  const char* levels;
+  float tailEnd;  // the lower tail runs on 0.2 past the arrow head of the step
+};
+
+constexpr SetControls kUpperSet = {{"Text2", "Text4", "Text6", "Text8"},
+                                   {"Text23", "Text24", "Text25"},
+                                   "Picture1",
+                                   "Picture3",
+                                   6.5f};
+constexpr SetControls kLowerSet = {{"Text10", "Text12", "Text14", "Text16"},
+                                   {"Text26", "Text27", "Text28"},
+                                   "Picture2",
+                                   "Picture4",
+                                   6.7f};
+
+StepWallParams readSet(ScreenControls& ui, const SetControls& set) {
+  return readStepWallParams(ui.field(set.entries[0]), ui.field(set.entries[1]),
+                            ui.field(set.entries[2]), ui.field(set.entries[3]));
+}
+
+// The warning that replaces the drawing, after which the set's panels are cleared and
+// its entries emptied; the echo keeps what it showed.
+void reportNoBoundStates(ScreenControls& ui, const SetControls& set) {
+  ui.prompt().ask("There are no bound states (E<U) under these conditions", "WARNING",
+                  PromptIcon::Exclamation, PromptButtons::Ok);
+  ui.panel(set.plot).clear();
+  ui.panel(set.levels).clear();
+  for (const char* name : set.entries) ui.field(name).setText("");
+}
+
+// The level to show: n, or the highest level when n asks for more, in which case the n
+// entry is rewritten.
+int chooseLevel(ScreenControls& ui, const SetControls& set, int n, int count) {
+  const int chosen = chosenLevel(n, count);
+  if (chosen != n)
+    ui.field(set.entries[0]).setText(shortNumber(static_cast<float>(chosen)));
+  return chosen;
+}
+
+// Draws the plot of a set whose scan found levels; returns the level shown.
+int drawPlot(ScreenControls& ui, const SetControls& set, const StepWallParams& params,
+             const BoundLevels& levels) {
+  const int n = chooseLevel(ui, set, params.n, levels.count);
+  const StepWallState state = MakeStepWallState(params.L, params.m, params.U, levels.energy[n]);
+  PlotSurface& plot = ui.panel(set.plot);
+  drawStepWallProfile(plot, state, set.tailEnd);
+  plot.printAt(2.5f, 5.5f, tunnellingText(state.P));
+  return n;
+}
+
+void writeEcho(ScreenControls& ui, const SetControls& set, const StepWallParams& params) {
+  ui.field(set.echo[0]).setText(plainDecimal(params.L));
+  ui.field(set.echo[1]).setText(plainDecimal(params.m));
+  ui.field(set.echo[2]).setText(plainDecimal(params.U));
+}
+
+}  // namespace
+
+void StepWallScreen::showUpper(ScreenControls& ui) {
+  for (const char* name : {"Picture1", "Picture2", "Picture3", "Picture4"}) ui.panel(name).clear();
+  for (const char* name : kLowerSet.entries) ui.field(name).setText("");
+  for (const char* name : kLowerSet.echo) ui.field(name).setText("");
+
+  const StepWallParams params = readSet(ui, kUpperSet);
+  lastUpperTop_ = params.U;
+  drawStepWallFrame(ui.panel(kUpperSet.plot), params.L, params.U);
+  {
+    BusyScope busy(ui.cursor());
+    BoundLevels levels = FindBoundLevels(params.L, params.m, params.U);
+    if (levels.count == 0) {
+      reportNoBoundStates(ui, kUpperSet);
+    } else {
+      const int n = drawPlot(ui, kUpperSet, params, levels);
+      drawUpperLevelDiagram(ui.panel(kUpperSet.levels), levels, n, params.U);
+      writeEcho(ui, kUpperSet, params);
+    }
+  }
+  ui.button("Command4").setEnabled(true);
+}
+
+void StepWallScreen::showLower(ScreenControls& ui) {
+  ui.panel(kLowerSet.plot).clear();
+  ui.panel(kLowerSet.levels).clear();
+  BusyScope busy(ui.cursor());
+
+  const StepWallParams params = readSet(ui, kLowerSet);
+  const float top = commonLevelScale(ui.field("Text8").text(), lastUpperTop_);
+  drawStepWallFrame(ui.panel(kLowerSet.plot), params.L, params.U);
+  BoundLevels levels = FindBoundLevels(params.L, params.m, params.U);
+  if (levels.count == 0) {
+    reportNoBoundStates(ui, kLowerSet);
+    return;
+  }
+  const int n = drawPlot(ui, kLowerSet, params, levels);
+  PlotSurface& levelPanel = ui.panel(kLowerSet.levels);
+  setStepWallLevelScale(levelPanel, top);
+  drawStepWallLevels(levelPanel, levels, n, params.U, false);
+  writeEcho(ui, kLowerSet, params);
+}
 
 }  // namespace quellor

@@ -1,0 +1,54 @@
+#include "onedim/step_wall_levels.h"
+
+#include <cmath>
+#include <string>
+
+#include "onedim/reading_rule.h"
+#include "plot/number_text.h"
+#include "plot/palette.h"
+
+namespace quellor {
+
+void setStepWallLevelScale(PlotSurface& panel, float top) {
+  panel.setScale(0, toSingle(1.2 * top), 10, toSingle(-0.1 * top));
+}
+
+float commonLevelScale(std::string_view upperHeightText, float lastUpperTop) {
+  const float top = round2(readNumber(upperHeightText));
+  const bool usable = top > 0 && std::isfinite(toSingle(1.2 * static_cast<double>(top)));
+  return usable ? top : lastUpperTop;
+}
+
+void drawUpperLevelDiagram(PlotSurface& panel, BoundLevels& levels, int n, float U) {
+  setStepWallLevelScale(panel, U);
+  const double u = U;
+  panel.line(2.5f, 0, 2.5f, toSingle(1.1 * u), kBlack);
+  panel.line(2.3f, 0, 2.7f, 0, kBlack);
+  panel.printAt(0.4f, toSingle(0.02 * u), printNumber(0.0f));
+  panel.line(2.5f, toSingle(1.1 * u), 2.15f, toSingle(1.07 * u), kBlack);
+  panel.line(2.5f, toSingle(1.1 * u), 2.85f, toSingle(1.07 * u), kBlack);
+  panel.printAt(1.6f, toSingle(1.15 * u), "E /a.u.");
+  panel.line(2.4f, U, 2.6f, U, kBlack);
+  panel.printAt(0.2f, toSingle(1.02 * u), printNumber(U));
+  drawStepWallLevels(panel, levels, n, U, true);
+}
+
+void drawStepWallLevels(PlotSurface& panel, BoundLevels& levels, int n, float U, bool markChosen) {
+  const double labelRise = 0.02 * static_cast<double>(U);
+  for (int i = 1; i <= levels.count; ++i) {
+    levels.energy[i] = toSingle(displayEnergy(levels.energy[i]));
+    const float E = levels.energy[i];
+    const float labelY = toSingle(E + labelRise);
+    panel.line(4, E, 7, E, kLightBlue);
+    if (i == n) {
+      panel.line(4, E, 7, E, kLightMagenta);
+      if (markChosen) {
+        panel.line(2.4f, E, 2.6f, E, kBlack);
+        panel.printAt(0.2f, labelY, printNumber(E));
+      }
+    }
+    panel.printAt(7.5f, labelY, "n=" + printNumber(static_cast<float>(i)));
+  }
+}
+
+}  // namespace quellor
