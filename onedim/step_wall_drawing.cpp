@@ -1,30 +1,20 @@
 #include "onedim/step_wall_drawing.h"
 
+#include <optional>
+
+#include "onedim/show_protocol.h"
 #include "plot/number_text.h"
 #include "plot/palette.h"
 
 namespace quellor {
 
-namespace {
-
-constexpr float kSampleStep = 0.0003f;
-
-float nextSample(float x) {
-  return toSingle(static_cast<double>(x) + kSampleStep);
-}
-
-}  // namespace
-
 void drawStepWallFrame(PlotSurface& panel, float L, float U) {
   panel.setScale(-0.6f, 6, 7, -1);
   panel.setDrawStyle(LineStyle::Solid);
-  panel.line(0, 0, 0, 5.5f);
-  panel.line(0, 5.5f, -0.15f, 5.2f);
-  panel.line(0, 5.5f, 0.15f, 5.2f);
+  drawWall(panel, 0, 0, 5.5f, std::nullopt);
+  drawWallHead(panel, 0, 5.5f, -0.15f, 0.15f, 5.2f, std::nullopt);
   panel.printAt(-0.15f, -0.2f, printNumber(0.0f));
-  // Two overlapping letters read as an infinity sign beside the top of the wall.
-  panel.printAt(0.15f, 5.8f, "o");
-  panel.printAt(0.23f, 5.8f, "o");
+  printInfinityMark(panel, 0.15f, 0.23f, 5.8f);
   panel.line(0, 0, L, 0);
   panel.printAt(toSingle(L - 0.15), -0.2f, printNumber(L));
   panel.line(L, 0, L, U);
@@ -40,15 +30,10 @@ void drawStepWallFrame(PlotSurface& panel, float L, float U) {
 
 void drawStepWallProfile(PlotSurface& panel, const StepWallState& state, float tailEnd) {
   panel.line(-0.6f, 0, 0, 0, kLightRed);
-  for (float x = 0; x <= state.L; x = nextSample(x)) {
-    panel.point(x, StepWallProfile(state, x), kLightRed);
-  }
-  for (float x = state.L; x <= tailEnd; x = nextSample(x)) {
-    panel.point(x, StepWallTail(state, x), kLightRed);
-  }
-  for (float x = state.L; x <= tailEnd; x = nextSample(x)) {
-    panel.box(x, StepWallTail(state, x), nextSample(x), 0, kLightRed);
-  }
+  plotCurve(panel, 0, state.L, kLightRed, [&](float x) { return StepWallProfile(state, x); });
+  const auto tail = [&](float x) { return StepWallTail(state, x); };
+  plotCurve(panel, state.L, tailEnd, kLightRed, tail);
+  shadeUnder(panel, state.L, tailEnd, kLightRed, tail);
 }
 
 }  // namespace quellor

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "onedim/reading_rule.h"
+#include "onedim/show_protocol.h"
 #include "plot/number_text.h"
 #include "plot/palette.h"
 
@@ -39,15 +40,12 @@ void drawStepWallLevels(PlotSurface& panel, BoundLevels& levels, int n, float U,
     levels.energy[i] = toSingle(displayEnergy(levels.energy[i]));
     const float E = levels.energy[i];
     const float labelY = toSingle(E + labelRise);
-    panel.line(4, E, 7, E, kLightBlue);
-    if (i == n) {
-      panel.line(4, E, 7, E, kLightMagenta);
-      if (markChosen) {
-        panel.line(2.4f, E, 2.6f, E, kBlack);
-        panel.printAt(0.2f, labelY, printNumber(E));
-      }
+    drawLevel(panel, 4, 7, E, i == n);
+    if (i == n && markChosen) {
+      panel.line(2.4f, E, 2.6f, E, kBlack);
+      panel.printAt(0.2f, labelY, printNumber(E));
     }
-    panel.printAt(7.5f, labelY, "n=" + printNumber(static_cast<float>(i)));
+    panel.printAt(7.5f, labelY, levelLabel(static_cast<float>(i)));
   }
 }
 

@@ -1,6 +1,7 @@
 #include "onedim/step_wall_screen.h"
 
 #include "onedim/bound_levels.h"
+#include "onedim/show_protocol.h"
 #include "onedim/step_wall_drawing.h"
 #include "onedim/step_wall_levels.h"
 #include "onedim/step_wall_params.h"
@@ -41,9 +42,8 @@ StepWallParams readSet(ScreenControls& ui, const SetControls& set) {
 void reportNoBoundStates(ScreenControls& ui, const SetControls& set) {
   ui.prompt().ask("There are no bound states (E<U) under these conditions", "WARNING",
                   PromptIcon::Exclamation, PromptButtons::Ok);
-  ui.panel(set.plot).clear();
-  ui.panel(set.levels).clear();
-  for (const char* name : set.entries) ui.field(name).setText("");
+  clearPanels(ui, {set.plot, set.levels});
+  emptyFields(ui, {set.entries[0], set.entries[1], set.entries[2], set.entries[3]});
 }
 
 // The level to show: n, or the highest level when n asks for more, in which case the n
@@ -75,9 +75,7 @@ void writeEcho(ScreenControls& ui, const SetControls& set, const StepWallParams&
 }  // namespace
 
 void StepWallScreen::showUpper(ScreenControls& ui) {
-  for (const char* name : {"Picture1", "Picture2", "Picture3", "Picture4"}) ui.panel(name).clear();
-  for (const char* name : kLowerSet.entries) ui.field(name).setText("");
-  for (const char* name : kLowerSet.echo) ui.field(name).setText("");
+  resetForUpperShow(ui, {"Text10", "Text12", "Text14", "Text16", "Text26", "Text27", "Text28"});
 
   const StepWallParams params = readSet(ui, kUpperSet);
   lastUpperTop_ = params.U;
@@ -97,8 +95,7 @@ void StepWallScreen::showUpper(ScreenControls& ui) {
 }
 
 void StepWallScreen::showLower(ScreenControls& ui) {
-  ui.panel(kLowerSet.plot).clear();
-  ui.panel(kLowerSet.levels).clear();
+  clearPanels(ui, {kLowerSet.plot, kLowerSet.levels});
   BusyScope busy(ui.cursor());
 
   const StepWallParams params = readSet(ui, kLowerSet);
