@@ -1,0 +1,96 @@
+#include "e2e/script_runner.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonDocument>
+#include <QProcess>
+
+namespace quellor::e2e {
+
+ScriptRun runScript(const std::string& script) {
+  QProcess process;
+  process.setProgram(QStringLiteral(QUELLOR_EXE));
+  process.setArguments({QStringLiteral("--script"), QStringLiteral("-")});
+  process.start();
+  ScriptRun run;
+  if (!process.waitForStarted(10000)) {
+    ADD_FAILURE() << "quellor did not start";
+    return run;
+  }
+  process.write(script.data(), static_cast<qint64>(script.size()));
+  process.closeWriteChannel();
+  if (!process.waitForFinished(60000)) {
+    process.kill();
+    ADD_FAILURE() << "quellor --script did not finish";
+    return run;
+  }
+  run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+  run.errors = QString::fromUtf8(process.readAllStandardError());
+  const QList<QByteArray> lines = process.readAllStandardOutput().split('\n');
+  for (const QByteArray& line : lines) {
+    if (line.trimmed().isEmpty()) {
+      continue;
+    }
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(line, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject()) {
+      ADD_FAILURE() << "not a JSON object: " << line.left(200).toStdString();
+      continue;
+    }
+    run.lines.push_back(document.object());
+  }
+  return run;
+}
+
+QJsonObject ScriptRun::nth(const char* key, int n) const {
+  std::vector<QJsonObject> matching;
+  for (const QJsonObject& line : lines) {
+    if (line.contains(QLatin1String(key))) {
+      matching.push_back(line);
+    }
+  }
+  const int index = n < 0 ? static_cast<int>(matching.size()) + n : n;
+  if (index < 0 || index >= static_cast<int>(matching.size())) {
+    ADD_FAILURE() << "no output line number " << n << " with key " << key;
+    return {};
+  }
+  return matching[static_cast<std::size_t>(index)];
+}
+
+QJsonObject ScriptRun::control(const char* name) const {
+  return lastDump()["controls"].toObject()[QLatin1String(name)].toObject();
+}
+
+QJsonObject ScriptRun::menu(const char* name) const {
+  return lastDump()["menus"].toObject()[QLatin1String(name)].toObject();
+}
+
+QJsonArray ScriptRun::ops(const char* panel) const {
+  for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
+    if ((*it)["panel"].toString() == QLatin1String(panel)) {
+      return (*it)["ops"].toArray();
+    }
+  }
+  ADD_FAILURE() << "no ops line for " << panel;
+  return {};
+}
+
+std::vector<QJsonObject> opsOfKind(const QJsonArray& ops, const char* kind) {
+  std::vector<QJsonObject> result;
+  for (const QJsonValue& op : ops) {
+    if (op.toObject()["op"].toString() == QLatin1String(kind)) {
+      result.push_back(op.toObject());
+    }
+  }
+  return result;
+}
+
+std::vector<std::string> printedTexts(const QJsonArray& ops) {
+  std::vector<std::string> texts;
+  for (const QJsonObject& op : opsOfKind(ops, "print")) {
+    texts.push_back(op["text"].toString().toStdString());
+  }
+  return texts;
+}
+
+}  // namespace quellor::e2e

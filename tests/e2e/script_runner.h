@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QString>
+#include <string>
+#include <vector>
+
+namespace quellor::e2e {
+
+// What one run of `quellor --script -` gave back.
+struct ScriptRun {
+  int exitCode = -1;
+  std::vector<QJsonObject> lines;  // the JSON Lines of standard output, in order
+  QString errors;                  // standard error
+
+  // The n-th JSON line that has `key` (0 = first; -1 = last). Fails the test if absent.
+  QJsonObject nth(const char* key, int n) const;
+  // The last `dump` line, and a control or menu item in it.
+  QJsonObject lastDump() const { return nth("screenMode", -1); }
+  QJsonObject control(const char* name) const;
+  QJsonObject menu(const char* name) const;
+  // The ops of the last `ops` line for `panel`.
+  QJsonArray ops(const char* panel) const;
+};
+
+// Runs the program in script mode with `script` on standard input.
+ScriptRun runScript(const std::string& script);
+
+// The ops of one kind ("line", "point", "print", "scale", "clear") from an ops array.
+std::vector<QJsonObject> opsOfKind(const QJsonArray& ops, const char* kind);
+// The texts of all print ops, in order.
+std::vector<std::string> printedTexts(const QJsonArray& ops);
+
+}  // namespace quellor::e2e
