@@ -1,10 +1,53 @@
 #include "app/page_pictures.h"
 
 #include <QColor>
+#include <QFile>
+#include <QFont>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QTextDocument>
+#include <QUrl>
+#include <QVariant>
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <numbers>
 
 namespace quellor {
 
 namespace {
+
+// White space around the text of a page, in pixels. The infinite-walls page starts 24 pixels
+// above the page window (its design top lies under the frame's top band), so its text starts
+// lower than that of the other pages.
+constexpr qreal kSideMargin = 36;
+constexpr qreal kBottomMargin = 24;
+
+struct PageSource {
+  const char* html;
+  qreal topMargin;
+};
+
+PageSource pageSource(PageId page) {
+  switch (page) {
+    case PageId::InfiniteWalls:
+      return {":/pages/infinite_walls.html", 44};
+    case PageId::FiniteWall:
+      return {":/pages/finite_wall.html", 24};
+    case PageId::TwoDimensional:
+      return {":/pages/two_dim_box.html", 22};
+    case PageId::Constants:
+      return {":/pages/constants.html", 22};
+  }
+  return {":/pages/constants.html", 22};
+}
+
+QString readResource(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly))
+    return {};
+  return QString::fromUtf8(file.readAll());
+}
 
 QImage whiteSheet(QSize logicalSize, qreal devicePixelRatio) {
   const QSize pixels = (QSizeF(logicalSize) * devicePixelRatio).toSize();
@@ -14,16 +57,154 @@ QImage whiteSheet(QSize logicalSize, qreal devicePixelRatio) {
   return image;
 }
 
+// An SVG drawn at the pixel ratio of the sheet, so figures stay as sharp as the text.
+QImage svgImage(const QString& path, qreal devicePixelRatio) {
+  QSvgRenderer svg(path);
+  if (!svg.isValid())
+    return {};
+  const QSizeF size = svg.defaultSize();
+  QImage image = whiteSheet(size.toSize(), devicePixelRatio);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  svg.render(&painter, QRectF(QPointF(0, 0), size));
+  return image;
+}
+
+// A page's rich text; the figures it names are the SVG files beside it.
+class PageDocument : public QTextDocument {
+ public:
+  explicit PageDocument(qreal devicePixelRatio) : devicePixelRatio_(devicePixelRatio) {}
+
+ protected:
+  QVariant loadResource(int type, const QUrl& name) override {
+    if (type == QTextDocument::ImageResource && name.path().endsWith(QLatin1String(".svg"))) {
+      const QImage image = svgImage(QStringLiteral(":/pages/") + name.path(), devicePixelRatio_);
+      if (!image.isNull())
+        return image;
+    }
+    return QTextDocument::loadResource(type, name);
+  }
+
+ private:
+  qreal devicePixelRatio_;
+};
+
+std::unique_ptr<PageDocument> pageDocument(PageId page, qreal devicePixelRatio) {
+  auto document = std::make_unique<PageDocument>(devicePixelRatio);
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setPixelSize(14);
+  document->setDefaultFont(font);
+  document->setDocumentMargin(0);
+  document->setDefaultStyleSheet(readResource(QStringLiteral(":/pages/page.css")));
+  document->setHtml(readResource(QString::fromLatin1(pageSource(page).html)));
+  return document;
+}
+
+// Lays the document out for a sheet of `logicalSize` and returns the drawing scale: 1 when the
+// text fits at its natural size, otherwise the largest scale at which it fits (the text is then
+// laid out on a correspondingly wider column, so it keeps the sheet's shape).
+qreal layOutOnSheet(QTextDocument& document, PageId page, QSize logicalSize) {
+  const qreal width = logicalSize.width() - 2 * kSideMargin;
+  const qreal height = logicalSize.height() - pageSource(page).topMargin - kBottomMargin;
+  if (width <= 0 || height <= 0)
+    return 0;
+  qreal scale = 1;
+  document.setTextWidth(width);
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    const qreal needed = document.size().height() * scale;
+    if (needed <= height)
+      break;
+    scale *= std::max(0.5, height / needed * 0.995);
+    document.setTextWidth(width / scale);
+  }
+  return scale;
+}
+
+// The colours of the title picture's density plot: the window's dark blue for zero, through
+// blue and cyan to a pale yellow at the maximum.
+QRgb densityColour(double t) {
+  struct Stop {
+    double at;
+    int r, g, b;
+  };
+  static constexpr Stop stops[] = {
+      {0.0, 0, 0, 128}, {0.45, 30, 90, 230}, {0.75, 90, 210, 255}, {1.0, 255, 255, 210}};
+  t = std::clamp(t, 0.0, 1.0);
+  for (std::size_t i = 1; i < std::size(stops); ++i) {
+    if (t <= stops[i].at) {
+      const Stop& a = stops[i - 1];
+      const Stop& b = stops[i];
+      const double f = (t - a.at) / (b.at - a.at);
+      return qRgb(static_cast<int>(std::lround(a.r + f * (b.r - a.r))),
+                  static_cast<int>(std::lround(a.g + f * (b.g - a.g))),
+                  static_cast<int>(std::lround(a.b + f * (b.b - a.b))));
+    }
+  }
+  return qRgb(255, 255, 210);
+}
+
+// |ψ(x, y)|² of the square box's state (nx, ny) = (3, 2) stretched over the whole picture, the
+// same state the two-dimensional screen draws as a surface.
+void paintTitleDensity(QImage& image) {
+  constexpr int nx = 3;
+  constexpr int ny = 2;
+  const int width = image.width();
+  const int height = image.height();
+  for (int row = 0; row < height; ++row) {
+    const double y = (row + 0.5) / height;
+    const double sy = std::sin(ny * std::numbers::pi * y);
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(row));
+    for (int column = 0; column < width; ++column) {
+      const double x = (column + 0.5) / width;
+      const double sx = std::sin(nx * std::numbers::pi * x);
+      line[column] = densityColour(sx * sx * sy * sy);
+    }
+  }
+}
+
 }  // namespace
 
-QImage pagePicture(PageId, QSize logicalSize, qreal devicePixelRatio) {
-  return whiteSheet(logicalSize, devicePixelRatio);
+QImage pagePicture(PageId page, QSize logicalSize, qreal devicePixelRatio) {
+  QImage image = whiteSheet(logicalSize, devicePixelRatio);
+  if (image.isNull())
+    return image;
+  const auto document = pageDocument(page, devicePixelRatio);
+  const qreal scale = layOutOnSheet(*document, page, logicalSize);
+  if (scale <= 0)
+    return image;
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.translate(kSideMargin, pageSource(page).topMargin);
+  painter.scale(scale, scale);
+  document->drawContents(&painter);
+  return image;
 }
 
 QImage titlePicture(QSize logicalSize, qreal devicePixelRatio) {
   QImage image = whiteSheet(logicalSize, devicePixelRatio);
-  image.fill(QColor(0, 0, 128));
+  if (image.isNull())
+    return image;
+  paintTitleDensity(image);
+  QSvgRenderer overlay(QStringLiteral(":/title.svg"));
+  if (overlay.isValid()) {
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    overlay.render(&painter, QRectF(QPointF(0, 0), QSizeF(logicalSize)));
+  }
   return image;
+}
+
+QString pageText(PageId page) {
+  return pageDocument(page, 1)->toPlainText();
+}
+
+qreal pageFitScale(PageId page, QSize logicalSize) {
+  const auto document = pageDocument(page, 1);
+  return layOutOnSheet(*document, page, logicalSize);
 }
 
 }  // namespace quellor
