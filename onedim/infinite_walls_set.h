@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string_view>
+
+#include "plot/screen_controls.h"
+
+namespace quellor {
+
+// π as the infinite-walls screen uses it, in double precision.
+inline constexpr double kInfiniteWallsPi = 3.14159265358979;
+
+// Upper limits of the entries. The sampled curves cost about L / 0.0003 points and the
+// level diagram n + 1 lines, so without them a large L or n would keep a press busy for
+// minutes (and from L = 8192 or n = 2^24 on, forever). The mass limit keeps the energy
+// scale, which falls like 1/(m L^2), within the normal single-precision range.
+inline constexpr float kMaxLevel = 1000;
+inline constexpr float kMaxLength = 100;
+inline constexpr float kMaxMass = 1e6f;
+
+// One row of the infinite-walls screen after checking: n a whole number from 1 to
+// kMaxLevel, L and m rounded to two decimals, each above 0 and at most its limit.
+struct InfiniteWallsSet {
+  float n = 1;
+  float L = 1;
+  float m = 1;
+};
+
+struct InfiniteWallsEntries {
+  std::string_view n;
+  std::string_view L;
+  std::string_view m;
+};
+
+// Reads and checks a row, writing back into its entries: the n entry always gets n in
+// the short number style ("1" when n read as 0 or below); the L and m entries keep what
+// was typed while the value is usable, and get " 1" (the default) or the limit in the
+// short number style when it is replaced.
+InfiniteWallsSet readInfiniteWallsSet(ScreenControls& ui, const InfiniteWallsEntries& entries);
+
+// The energy of level k, k^2 pi^2 / (2 m L^2), in double precision.
+double levelEnergy(double k, double m, double L);
+
+// The height of the energy scale for a set whose level n is shown: the energy of
+// level n + 2, stored in single precision.
+float topEnergy(double n, double m, double L);
+
+}  // namespace quellor
