@@ -11,7 +11,7 @@ constexpr double kPi = 3.14159265358979;
 
 // sin(n·π·(c + 5)/10): the box coordinate of model coordinate c, one half-wave per n.
 double halfWaves(int n, float c) {
-  return std::sin(n * kPi * (c + 5) / 10);
+  return std::sin(n * kPi * (static_cast<double>(c) + 5) / 10);
 }
 
 }  // namespace
