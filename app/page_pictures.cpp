@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFile>
 #include <QFont>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QTextDocument>
@@ -144,23 +145,27 @@ QRgb densityColour(double t) {
   return qRgb(255, 255, 210);
 }
 
-// |ψ(x, y)|² of the square box's state (nx, ny) = (3, 2) stretched over the whole picture, the
-// same state the two-dimensional screen draws as a surface.
-void paintTitleDensity(QImage& image) {
+// The title picture is designed on a sheet of this size; the frame of title.svg encloses the
+// density plot.
+constexpr QSizeF kTitleDesignSize(759, 629);
+constexpr QRectF kTitleDensityFrame(209.5, 212, 340, 310);
+
+// |ψ(x, y)|² of the box's state (nx, ny) = (3, 2), one colour per pixel of `image`.
+QImage titleDensity(QSize pixels) {
   constexpr int nx = 3;
   constexpr int ny = 2;
-  const int width = image.width();
-  const int height = image.height();
-  for (int row = 0; row < height; ++row) {
-    const double y = (row + 0.5) / height;
+  QImage image(pixels, QImage::Format_RGB32);
+  for (int row = 0; row < pixels.height(); ++row) {
+    const double y = (row + 0.5) / pixels.height();
     const double sy = std::sin(ny * std::numbers::pi * y);
     auto* line = reinterpret_cast<QRgb*>(image.scanLine(row));
-    for (int column = 0; column < width; ++column) {
-      const double x = (column + 0.5) / width;
+    for (int column = 0; column < pixels.width(); ++column) {
+      const double x = (column + 0.5) / pixels.width();
       const double sx = std::sin(nx * std::numbers::pi * x);
       line[column] = densityColour(sx * sx * sy * sy);
     }
   }
+  return image;
 }
 
 }  // namespace
@@ -187,14 +192,21 @@ QImage titlePicture(QSize logicalSize, qreal devicePixelRatio) {
   QImage image = whiteSheet(logicalSize, devicePixelRatio);
   if (image.isNull())
     return image;
-  paintTitleDensity(image);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  painter.scale(logicalSize.width() / kTitleDesignSize.width(),
+                logicalSize.height() / kTitleDesignSize.height());
+  QLinearGradient ground(0, 0, 0, kTitleDesignSize.height());
+  ground.setColorAt(0, QColor(0, 0, 96));
+  ground.setColorAt(1, QColor(0, 0, 160));
+  painter.fillRect(QRectF(QPointF(0, 0), kTitleDesignSize), ground);
+  const QRectF frame = painter.transform().mapRect(kTitleDensityFrame);
+  painter.drawImage(kTitleDensityFrame,
+                    titleDensity((frame.size() * devicePixelRatio).toSize().expandedTo({1, 1})));
   QSvgRenderer overlay(QStringLiteral(":/title.svg"));
-  if (overlay.isValid()) {
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    overlay.render(&painter, QRectF(QPointF(0, 0), QSizeF(logicalSize)));
-  }
+  if (overlay.isValid())
+    overlay.render(&painter, QRectF(QPointF(0, 0), kTitleDesignSize));
   return image;
 }
 
