@@ -1,0 +1,62 @@
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+
+#include "plot/display_list.h"
+#include "plot/number_text.h"
+#include "plot/qt_painter.h"
+#include "render3d/surface_window.h"
+
+namespace quellor {
+namespace {
+
+// The wavefunction surface of the two-dimensional box for state (3, 5) on its 81 x 81 grid.
+SurfaceWindow windowWithSurface() {
+  constexpr double pi = 3.14159265358979;
+  SurfaceWindow window;
+  window.CurrentScene = std::make_shared<objPicture>();
+  window.CurrentGrid = std::make_shared<ObjGrid3D>();
+  window.CurrentGrid->SetBounds(-5, 0.125f, 81, -5, 0.125f, 81);
+  window.CurrentScene->objects.push_back(window.CurrentGrid);
+  float x = -5;
+  for (int i = 1; i <= 81; ++i) {
+    float z = -5;
+    for (int j = 1; j <= 81; ++j) {
+      const double y = std::sin(3 * pi * (x + 5) / 10) * 2.5 * std::sin(5 * pi * (z + 5) / 10);
+      window.CurrentGrid->SetValue(x, toSingle(y), z);
+      z += 0.125f;
+    }
+    x += 0.125f;
+  }
+  return window;
+}
+
+// One render pass: every node transformed, the mesh drawn with hidden lines removed
+// into the panel's display list.
+void BM_RenderPass(benchmark::State& state) {
+  SurfaceWindow window = windowWithSurface();
+  DisplayList panel(369, 225);
+  for (auto _ : state) {
+    window.RenderScene(panel);
+    benchmark::DoNotOptimize(panel.ops().data());
+  }
+  state.counters["lines"] = static_cast<double>(panel.ops().size() - 1);
+}
+BENCHMARK(BM_RenderPass)->Unit(benchmark::kMicrosecond);
+
+// The same pass, then the panel painted onto a 369 x 225 image.
+void BM_RenderPassAndPaint(benchmark::State& state) {
+  SurfaceWindow window = windowWithSurface();
+  DisplayList panel(369, 225);
+  const PanelLook look;
+  for (auto _ : state) {
+    window.RenderScene(panel);
+    QImage image = renderDisplayList(panel, look);
+    benchmark::DoNotOptimize(image.constBits());
+  }
+}
+BENCHMARK(BM_RenderPassAndPaint)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace quellor
