@@ -23,6 +23,7 @@ void paintDisplayList(QPainter& painter, const DisplayList& list, const PanelLoo
                       std::size_t firstOp = 0);
 
 // The whole list on a fresh image of the panel's size (times the pixel ratio).
-QImage renderDisplayList(const DisplayList& list, const PanelLook& look, qreal devicePixelRatio = 1.0);
+QImage renderDisplayList(const DisplayList& list, const PanelLook& look,
+                         qreal devicePixelRatio = 1.0);
 
 }  // namespace quellor
