@@ -140,6 +140,8 @@ TEST(SurfaceWindowTest, RenderingAgainGivesTheSamePicture) {
   window.CurrentGrid = boxSurface(2, 3);
   window.CurrentScene->objects.push_back(window.CurrentGrid);
   const RenderResult first = render(window);
+  // The pass starts from the model coordinates, whatever the nodes held before.
+  window.CurrentGrid->Apply(SetScaling(3, -3, 3));
   const RenderResult second = render(window);
   EXPECT_EQ(linesOf(first.ops), linesOf(second.ops));
   EXPECT_EQ(first.ops.size(), second.ops.size());
