@@ -14,9 +14,23 @@
 #include <memory>
 #include <numbers>
 
+// The pictures' sources are compiled into the application library; a static library's
+// resources must be registered explicitly before the first use.
+static void registerPictureSources() {
+  Q_INIT_RESOURCE(assets);
+}
+
 namespace quellor {
 
 namespace {
+
+void ensurePictureSources() {
+  static const bool registered = [] {
+    registerPictureSources();
+    return true;
+  }();
+  (void)registered;
+}
 
 // White space around the text of a page, in pixels. The infinite-walls page starts 24 pixels
 // above the page window (its design top lies under the frame's top band), so its text starts
@@ -44,6 +58,7 @@ PageSource pageSource(PageId page) {
 }
 
 QString readResource(const QString& path) {
+  ensurePictureSources();
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly))
     return {};
@@ -60,6 +75,7 @@ QImage whiteSheet(QSize logicalSize, qreal devicePixelRatio) {
 
 // An SVG drawn at the pixel ratio of the sheet, so figures stay as sharp as the text.
 QImage svgImage(const QString& path, qreal devicePixelRatio) {
+  ensurePictureSources();
   QSvgRenderer svg(path);
   if (!svg.isValid())
     return {};
@@ -204,6 +220,7 @@ QImage titlePicture(QSize logicalSize, qreal devicePixelRatio) {
   const QRectF frame = painter.transform().mapRect(kTitleDensityFrame);
   painter.drawImage(kTitleDensityFrame,
                     titleDensity((frame.size() * devicePixelRatio).toSize().expandedTo({1, 1})));
+  ensurePictureSources();
   QSvgRenderer overlay(QStringLiteral(":/title.svg"));
   if (overlay.isValid())
     overlay.render(&painter, QRectF(QPointF(0, 0), kTitleDesignSize));

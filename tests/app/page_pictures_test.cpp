@@ -1,0 +1,225 @@
+#include "app/page_pictures.h"
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSvgRenderer>
+#include <string>
+#include <vector>
+
+namespace quellor {
+namespace {
+
+// Each page at the size of its control (twips / 15), with the rows and columns that the page
+// frame covers when the page stands at its design top: Picture9's top lies 360 twips above the
+// page window, the others (almost) at it; every page overlaps the left strip by 15 twips.
+struct PageCase {
+  PageId id;
+  const char* name;
+  QSize size;
+  int rowsUnderTopBand;
+};
+
+const std::vector<PageCase> kPages = {
+    {PageId::InfiniteWalls, "infinite walls", {771, 1770}, 24},
+    {PageId::FiniteWall, "finite wall", {771, 2950}, 1},
+    {PageId::TwoDimensional, "two-dimensional box", {771, 938}, 1},
+    {PageId::Constants, "constants", {771, 634}, 0},
+};
+
+bool isInk(QRgb pixel) {
+  return qGray(pixel) < 200;
+}
+
+// The first and last rows (in device pixels) holding ink, or -1 when there is none.
+std::pair<int, int> inkedRows(const QImage& image) {
+  int first = -1;
+  int last = -1;
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      if (isInk(line[x])) {
+        if (first < 0)
+          first = y;
+        last = y;
+        break;
+      }
+    }
+  }
+  return {first, last};
+}
+
+bool columnHasInk(const QImage& image, int x) {
+  for (int y = 0; y < image.height(); ++y) {
+    if (isInk(image.pixel(x, y)))
+      return true;
+  }
+  return false;
+}
+
+// The page's text with the non-breaking blanks and word joiners of its formulas made plain.
+std::string plainText(PageId page) {
+  return pageText(page).replace(QChar(0x00A0), QChar(' ')).remove(QChar(0x2060)).toStdString();
+}
+
+double inkFraction(const QImage& image) {
+  long long ink = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x) ink += isInk(line[x]) ? 1 : 0;
+  }
+  return static_cast<double>(ink) / (static_cast<double>(image.width()) * image.height());
+}
+
+TEST(PagePictures, EachPageFillsItsSheetWithNothingCutOff) {
+  for (const PageCase& page : kPages) {
+    SCOPED_TRACE(page.name);
+    const QImage image = pagePicture(page.id, page.size, 1);
+    ASSERT_EQ(image.size(), page.size);
+    EXPECT_EQ(image.pixel(0, 0), qRgb(255, 255, 255));
+    // Written for the fonts the program installs: the text is drawn at its natural size.
+    EXPECT_DOUBLE_EQ(pageFitScale(page.id, page.size), 1.0);
+    EXPECT_GT(inkFraction(image), 0.03);
+
+    const auto [first, last] = inkedRows(image);
+    ASSERT_GE(first, 0);
+    // Nothing lies under the frame at the design top, and the text ends inside the sheet
+    // with a white margin below it...
+    EXPECT_GE(first, page.rowsUnderTopBand);
+    EXPECT_LE(last, page.size.height() - 12);
+    // ...but not far above the bottom: the page is filled.
+    EXPECT_GT(last, page.size.height() * 85 / 100);
+    for (int x : {0, 1, page.size.width() - 2, page.size.width() - 1}) {
+      EXPECT_FALSE(columnHasInk(image, x)) << "column " << x;
+    }
+  }
+}
+
+TEST(PagePictures, HighResolutionSheetsKeepTheLayout) {
+  for (const PageCase& page : kPages) {
+    SCOPED_TRACE(page.name);
+    const QImage normal = pagePicture(page.id, page.size, 1);
+    const QImage sharp = pagePicture(page.id, page.size, 2);
+    ASSERT_EQ(sharp.size(), page.size * 2);
+    EXPECT_DOUBLE_EQ(sharp.devicePixelRatio(), 2.0);
+    const auto [normalFirst, normalLast] = inkedRows(normal);
+    const auto [sharpFirst, sharpLast] = inkedRows(sharp);
+    EXPECT_NEAR(sharpFirst / 2.0, normalFirst, 2.0);
+    EXPECT_NEAR(sharpLast / 2.0, normalLast, 2.0);
+    // Drawn at the device resolution, not blown up: the ink covers about the same share.
+    EXPECT_NEAR(inkFraction(sharp), inkFraction(normal), inkFraction(normal) * 0.35);
+  }
+}
+
+TEST(PagePictures, SheetsTooSmallForTheTextStayWhiteAndEmptySheetsAreNull) {
+  const QImage tiny = pagePicture(PageId::Constants, QSize(40, 30), 1);
+  ASSERT_EQ(tiny.size(), QSize(40, 30));
+  EXPECT_EQ(inkedRows(tiny).first, -1);
+  EXPECT_TRUE(pagePicture(PageId::FiniteWall, QSize(0, 0), 1).isNull());
+  EXPECT_TRUE(titlePicture(QSize(0, 0), 2).isNull());
+}
+
+TEST(PagePictures, EveryFigureAPageNamesIsAValidDrawing) {
+  const char* const sources[] = {":/pages/infinite_walls.html", ":/pages/finite_wall.html",
+                                 ":/pages/two_dim_box.html", ":/pages/constants.html"};
+  const QRegularExpression image(QStringLiteral("<img src=\"([^\"]+)\""));
+  int figures = 0;
+  for (const char* source : sources) {
+    QFile file(QString::fromLatin1(source));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << source;
+    const QString html = QString::fromUtf8(file.readAll());
+    for (const auto& match : image.globalMatch(html)) {
+      ++figures;
+      const QString path = QStringLiteral(":/pages/") + match.captured(1);
+      EXPECT_TRUE(QSvgRenderer(path).isValid()) << path.toStdString();
+    }
+  }
+  EXPECT_GE(figures, 3);  // the three help pages each show their potential
+}
+
+TEST(PagePictures, ConstantsTableHoldsItsValues) {
+  const std::string text = plainText(PageId::Constants);
+  const char* const expected[] = {
+      "Values of some useful constants",
+      "Atomic units",
+      "SI units",
+      "Other units",
+      "Planck constant",
+      "6.626×10−34 J s",
+      "4.136×10−15 eV s",
+      "1.055×10−34 J s",
+      "6.582×10−16 eV s",
+      "Rest mass of electron",
+      "9.109×10−31 kg",
+      "Speed of light in vacuum",
+      "137.036",
+      "2.998×108 m s−1",
+      "Bohr radius",
+      "5.292×10−11 m",
+      "0.5292 Å",
+      "Avogadro number",
+      "6.022×1023 mol−1",
+      "hartree (a.u.) = 4.3598×10−18 J",
+      "electron-volt (eV) = 1.6022×10−19 J = 3.6749×10−2 a.u.",
+  };
+  for (const char* value : expected) {
+    EXPECT_NE(text.find(value), std::string::npos) << value;
+  }
+}
+
+TEST(PagePictures, HelpPagesStateTheirResults) {
+  const std::vector<std::pair<PageId, std::vector<const char*>>> cases = {
+      {PageId::InfiniteWalls,
+       {"One-dimensional box with infinite walls", "C · cos(kx) + D · sin(kx)", "kL = nπ",
+        "n²h² / (8mL²)", "ψn(x) = √(2/L) · sin(nπx/L)", "Quick guide to the screen"}},
+      {PageId::FiniteWall,
+       {"One-dimensional box with one step potential", "region III", "F · e−κx + G · e+κx",
+        "tan(kL) = −k / κ = −√(E / (U − E))", "P(x > L)", "the particle is not bound",
+        "There are no bound states (E<U) under these conditions", "Quick guide to the screen"}},
+      {PageId::TwoDimensional,
+       {"Two-dimensional box with infinite walls", "2/√(LxLy) · sin(nxπx/Lx) · sin(nyπy/Ly)",
+        "(h² / 8m) · (nx² / Lx² + ny² / Ly²)", "h² / (8mL²) · (nx² + ny²)", "degenerate",
+        "Quick guide to the screen"}},
+  };
+  for (const auto& [page, phrases] : cases) {
+    const std::string text = plainText(page);
+    for (const char* phrase : phrases) {
+      EXPECT_NE(text.find(phrase), std::string::npos) << phrase;
+    }
+  }
+}
+
+TEST(TitlePicture, ShowsTheDensityOfTheStateThreeTwoUnderTheName) {
+  const QSize size(759, 629);
+  for (qreal ratio : {1.0, 2.0}) {
+    SCOPED_TRACE(ratio);
+    const QImage image = titlePicture(size, ratio);
+    ASSERT_EQ(image.size(), size * ratio);
+    auto at = [&](double x, double y) {
+      return QColor(image.pixel(static_cast<int>(x * ratio), static_cast<int>(y * ratio)));
+    };
+    // The density plot in its frame (209.5, 212, 340 × 310): bright at the six maxima of
+    // sin²(3πx)·sin²(2πy), the dark ground on the nodal lines between them.
+    for (double fx : {1.0 / 6, 3.0 / 6, 5.0 / 6}) {
+      for (double fy : {0.25, 0.75}) {
+        EXPECT_GT(at(209.5 + 340 * fx, 212 + 310 * fy).lightness(), 200) << fx << " " << fy;
+      }
+    }
+    EXPECT_LT(at(209.5 + 340.0 / 3, 212 + 310 * 0.25).lightness(), 80);
+    EXPECT_LT(at(209.5 + 340.0 / 6, 212 + 310 * 0.5).lightness(), 80);
+    // The name in white letters on the dark-blue ground above the plot.
+    int white = 0;
+    for (int x = 180; x < 580; ++x) {
+      if (at(x, 100).lightness() > 240)
+        ++white;
+    }
+    EXPECT_GT(white, 40);
+    EXPECT_EQ(at(5, 300).red(), 0);
+    EXPECT_GT(at(5, 300).blue(), 90);
+  }
+}
+
+}  // namespace
+}  // namespace quellor
