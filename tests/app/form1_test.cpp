@@ -1,0 +1,115 @@
+#include "app/form1.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/plot_panel.h"
+
+namespace quellor {
+namespace {
+
+// Positions are given in twips; at 96 dpi a pixel is 15 twips.
+TEST(Form1, ControlsStandAtTheirTwipPositions) {
+  Form1 window;
+  const std::pair<const char*, QRect> cases[] = {
+      {"Picture1", QRect(72, 8, 369, 225)},   {"Picture3", QRect(512, 8, 145, 457)},
+      {"Picture8", QRect(512, 8, 339, 577)},  {"Text2", QRect(104, 240, 33, 19)},
+      {"Text38", QRect(64, 240, 41, 21)},     {"Command2", QRect(448, 464, 57, 33)},
+      {"Text28", QRect(736, 488, 33, 19)},    {"Text34", QRect(16, 16, 41, 33)},
+      {"Picture9", QRect(80, 9, 771, 1770)},  {"Picture14", QRect(64, 664, 841, 57)},
+      {"VScroll3", QRect(888, 24, 17, 641)},  {"Command7", QRect(920, 632, 81, 33)},
+      {"Picture5", QRect(144, 33, 759, 629)}, {"Picture17", QRect(-16, 0, 1052, 16383)},
+  };
+  for (const auto& [name, rect] : cases) {
+    QWidget* control = window.control(QString::fromLatin1(name));
+    ASSERT_NE(control, nullptr) << name;
+    EXPECT_EQ(control->geometry(), rect) << name;
+  }
+}
+
+TEST(Form1, PanelsDrawAtTheirPixelSizeWithTheirForeColours) {
+  Form1 window;
+  const std::tuple<const char*, int, int, QColor> cases[] = {
+      {"Picture1", 369, 225, Qt::black},
+      {"Picture6", 369, 225, QColor(0, 0, 255)},
+      {"Picture7", 369, 225, QColor(255, 0, 0)},
+      {"Picture4", 121, 457, Qt::black},
+  };
+  for (const auto& [name, width, height, fore] : cases) {
+    const PlotPanel* panel = window.plotPanel(QString::fromLatin1(name));
+    ASSERT_NE(panel, nullptr) << name;
+    EXPECT_EQ(panel->list().widthPixels(), width) << name;
+    EXPECT_EQ(panel->list().heightPixels(), height) << name;
+    EXPECT_EQ(panel->look().fore, fore) << name;
+    EXPECT_EQ(panel->look().back, QColor(255, 255, 192)) << name;
+  }
+}
+
+// Later siblings lie on top of earlier ones.
+int stackIndex(const Form1& window, const char* name) {
+  QWidget* control = window.control(QString::fromLatin1(name));
+  return static_cast<int>(control->parentWidget()->children().indexOf(control));
+}
+
+TEST(Form1, OverlappingControlsAreStackedTitleFirstThenPagesThenScreens) {
+  Form1 window;
+  const char* const topFirst[] = {"Picture5",  "Picture17", "Picture18", "Picture16",
+                                  "Picture12", "Picture13", "Picture15", "Picture14",
+                                  "Picture11", "Picture10", "Picture9",  "Picture1"};
+  for (std::size_t i = 0; i + 1 < std::size(topFirst); ++i) {
+    EXPECT_GT(stackIndex(window, topFirst[i]), stackIndex(window, topFirst[i + 1]))
+        << topFirst[i] << " over " << topFirst[i + 1];
+  }
+  // The bars around psi lie over it, so |psi| reads whole.
+  EXPECT_GT(stackIndex(window, "Text47"), stackIndex(window, "Text34"));
+}
+
+// The next control that the Tab key reaches; labels take no focus and are passed.
+QWidget* nextTabStop(QWidget* from) {
+  QWidget* next = from->nextInFocusChain();
+  while ((next->focusPolicy() & Qt::TabFocus) == 0) {
+    next = next->nextInFocusChain();
+  }
+  return next;
+}
+
+TEST(Form1, TabGoesThroughTheEntriesRowByRowThenTheShowButtons) {
+  Form1 window;
+  const char* const order[] = {"Text2",  "Text4",  "Text6",  "Text8",    "Text10",
+                               "Text12", "Text14", "Text16", "Command1", "Command2"};
+  for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
+    EXPECT_EQ(nextTabStop(window.control(QString::fromLatin1(order[i]))),
+              window.control(QString::fromLatin1(order[i + 1])))
+        << order[i];
+  }
+}
+
+TEST(Form1, LabelsTakeNoFocusAndEntriesAreCentred) {
+  Form1 window;
+  EXPECT_EQ(window.control("Text3")->focusPolicy(), Qt::NoFocus);
+  EXPECT_EQ(qobject_cast<QLineEdit*>(window.control("Text2"))->alignment() & Qt::AlignHCenter,
+            Qt::AlignHCenter);
+  EXPECT_EQ(qobject_cast<QLabel*>(window.control("Text34"))->text(), QString::fromUtf8("\u03A8"));
+}
+
+TEST(Form1, ScreenControlsFindControlsByNameAndRefuseUnknownOnes) {
+  Form1 window;
+  ScreenControls& ui = window;
+  ui.field("Text2").setText(" 3");
+  EXPECT_EQ(qobject_cast<QLineEdit*>(window.control("Text2"))->text(), " 3");
+  ui.field("Text23").setText("2.35");
+  EXPECT_EQ(qobject_cast<QLabel*>(window.control("Text23"))->text(), "2.35");
+  ui.button("Command2").setEnabled(false);
+  EXPECT_FALSE(window.control("Command2")->isEnabled());
+  ui.panel("Picture1").line(0, 0, 1, 1);
+  EXPECT_EQ(window.plotPanel("Picture1")->list().ops().size(), 1u);
+  EXPECT_THROW(ui.panel("Picture5"), std::out_of_range);
+  EXPECT_THROW(ui.field("Text99"), std::out_of_range);
+  EXPECT_THROW(ui.button("Text2"), std::out_of_range);
+}
+
+}  // namespace
+}  // namespace quellor
