@@ -1,0 +1,294 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QTemporaryDir>
+#include <string>
+#include <vector>
+
+#include "e2e/script_runner.h"
+
+namespace quellor::e2e {
+namespace {
+
+constexpr int kLightBlue = 9;
+constexpr int kLightRed = 12;
+constexpr int kLightMagenta = 13;
+
+std::string upper(const char* n, const char* L, const char* m, const char* U) {
+  return std::string("type Text2 ") + n + "\ntype Text4 " + L + "\ntype Text6 " + m +
+         "\ntype Text8 " + U + "\nclick Command3\n";
+}
+
+std::string lower(const char* n, const char* L, const char* m, const char* U) {
+  return std::string("type Text10 ") + n + "\ntype Text12 " + L + "\ntype Text14 " + m +
+         "\ntype Text16 " + U + "\nclick Command4\n";
+}
+
+std::vector<QJsonObject> dumps(const ScriptRun& run) {
+  std::vector<QJsonObject> found;
+  for (const QJsonObject& line : run.lines) {
+    if (line.contains(QLatin1String("screenMode")))
+      found.push_back(line);
+  }
+  return found;
+}
+
+std::vector<QJsonArray> opsLines(const ScriptRun& run, const char* panel) {
+  std::vector<QJsonArray> found;
+  for (const QJsonObject& line : run.lines) {
+    if (line["panel"].toString() == QLatin1String(panel))
+      found.push_back(line["ops"].toArray());
+  }
+  return found;
+}
+
+std::string textOf(const QJsonObject& dump, const char* control) {
+  return dump["controls"].toObject()[control].toObject()["text"].toString().toStdString();
+}
+
+bool enabled(const QJsonObject& dump, const char* control) {
+  return dump["controls"].toObject()[control].toObject()["enabled"].toBool();
+}
+
+// The heights of the level lines of one colour.
+std::vector<float> levelHeights(const QJsonArray& ops, int color) {
+  std::vector<float> heights;
+  for (const QJsonObject& op : opsOfKind(ops, "line")) {
+    if (!op["color"].isNull() && op["color"].toInt() == color && op["x1"].toDouble() == 4) {
+      heights.push_back(static_cast<float>(op["y1"].toDouble()));
+    }
+  }
+  return heights;
+}
+
+float scaleTop(const QJsonArray& ops) {
+  const std::vector<QJsonObject> scales = opsOfKind(ops, "scale");
+  return scales.empty() ? -1 : static_cast<float>(scales.back()["y1"].toDouble());
+}
+
+bool contains(const std::vector<std::string>& texts, const std::string& text) {
+  for (const std::string& t : texts) {
+    if (t == text)
+      return true;
+  }
+  return false;
+}
+
+// Nothing but the clear that empties a panel.
+bool isBlank(const QJsonArray& ops) {
+  return ops.size() == 1 && opsOfKind(ops, "clear").size() == 1;
+}
+
+TEST(StepWallScreen, UpperShowWorkedExample) {
+  const ScriptRun run = runScript("menu mnufin\n" + upper("1", "1", "1", "4") +
+                                  "dump\nops Picture1\nops Picture3\nops Picture4\n");
+  ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+  const QJsonObject dump = run.lastDump();
+  EXPECT_EQ(textOf(dump, "Text2"), " 1");
+  EXPECT_EQ(textOf(dump, "Text4"), "1");
+  EXPECT_EQ(textOf(dump, "Text6"), " 1");
+  EXPECT_EQ(textOf(dump, "Text8"), " 4");
+  EXPECT_EQ(textOf(dump, "Text23"), "1");
+  EXPECT_EQ(textOf(dump, "Text24"), "1");
+  EXPECT_EQ(textOf(dump, "Text25"), "4");
+  EXPECT_TRUE(enabled(dump, "Command4"));
+  EXPECT_EQ(dump["cursor"].toString(), "normal");
+  EXPECT_TRUE(dump["messages"].toArray().isEmpty());
+
+  const QJsonArray levels = run.ops("Picture3");
+  EXPECT_FLOAT_EQ(scaleTop(levels), 4.8f);
+  EXPECT_EQ(levelHeights(levels, kLightBlue), (std::vector<float>{2.49f}));
+  EXPECT_EQ(levelHeights(levels, kLightMagenta), (std::vector<float>{2.49f}));
+  const std::vector<std::string> texts = printedTexts(levels);
+  for (const char* text : {" 0 ", "E /a.u.", " 4 ", " 2.49 ", "n= 1 "}) {
+    EXPECT_TRUE(contains(texts, text)) << text;
+  }
+  EXPECT_TRUE(contains(printedTexts(run.ops("Picture1")), "P(tunneling)=22.75%"));
+  EXPECT_TRUE(isBlank(run.ops("Picture4")));
+}
+
+// The entries as they read after the press, the level drawn highlighted and the text
+// printed with the profile.
+TEST(StepWallScreen, UpperEntriesLevelsAndTunnelling) {
+  struct Case {
+    const char *n, *L, *m, *U;
+    const char *nText, *LText, *mText, *UText;
+    std::vector<float> levels;
+    float chosen;
+    const char* tunnelling;
+  };
+  const Case cases[] = {
+      {"3",
+       "5",
+       "1",
+       "4",
+       " 3",
+       " 5",
+       " 1",
+       " 4",
+       {0.17f, 0.69f, 1.53f, 2.69f, 4},
+       1.53f,
+       "P(tunneling)=3.17%"},
+      // More than there are: the highest level, the one just below U that a guard on
+      // |tan| would lose.
+      {"7", "5", "1", "4", " 5", " 5", " 1", " 4", {0.17f, 0.69f, 1.53f, 2.69f, 4}, 4, nullptr},
+      {"1",
+       "5",
+       "50",
+       "0.1",
+       " 1",
+       " 5",
+       " 50",
+       "0.1",
+       {0, 0.01f, 0.03f, 0.06f, 0.08f},
+       0,
+       nullptr},
+      {"1", "2", "1", "1", " 1", " 2", " 1", " 1", {0.62f}, 0.62f, "P(tunneling)=22.75%"},
+      {"1", "1", "1", "1.245", " 1", "1", " 1", " 1.25", {1.25f}, 1.25f, nullptr},
+      {"1", "0.5", "0.126", "9", " 1", "1", " .13", "4", {}, 0, nullptr},
+  };
+  std::string script = "menu mnufin\n";
+  for (const Case& c : cases)
+    script += upper(c.n, c.L, c.m, c.U) + "dump\nops Picture1\nops Picture3\n";
+  const ScriptRun run = runScript(script);
+  ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+  const std::vector<QJsonObject> dumped = dumps(run);
+  const std::vector<QJsonArray> plots = opsLines(run, "Picture1");
+  const std::vector<QJsonArray> diagrams = opsLines(run, "Picture3");
+  ASSERT_EQ(dumped.size(), std::size(cases));
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(std::string(c.n) + " | " + c.L + " | " + c.m + " | " + c.U);
+    if (c.levels.empty()) {
+      // 0.13 * 1^2 * 4 is too shallow for a bound state: the warning empties the set.
+      EXPECT_EQ(textOf(dumped[i], "Text2"), "");
+      continue;
+    }
+    EXPECT_EQ(textOf(dumped[i], "Text2"), c.nText);
+    EXPECT_EQ(textOf(dumped[i], "Text4"), c.LText);
+    EXPECT_EQ(textOf(dumped[i], "Text6"), c.mText);
+    EXPECT_EQ(textOf(dumped[i], "Text8"), c.UText);
+    EXPECT_EQ(levelHeights(diagrams[i], kLightBlue), c.levels);
+    EXPECT_EQ(levelHeights(diagrams[i], kLightMagenta), (std::vector<float>{c.chosen}));
+    if (c.tunnelling != nullptr) {
+      EXPECT_TRUE(contains(printedTexts(plots[i]), c.tunnelling));
+    }
+  }
+}
+
+TEST(StepWallScreen, NoBoundStateWarnsAndEmptiesTheUpperSet) {
+  const ScriptRun run = runScript("menu mnufin\n" + upper("2", "3", "1", "4") + "answer ok\n" +
+                                  upper(" ", " ", " ", " ") + "dump\nops Picture1\nops Picture3\n");
+  ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+  const QJsonObject dump = run.lastDump();
+  const QJsonArray messages = dump["messages"].toArray();
+  ASSERT_EQ(messages.size(), 1);
+  const QJsonObject warning = messages[0].toObject();
+  EXPECT_EQ(warning["title"].toString(), "WARNING");
+  EXPECT_EQ(warning["text"].toString(), "There are no bound states (E<U) under these conditions");
+  EXPECT_EQ(warning["icon"].toString(), "exclamation");
+  EXPECT_EQ(warning["buttons"].toString(), "ok");
+  for (const char* entry : {"Text2", "Text4", "Text6", "Text8"}) {
+    EXPECT_EQ(textOf(dump, entry), "") << entry;
+  }
+  // The echo of the earlier press stays.
+  EXPECT_EQ(textOf(dump, "Text23"), "3");
+  EXPECT_EQ(textOf(dump, "Text25"), "4");
+  EXPECT_TRUE(isBlank(run.ops("Picture1")));
+  EXPECT_TRUE(isBlank(run.ops("Picture3")));
+  EXPECT_TRUE(enabled(dump, "Command4"));
+  EXPECT_EQ(dump["cursor"].toString(), "normal");
+}
+
+TEST(StepWallScreen, LowerShowOnTheUpperScale) {
+  const ScriptRun run =
+      runScript("menu mnufin\n" + upper("1", "1", "1", "4") + lower("1", "2", "1", "1") +
+                "dump\nops Picture2\nops Picture4\n"
+                // an edited upper U rescales the lower levels; Picture3 keeps its scale
+                "type Text8 2\nclick Command4\nops Picture4\nops Picture3\n"
+                // an upper U that reads as 0 or below: the scale of the last upper press
+                "type Text8 0\nclick Command4\nops Picture4\n"
+                "type Text8 -3\nclick Command4\nops Picture4\ndump\n");
+  ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+  const QJsonObject first = dumps(run).front();
+  EXPECT_EQ(textOf(first, "Text10"), " 1");
+  EXPECT_EQ(textOf(first, "Text12"), " 2");
+  EXPECT_EQ(textOf(first, "Text14"), " 1");
+  EXPECT_EQ(textOf(first, "Text16"), " 1");
+  EXPECT_EQ(textOf(first, "Text26"), "2");
+  EXPECT_EQ(textOf(first, "Text27"), "1");
+  EXPECT_EQ(textOf(first, "Text28"), "1");
+  EXPECT_TRUE(contains(printedTexts(run.ops("Picture2")), "P(tunneling)=22.75%"));
+
+  const std::vector<QJsonArray> lowers = opsLines(run, "Picture4");
+  ASSERT_EQ(lowers.size(), 4u);
+  EXPECT_FLOAT_EQ(scaleTop(lowers[0]), 4.8f);
+  EXPECT_EQ(levelHeights(lowers[0], kLightBlue), (std::vector<float>{0.62f}));
+  EXPECT_EQ(levelHeights(lowers[0], kLightMagenta), (std::vector<float>{0.62f}));
+  const std::vector<QJsonObject> labels = opsOfKind(lowers[0], "print");
+  ASSERT_EQ(labels.size(), 1u);  // no axis, no values: the label alone
+  EXPECT_EQ(labels[0]["text"].toString(), "n= 1 ");
+  EXPECT_FLOAT_EQ(static_cast<float>(labels[0]["y"].toDouble()), 0.64f);
+
+  EXPECT_FLOAT_EQ(scaleTop(lowers[1]), 2.4f);
+  EXPECT_FLOAT_EQ(scaleTop(run.ops("Picture3")), 4.8f);
+  EXPECT_FLOAT_EQ(scaleTop(lowers[2]), 4.8f);
+  EXPECT_FLOAT_EQ(scaleTop(lowers[3]), 4.8f);
+  EXPECT_EQ(levelHeights(lowers[3], kLightBlue), (std::vector<float>{0.62f}));
+  EXPECT_EQ(textOf(run.lastDump(), "Text8"), "-3");
+}
+
+TEST(StepWallScreen, LowerSetWithoutBoundStatesAndANewUpperPress) {
+  const ScriptRun run = runScript(
+      "menu mnufin\n" + upper("1", "1", "1", "4") + lower("1", "2", "1", "1") +
+      lower("1", "1", "0.1", "0.1") + "dump\nops Picture2\nops Picture4\nops Picture3\n" +
+      lower("1", "2", "1", "1") + upper("2", "5", "1", "4") + "dump\nops Picture2\nops Picture4\n");
+  ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+  const std::vector<QJsonObject> dumped = dumps(run);
+  ASSERT_EQ(dumped.size(), 2u);
+  ASSERT_EQ(dumped[0]["messages"].toArray().size(), 1);
+  for (const char* entry : {"Text10", "Text12", "Text14", "Text16"}) {
+    EXPECT_EQ(textOf(dumped[0], entry), "") << entry;
+  }
+  EXPECT_EQ(textOf(dumped[0], "Text26"), "2");
+  EXPECT_EQ(textOf(dumped[0], "Text2"), " 1");
+  EXPECT_TRUE(enabled(dumped[0], "Command4"));
+  const std::vector<QJsonArray> plots = opsLines(run, "Picture2");
+  const std::vector<QJsonArray> lowers = opsLines(run, "Picture4");
+  EXPECT_TRUE(isBlank(plots[0]));
+  EXPECT_TRUE(isBlank(lowers[0]));
+  EXPECT_EQ(levelHeights(run.ops("Picture3"), kLightMagenta), (std::vector<float>{2.49f}));
+
+  // A new upper press erases the lower display, entries and echo.
+  EXPECT_TRUE(isBlank(plots[1]));
+  EXPECT_TRUE(isBlank(lowers[1]));
+  for (const char* box : {"Text10", "Text12", "Text14", "Text16", "Text26", "Text27", "Text28"}) {
+    EXPECT_EQ(textOf(dumped[1], box), "") << box;
+  }
+}
+
+// The picture as painted: the shaded tail under the step is solid light red down to the
+// axis, while the space above the tail stays background.
+TEST(StepWallScreen, ShadedTailOnThePaintedPanel) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString file = dir.filePath("plot.png");
+  const ScriptRun run = runScript("menu mnufin\n" + upper("1", "1", "1", "4") + "save Picture1 " +
+                                  file.toStdString() + "\nops Picture1\n");
+  ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+  const QImage image(file);
+  ASSERT_FALSE(image.isNull());
+  auto pixelAt = [&](double x, double y) {
+    const int px = static_cast<int>((x + 0.6) / 7.6 * image.width());
+    const int py = static_cast<int>((6 - y) / 7 * image.height());
+    return image.pixelColor(px, py);
+  };
+  EXPECT_EQ(pixelAt(1.1, 0.08), QColor(255, 0, 0));
+  EXPECT_EQ(pixelAt(1.3, 0.08), QColor(255, 0, 0));
+  EXPECT_NE(pixelAt(1.1, 2.0), QColor(255, 0, 0));
+  EXPECT_NE(pixelAt(0.5, 0.3), QColor(255, 0, 0));  // inside the box nothing is shaded
+  EXPECT_GT(opsOfKind(run.ops("Picture1"), "point").size(), 3000u);
+}
+
+}  // namespace
+}  // namespace quellor::e2e
