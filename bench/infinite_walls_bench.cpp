@@ -17,7 +17,7 @@ void addPanels(MemoryControls& ui) {
 
 // Argument 0: L = 1 and n = 3; argument 1: the largest L and n the entries allow.
 const char* lengthFor(const benchmark::State& state) {
-  return state.range(0) == 0 ? "1" : "100";
+  return state.range(0) == 0 ? "1" : "20";
 }
 const char* levelFor(const benchmark::State& state) {
   return state.range(0) == 0 ? "3" : "1000";

@@ -9,12 +9,14 @@ namespace quellor {
 // π as the infinite-walls screen uses it, in double precision.
 inline constexpr double kInfiniteWallsPi = 3.14159265358979;
 
-// Upper limits of the entries. The sampled curves cost about L / 0.0003 points and the
-// level diagram n + 1 lines, so without them a large L or n would keep a press busy for
-// minutes (and from L = 8192 or n = 2^24 on, forever). The mass limit keeps the energy
-// scale, which falls like 1/(m L^2), within the normal single-precision range.
+// Upper limits of the entries. The sampled curves cost about L / 0.0003 points (and the
+// shading as many boxes), the level diagram n + 1 lines: without limits a large L or n
+// keeps a press busy for minutes (and from L = 8192 or n = 2^24 on, forever). At L = 20
+// a press records and paints some 67,000 samples per curve, a tenth of a second. The
+// mass limit keeps the energy scale, which falls like 1/(m L^2), within the normal
+// single-precision range.
 inline constexpr float kMaxLevel = 1000;
-inline constexpr float kMaxLength = 100;
+inline constexpr float kMaxLength = 20;
 inline constexpr float kMaxMass = 1e6f;
 
 // One row of the infinite-walls screen after checking: n a whole number from 1 to

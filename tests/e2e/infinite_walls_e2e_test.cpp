@@ -139,9 +139,9 @@ TEST(InfiniteWallsScreen, UpperLimitsAreWrittenBack) {
       runScript("menu mnuinf\n" + upper("99999999", "1e6", "1e7") + "dump\nops Picture3\n");
   ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
   EXPECT_EQ(run.control("Text2")["text"].toString(), " 1000");
-  EXPECT_EQ(run.control("Text4")["text"].toString(), " 100");
+  EXPECT_EQ(run.control("Text4")["text"].toString(), " 20");
   EXPECT_EQ(run.control("Text6")["text"].toString(), " 1000000");
-  EXPECT_EQ(run.control("Text23")["text"].toString(), "100");
+  EXPECT_EQ(run.control("Text23")["text"].toString(), "20");
   const QJsonArray levels = run.ops("Picture3");
   EXPECT_EQ(levelHeights(levels, 9).size(), 1001u);
   EXPECT_EQ(countPrefixed(printedTexts(levels), "n="), 1u);

@@ -190,9 +190,12 @@ TEST(InfiniteWallsUpper, ReadsAndChecksTheUpperSet) {
       {"  7", "2.345", "1e1", " 7", "2.345", "1e1", "2.35", "10", 8},
       {"0.5", "1.005", "-.5", "1", "1.005", " 1", "1", "1", 2},
       // the upper limits, written back like the defaults
-      {"1e30", "1e9", "1e300", " 1000", " 100", " 1000000", "100", "1000000", 1001},
-      {"16777216", "8192", "5", " 1000", " 100", "5", "100", "5", 1001},
-      {"1000", "100", "1000000", " 1000", "100", "1000000", "100", "1000000", 1001},
+      {"1e30", "1e9", "1e300", " 1000", " 20", " 1000000", "20", "1000000", 1001},
+      {"16777216", "8192", "5", " 1000", " 20", "5", "20", "5", 1001},
+      // at a limit after rounding the entry stays as typed; just above it is replaced
+      {"1001", "20.004", "1000000.004", " 1000", "20.004", "1000000.004", "20", "1000000", 1001},
+      {"1000.9", "20.005", "1000000.1", " 1000", " 20", " 1000000", "20", "1000000", 1001},
+      {"1000", "20", "1000000", " 1000", "20", "1000000", "20", "1000000", 1001},
       {"&H10", "&H2", "1", " 16", "&H2", "1", "2", "1", 17},
   };
   for (const auto& c : cases) {
@@ -302,7 +305,7 @@ TEST(InfiniteWallsUpper, HugeTextsInEveryEntryStayWithinTheLimits) {
   s.ui.field("Text6").setText("1e" + digits);
   s.screen.showUpper(s.ui);
   EXPECT_EQ(s.text("Text2"), " 1000");
-  EXPECT_EQ(s.text("Text4"), " 100");
+  EXPECT_EQ(s.text("Text4"), " 20");
   EXPECT_EQ(s.text("Text6"), " 1000000");
   EXPECT_EQ(linesOfColor(s.panel("Picture3"), kLightBlue).size(), 1001u);
   s.expectNothingDropped();
@@ -498,11 +501,11 @@ TEST(InfiniteWallsLower, LimitsApplyToTheLowerSetAndAFollowsL) {
   s.upper("1", "1", "1");
   s.lower("1e9", "1e9", "1e9", "1e9");
   EXPECT_EQ(s.text("Text10"), " 1000");
-  EXPECT_EQ(s.text("Text12"), " 100");
+  EXPECT_EQ(s.text("Text12"), " 20");
   EXPECT_EQ(s.text("Text14"), " 1000000");
   EXPECT_EQ(s.text("Text16"), " 1E+09");
   const DisplayList& plot = s.panel("Picture2");
-  EXPECT_EQ(countOf(plot, OpKind::Line, true), std::size_t(forEachSample(0, 100, [](float) {})));
+  EXPECT_EQ(countOf(plot, OpKind::Line, true), std::size_t(forEachSample(0, 20, [](float) {})));
   EXPECT_EQ(printsStartingWith(plot, "P(x < A )=")[0].text, "P(x < A )=100.00%");
   s.expectNothingDropped();
 }
