@@ -289,6 +289,16 @@ TEST(DrawWithoutHiddenTest, XSegmentFirstWhenTheXNeighbourLiesLeft) {
                                        {100, 50, 140, 60, kFore}}));
 }
 
+TEST(DrawWithoutHiddenTest, EqualXTakesTheZSegmentFirst) {
+  // (1,1) and (2,1) share x = 100 exactly; (1,2) and (2,2) lie at x = 60.
+  const Placement stacked{100, 0, 0, -40, 50, 10, -1, 10};
+  EXPECT_EQ(drawn(placedGrid(2, 2, stacked)), (std::vector<RecordedLine>{{60, 60, 60, 70, 0},
+                                                                         {60, 70, 100, 60, 0},
+                                                                         {60, 70, 100, 50, kFore},
+                                                                         {100, 50, 100, 50, 9},
+                                                                         {100, 60, 100, 60, 9}}));
+}
+
 TEST(DrawWithoutHiddenTest, GridsWithoutSegmentsDrawNothing) {
   EXPECT_TRUE(drawn(ObjGrid3D{}).empty());
   EXPECT_TRUE(drawn(placedGrid(1, 1, kDiamond)).empty());
