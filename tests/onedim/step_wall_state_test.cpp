@@ -124,6 +124,34 @@ TEST(StepWallState, ValuesThatFitAreHeldInSinglePrecision) {
   }
 }
 
+// Where everything fits, the state is the single-precision chain step by step: each
+// value stored as a float before the next one uses it.
+TEST(StepWallState, ValuesThatFitEqualTheSinglePrecisionChain) {
+  const float sets[][4] = {{1, 1, 4, 1},    {5, 1, 4, 1},    {5, 1, 4, 4},    {5, 1, 4, 5},
+                           {5, 100, 4, 44}, {5, 100, 4, 45}, {5, 50, 0.1f, 1}};
+  for (const auto& set : sets) {
+    const float L = set[0], m = set[1], U = set[2];
+    const StepWallState s = stateOfLevel(L, m, U, static_cast<int>(set[3]));
+    const float lamII = static_cast<float>(1 / std::sqrt(static_cast<double>(2 * m * s.E)));
+    const float lamIII = static_cast<float>(1 / std::sqrt(static_cast<double>(2 * m * (U - s.E))));
+    const float R = static_cast<float>(std::sin(L / static_cast<double>(lamII)) /
+                                       std::exp(-L / static_cast<double>(lamIII)));
+    const float I_II = static_cast<float>(L / 2.0 - lamII * std::sin(2.0 * L / lamII) / 4);
+    const float I_III = static_cast<float>(std::exp(-2.0 * L / lamIII) * lamIII / 2);
+    const float N = static_cast<float>(1 / (I_II / (static_cast<double>(R) * R) + I_III));
+    const float P = static_cast<float>(static_cast<double>(I_III) * N);
+    SCOPED_TRACE(std::to_string(L) + ' ' + std::to_string(m) + ' ' + std::to_string(U) +
+                 " n=" + std::to_string(set[3]));
+    EXPECT_EQ(s.lamII, lamII);
+    EXPECT_EQ(s.lamIII, lamIII);
+    EXPECT_EQ(s.R, R);
+    EXPECT_EQ(s.I_II, I_II);
+    EXPECT_EQ(s.I_III, I_III);
+    EXPECT_EQ(s.N, N);
+    EXPECT_EQ(s.P, P);
+  }
+}
+
 TEST(StepWallState, ProfileReachesItsMaximumInsideTheBox) {
   const StepWallState s = stateOfLevel(1, 1, 4, 1);
   float highest = 0;
