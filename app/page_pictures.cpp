@@ -135,6 +135,10 @@ qreal layOutOnSheet(QTextDocument& document, PageId page, QSize logicalSize) {
     scale *= std::max(0.5, height / needed * 0.995);
     document.setTextWidth(width / scale);
   }
+  // Should the wider column still not fit, the last layout is shrunk as it stands.
+  const qreal needed = document.size().height() * scale;
+  if (needed > height)
+    scale *= height / needed;
   return scale;
 }
 

@@ -113,6 +113,19 @@ TEST(PagePictures, HighResolutionSheetsKeepTheLayout) {
   }
 }
 
+TEST(PagePictures, TextTooLongForItsSheetIsShrunkRatherThanCutOff) {
+  for (const QSize size : {QSize(771, 300), QSize(300, 634), QSize(120, 90)}) {
+    SCOPED_TRACE(size.width());
+    const qreal scale = pageFitScale(PageId::Constants, size);
+    EXPECT_GT(scale, 0.0);
+    EXPECT_LT(scale, 1.0);
+    const QImage image = pagePicture(PageId::Constants, size, 1);
+    const auto [first, last] = inkedRows(image);
+    ASSERT_GE(first, 0);
+    EXPECT_LE(last, size.height() - 12);
+  }
+}
+
 TEST(PagePictures, SheetsTooSmallForTheTextStayWhiteAndEmptySheetsAreNull) {
   const QImage tiny = pagePicture(PageId::Constants, QSize(40, 30), 1);
   ASSERT_EQ(tiny.size(), QSize(40, 30));
