@@ -195,7 +195,7 @@ def graphical():
     s+=line(X(q0),10,X(q0),h-10,1,'#000','2,3')
     s+=text(X(q0)-4,20,var('L')+'√(2'+var('mU')+')',12,anchor='end')
     # tan branches, clipped to |y| <= 5
-    for b in range(3):
+    for b in range(4):
         lo=b*math.pi-math.pi/2; hi=b*math.pi+math.pi/2
         pts=[]
         for i in range(201):
@@ -223,7 +223,7 @@ def graphical():
         q=(a+b)/2
         s+=f'  <circle cx="{X(q):.1f}" cy="{Y(math.tan(q)):.1f}" r="4" fill="#000"/>\n'
     s+=text(X(0.25),Y(3.6),'tan('+var('kL')+')',13,anchor='start',fill=BLUE)
-    s+=text(X(1.2),Y(-2.8),'−'+var('k')+' / '+var('κ'),13,anchor='start',fill=RED)
+    s+=text(X(0.3),Y(-1.7),'−'+var('k')+' / '+var('κ'),13,anchor='start',fill=RED)
     s+=text(X(0.15),Y(0)-6,'0',12,anchor='start')
     s+=text(w-16,oy-8,var('kL'),13,anchor='end')
     s+='</svg>\n'
