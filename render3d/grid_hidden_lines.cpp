@@ -7,9 +7,9 @@
 #include <limits>
 #include <utility>
 
+#include "plot/number_text.h"
 #include "render3d/obj_grid_3d.h"
 #include "render3d/panel_rounding.h"
-#include "render3d/single_rounding.h"
 
 namespace quellor {
 namespace {
@@ -54,7 +54,7 @@ std::optional<PixelSegment> pixelSegment(float x1, float y1, float x2, float y2,
 
 // Slope of a sloping segment between whole pixels, in single precision.
 float slopeOf(const PixelSegment& s) {
-  return keepSingle(static_cast<double>(s.y2 - s.y1) / (s.x2 - s.x1));
+  return toSingle(static_cast<double>(s.y2 - s.y1) / (s.x2 - s.x1));
 }
 
 float px(int v) {
@@ -82,7 +82,7 @@ void ObjGrid3D::DrawAndSetLine(PlotSurface& canvas, float x1, float y1, float x2
     const std::int16_t v = asHorizon(roundRunning(running));
     lo[col] = v;
     hi[col] = v;
-    running = keepSingle(double{running} + slope);
+    running = toSingle(double{running} + slope);
   }
 }
 
@@ -148,7 +148,7 @@ void ObjGrid3D::DrawLine(PlotSurface& canvas, float x1, float y1, float x2, floa
     if (y > high) {
       high = asHorizon(y);
     }
-    running = keepSingle(double{running} + slope);
+    running = toSingle(double{running} + slope);
   }
   // A run still open at the end is drawn in the panel's fore colour.
   if (!hidden) {

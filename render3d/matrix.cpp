@@ -1,7 +1,6 @@
 #include "render3d/matrix.h"
 
 #include "plot/number_text.h"
-#include "render3d/single_rounding.h"
 
 namespace quellor {
 
@@ -35,7 +34,7 @@ Matrix4 MultiplyFull(const Matrix4& q, const Matrix4& r) {
     for (int j = 1; j <= 4; ++j) {
       float sum = 0;
       for (int k = 1; k <= 4; ++k) {
-        sum = keepSingle(double{sum} + double{q(i, k)} * r(k, j));
+        sum = toSingle(double{sum} + double{q(i, k)} * r(k, j));
       }
       p(i, j) = sum;
     }
@@ -71,10 +70,10 @@ Point4 TransformPoint(const Point4& p, const Matrix4& m) {
 Point4 TransformPointFull(const Point4& p, const Matrix4& m) {
   const auto coordinate = [&](int i) {
     float sum = 0;
-    sum = keepSingle(double{sum} + double{p.x} * m(1, i));
-    sum = keepSingle(double{sum} + double{p.y} * m(2, i));
-    sum = keepSingle(double{sum} + double{p.z} * m(3, i));
-    sum = keepSingle(double{sum} + double{p.w} * m(4, i));
+    sum = toSingle(double{sum} + double{p.x} * m(1, i));
+    sum = toSingle(double{sum} + double{p.y} * m(2, i));
+    sum = toSingle(double{sum} + double{p.z} * m(3, i));
+    sum = toSingle(double{sum} + double{p.w} * m(4, i));
     return sum;
   };
   Point4 result{coordinate(1), coordinate(2), coordinate(3), coordinate(4)};

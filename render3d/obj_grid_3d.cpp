@@ -1,7 +1,7 @@
 #include "render3d/obj_grid_3d.h"
 
+#include "plot/number_text.h"
 #include "render3d/panel_rounding.h"
-#include "render3d/single_rounding.h"
 
 namespace quellor {
 
@@ -18,9 +18,9 @@ bool ObjGrid3D::SetBounds(float x1, float deltax, std::int16_t xnum, float z1, f
     float z = z1;
     for (std::size_t j = 0; j < static_cast<std::size_t>(znum); ++j) {
       nodes[i * static_cast<std::size_t>(znum) + j].Model = Point4{x, 0, z, 1};
-      z = keepSingle(double{z} + deltaz);
+      z = toSingle(double{z} + deltaz);
     }
-    x = keepSingle(double{x} + deltax);
+    x = toSingle(double{x} + deltax);
   }
   x1_ = x1;
   z1_ = z1;
