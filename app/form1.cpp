@@ -105,7 +105,9 @@ void Form1::buildControls() {
     QWidget* widget = nullptr;
     switch (spec.kind) {
       case ControlKind::Panel: {
-        PanelLook look{rgbColor(spec.foreRgb), kPaleYellow, entryFont};
+        // A little smaller than the entries, near the width of the classic panel font,
+        // so that numbers fit the places the drawings give them.
+        PanelLook look{rgbColor(spec.foreRgb), kPaleYellow, sansFont(7.5, false)};
         auto* panel = new PlotPanel(canvas_, rect.size(), look);
         panels_.insert(name, panel);
         widget = panel;
