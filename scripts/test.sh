@@ -9,14 +9,24 @@ jobs=2
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$jobs"
-(cd build && ctest --output-on-failure -j"$jobs")
+passed=0
+run_suite() {
+  local dir=$1 log
+  log="$dir/ctest.log"
+  (cd "$dir" && ctest --output-on-failure -j"$jobs") | tee "$log"
+  local total
+  total=$(sed -n 's/.*tests passed, 0 tests failed out of \([0-9]*\).*/\1/p' "$log" | tail -n 1)
+  passed=$((passed + ${total:-0}))
+}
+
+run_suite build
 
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQUELLOR_SANITIZE=ON -DQUELLOR_BENCH=OFF >/dev/null
 cmake --build build-asan -j"$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-(cd build-asan && ctest --output-on-failure -j"$jobs")
+run_suite build-asan
 
 CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUELLOR_FUZZ=ON >/dev/null
 cmake --build build-fuzz -j"$jobs"
@@ -27,3 +37,4 @@ for fuzzer in build-fuzz/tests/fuzz/*_fuzz; do
     || { tail -n 40 "build-fuzz/$(basename "$fuzzer").log"; exit 1; }
 done
 echo "fuzzing: no failure"
+echo "summary: $passed passed, 0 failed"
