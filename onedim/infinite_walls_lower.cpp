@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "onedim/infinite_box_frame.h"
 #include "onedim/infinite_walls_screen.h"
 #include "onedim/infinite_walls_set.h"
 #include "onedim/reading_rule.h"
@@ -18,25 +19,8 @@ namespace {
 constexpr float kMaxLowerLevels = 1000;
 
 void drawDensityFrame(PlotSurface& panel, double L) {
-  const float wallTop = toSingle(2.1 / L);
-  const float wallFoot = toSingle(-0.15 / L);
-  const float headY = toSingle(1.9 / L);
-  const float markY = toSingle(2.27 / L);
-  const float right = toSingle(L);
-  panel.setScale(toSingle(-L / 10), toSingle(2.3 / L), toSingle(1.1 * L), toSingle(-0.33 / L));
-
-  panel.line(toSingle(-L / 10), 0, 0, 0, kLightRed);
-  drawWall(panel, 0, wallTop, wallFoot, kBlack);
-  drawWallHead(panel, 0, wallTop, toSingle(-L / 50), toSingle(L / 50), headY, kBlack);
-  panel.printAt(0, 0, printNumber(0.0f));
-  printInfinityMark(panel, toSingle(0.01 * L), toSingle(0.02 * L), markY);
-  panel.line(0, 0, right, 0, kBlack);
-  panel.printAt(toSingle(L / 1.09), 0, printNumber(right));
-  drawWall(panel, right, wallTop, wallFoot, kBlack);
-  printInfinityMark(panel, toSingle(1.015 * L), toSingle(1.028 * L), markY);
-  drawWallHead(panel, right, wallTop, toSingle(0.98 * L), toSingle(1.02 * L), headY, kBlack);
-  panel.line(right, 0, toSingle(1.1 * L), 0, kLightRed);
-  panel.printAt(toSingle(1.05 * L), 0, "x");
+  drawInfiniteBoxFrame(panel, L, {2.3 / L, -0.33 / L, 2.1 / L, -0.15 / L, 1.9 / L, 2.27 / L},
+                       kLightRed);
 }
 
 // A, the end of the interval: two decimals, written back in the short number style;

@@ -2,6 +2,7 @@
 // walls at 0 and L, and the levels En = n²π²/(2mL²) on the energy axis.
 #include <cmath>
 
+#include "onedim/infinite_box_frame.h"
 #include "onedim/infinite_walls_screen.h"
 #include "onedim/infinite_walls_set.h"
 #include "onedim/reading_rule.h"
@@ -14,25 +15,8 @@ namespace {
 
 void drawWavefunctionFrame(PlotSurface& panel, double L) {
   const double s = std::sqrt(L);
-  const float wallTop = toSingle(1.6 / s);
-  const float wallFoot = toSingle(-1.6 / s);
-  const float headY = toSingle(1.4 / s);
-  const float markY = toSingle(1.82 / s);
-  const float right = toSingle(L);
-  panel.setScale(toSingle(-L / 10), toSingle(1.84 / s), toSingle(1.1 * L), toSingle(-1.84 / s));
-
-  panel.line(toSingle(-L / 10), 0, 0, 0, kLightBlue);
-  drawWall(panel, 0, wallTop, wallFoot, kBlack);
-  drawWallHead(panel, 0, wallTop, toSingle(-L / 50), toSingle(L / 50), headY, kBlack);
-  panel.printAt(0, 0, printNumber(0.0f));
-  printInfinityMark(panel, toSingle(0.01 * L), toSingle(0.02 * L), markY);
-  panel.line(0, 0, right, 0, kBlack);
-  panel.printAt(toSingle(L / 1.09), 0, printNumber(right));
-  drawWall(panel, right, wallTop, wallFoot, kBlack);
-  printInfinityMark(panel, toSingle(1.015 * L), toSingle(1.028 * L), markY);
-  drawWallHead(panel, right, wallTop, toSingle(0.98 * L), toSingle(1.02 * L), headY, kBlack);
-  panel.line(right, 0, toSingle(1.1 * L), 0, kLightBlue);
-  panel.printAt(toSingle(1.05 * L), 0, "x");
+  drawInfiniteBoxFrame(panel, L, {1.84 / s, -1.84 / s, 1.6 / s, -1.6 / s, 1.4 / s, 1.82 / s},
+                       kLightBlue);
 }
 
 // The axis of `Picture3`: arrow, the 0 tick and the tick at 0.84·top labelled with its
