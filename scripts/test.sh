@@ -33,7 +33,7 @@ cmake --build build-fuzz -j"$jobs"
 for fuzzer in build-fuzz/tests/fuzz/*_fuzz; do
   [ -x "$fuzzer" ] || continue
   echo "fuzzing $(basename "$fuzzer") for 20 s"
-  "$fuzzer" -max_total_time=20 -max_len=4096 -print_final_stats=0 >/dev/null 2>"build-fuzz/$(basename "$fuzzer").log" \
+  "$fuzzer" -max_total_time=20 -max_len=4096 -timeout=20 -print_final_stats=0 >/dev/null 2>"build-fuzz/$(basename "$fuzzer").log" \
     || { tail -n 40 "build-fuzz/$(basename "$fuzzer").log"; exit 1; }
 done
 echo "fuzzing: no failure"
