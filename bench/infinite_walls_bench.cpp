@@ -7,14 +7,6 @@
 namespace quellor {
 namespace {
 
-// The screen's panels at their pixel sizes.
-void addPanels(MemoryControls& ui) {
-  ui.addPanel("Picture1", 369, 225);
-  ui.addPanel("Picture2", 369, 225);
-  ui.addPanel("Picture3", 145, 457);
-  ui.addPanel("Picture4", 121, 457);
-}
-
 // Argument 0: L = 1 and n = 3; argument 1: the largest L and n the entries allow.
 const char* lengthFor(const benchmark::State& state) {
   return state.range(0) == 0 ? "1" : "20";
@@ -27,7 +19,6 @@ const char* levelFor(const benchmark::State& state) {
 void BM_InfiniteWallsUpperShow(benchmark::State& state) {
   const PanelLook look;
   MemoryControls ui;
-  addPanels(ui);
   InfiniteWallsScreen screen;
   for (auto _ : state) {
     ui.field("Text2").setText(levelFor(state));
@@ -49,7 +40,6 @@ BENCHMARK(BM_InfiniteWallsUpperShow)
 void BM_InfiniteWallsLowerShow(benchmark::State& state) {
   const PanelLook look;
   MemoryControls ui;
-  addPanels(ui);
   InfiniteWallsScreen screen;
   ui.field("Text2").setText("3");
   ui.field("Text4").setText("1");

@@ -1,7 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
-#include <QGuiApplication>
 #include <cmath>
 
 #include "onedim/bound_levels.h"
@@ -17,18 +15,6 @@ namespace {
 constexpr float kL = 5;
 constexpr float kM = 100;
 constexpr float kU = 4;
-
-// Painting text needs a GUI application; one is made, headless, if none exists yet.
-void ensureGuiApplication() {
-  if (QCoreApplication::instance() != nullptr) {
-    return;
-  }
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "quellor_bench";
-  static char* argv[] = {name, nullptr};
-  static QGuiApplication app(argc, argv);
-}
 
 void BM_StepWallScan(benchmark::State& state) {
   for (auto _ : state) {
@@ -67,22 +53,13 @@ BENCHMARK(BM_StepWallScanBareMath)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond);
 
-void addStepWallPanels(MemoryControls& ui) {
-  ui.addPanel("Picture1", 369, 225);
-  ui.addPanel("Picture2", 369, 225);
-  ui.addPanel("Picture3", 145, 457);
-  ui.addPanel("Picture4", 121, 457);
-}
-
 // A whole upper "Show" of the ground state: scan, state, profile with its shaded tail
 // and the diagram of 45 levels; with argument 1 the two panels it draws are painted.
 void BM_StepWallUpperShow(benchmark::State& state) {
-  ensureGuiApplication();
   const bool paint = state.range(0) != 0;
   const PanelLook look;
   StepWallScreen screen;
   MemoryControls ui;
-  addStepWallPanels(ui);
   for (auto _ : state) {
     ui.field("Text2").setText("1");
     ui.field("Text4").setText("5");
@@ -99,12 +76,10 @@ BENCHMARK(BM_StepWallUpperShow)->ArgName("paint")->Arg(0)->Arg(1)->Unit(benchmar
 
 // A whole lower "Show" of the same set after an upper one: its tail runs 0.2 further.
 void BM_StepWallLowerShow(benchmark::State& state) {
-  ensureGuiApplication();
   const bool paint = state.range(0) != 0;
   const PanelLook look;
   StepWallScreen screen;
   MemoryControls ui;
-  addStepWallPanels(ui);
   ui.field("Text2").setText("1");
   ui.field("Text4").setText("1");
   ui.field("Text6").setText("1");

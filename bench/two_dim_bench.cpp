@@ -1,8 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
-#include <QGuiApplication>
-
 #include "plot/memory_controls.h"
 #include "plot/qt_painter.h"
 #include "render3d/surface_window.h"
@@ -11,34 +8,14 @@
 namespace quellor {
 namespace {
 
-// Painting text needs a GUI application; one is made, headless, if none exists yet.
-void ensureGuiApplication() {
-  if (QCoreApplication::instance() != nullptr) {
-    return;
-  }
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "quellor_bench";
-  static char* argv[] = {name, nullptr};
-  static QGuiApplication app(argc, argv);
-}
-
-void addSurfacePanels(MemoryControls& ui) {
-  ui.addPanel("Picture6", 369, 225);
-  ui.addPanel("Picture7", 369, 225);
-  ui.addPanel("Picture8", 339, 577);
-}
-
 // A whole upper "Show" for the state (3, 5): grid fill, render pass, axis arrows and
 // level diagram; with argument 1 the two panels it draws are painted as well.
 void BM_TwoDimUpperShow(benchmark::State& state) {
-  ensureGuiApplication();
   const bool paint = state.range(0) != 0;
   const PanelLook look;
   SurfaceWindow window;
   TwoDimScreen screen(window);
   MemoryControls ui;
-  addSurfacePanels(ui);
   for (auto _ : state) {
     ui.field("Text4").setText("3");
     ui.field("Text8").setText("5");
@@ -53,13 +30,11 @@ BENCHMARK(BM_TwoDimUpperShow)->ArgName("paint")->Arg(0)->Arg(1)->Unit(benchmark:
 
 // A whole lower "Show" for the state (3, 5) after an upper one for (1, 2).
 void BM_TwoDimLowerShow(benchmark::State& state) {
-  ensureGuiApplication();
   const bool paint = state.range(0) != 0;
   const PanelLook look;
   SurfaceWindow window;
   TwoDimScreen screen(window);
   MemoryControls ui;
-  addSurfacePanels(ui);
   ui.field("Text4").setText("1");
   ui.field("Text8").setText("2");
   screen.showUpper(ui);

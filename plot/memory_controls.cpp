@@ -1,5 +1,7 @@
 #include "plot/memory_controls.h"
 
+#include "plot/window_panels.h"
+
 namespace quellor {
 
 DisplayList& MemoryControls::addPanel(const std::string& name, int widthPixels, int heightPixels) {
@@ -11,7 +13,8 @@ DisplayList& MemoryControls::addPanel(const std::string& name, int widthPixels, 
 DisplayList& MemoryControls::panel(std::string_view name) {
   auto it = panels_.find(name);
   if (it == panels_.end()) {
-    return addPanel(std::string(name), 369, 225);
+    const PixelSize size = windowPanelSize(name);
+    return addPanel(std::string(name), size.width, size.height);
   }
   return *it->second;
 }

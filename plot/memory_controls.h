@@ -37,8 +37,8 @@ struct PromptRecord {
 };
 
 // A window without a toolkit: controls come into being when first asked for, panels
-// with the size given to addPanel (or 369 x 225 pixels). It records the message boxes
-// and the busy-cursor changes, and answers each box with `nextAnswer`. Tests and
+// with the size given to addPanel or else the size they have in the main window. It records the
+// message boxes and the busy-cursor changes, and answers each box with `nextAnswer`. Tests and
 // benchmarks drive the screens through it.
 class MemoryControls final : public ScreenControls, private BusyCursor, private MessagePrompt {
  public:

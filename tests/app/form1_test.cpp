@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "app/plot_panel.h"
+#include "plot/window_panels.h"
 
 namespace quellor {
 namespace {
@@ -45,6 +46,13 @@ TEST(Form1, PanelsDrawAtTheirPixelSizeWithTheirForeColours) {
     EXPECT_EQ(panel->list().heightPixels(), height) << name;
     EXPECT_EQ(panel->look().fore, fore) << name;
     EXPECT_EQ(panel->look().back, QColor(255, 255, 192)) << name;
+  }
+  // A window without a toolkit gives its panels the same sizes.
+  for (const char* name :
+       {"Picture1", "Picture2", "Picture3", "Picture4", "Picture6", "Picture7", "Picture8"}) {
+    const DisplayList& list = window.plotPanel(QString::fromLatin1(name))->list();
+    EXPECT_EQ(list.widthPixels(), windowPanelSize(name).width) << name;
+    EXPECT_EQ(list.heightPixels(), windowPanelSize(name).height) << name;
   }
 }
 

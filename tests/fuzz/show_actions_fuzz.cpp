@@ -26,9 +26,6 @@ constexpr std::array<const char*, 7> kPanels = {"Picture1", "Picture2", "Picture
 
 quellor::MemoryControls window() {
   quellor::MemoryControls ui;
-  ui.addPanel("Picture3", 145, 457);
-  ui.addPanel("Picture4", 121, 457);
-  ui.addPanel("Picture8", 339, 577);
   return ui;
 }
 

@@ -22,10 +22,6 @@ struct Screen {
   InfiniteWallsScreen screen;
 
   Screen() {
-    ui.addPanel("Picture1", 369, 225);
-    ui.addPanel("Picture2", 369, 225);
-    ui.addPanel("Picture3", 145, 457);
-    ui.addPanel("Picture4", 121, 457);
     for (const char* name : {"Text2", "Text4", "Text6", "Text10", "Text12", "Text14", "Text16",
                              "Text23", "Text24", "Text26", "Text27"}) {
       ui.field(name).setText(" ");

@@ -23,12 +23,7 @@ struct Moment {
 // and the entries have got, so the order of a press can be checked.
 class RecordingControls final : public ScreenControls, private BusyCursor {
  public:
-  RecordingControls() {
-    window.addPanel("Picture6", 369, 225);
-    window.addPanel("Picture7", 369, 225);
-    window.addPanel("Picture8", 339, 577);
-    window.button("Command6").setEnabled(false);
-  }
+  RecordingControls() { window.button("Command6").setEnabled(false); }
 
   DisplayList& panel(std::string_view name) override { return window.panel(name); }
   MemoryTextField& field(std::string_view name) override { return window.field(name); }
