@@ -23,29 +23,7 @@ std::string lower(const char* n, const char* L, const char* m, const char* A) {
 }
 
 // Every `ops` line printed for `panel`, in order.
-std::vector<QJsonArray> opsLines(const ScriptRun& run, const char* panel) {
-  std::vector<QJsonArray> found;
-  for (const QJsonObject& line : run.lines) {
-    if (line["panel"].toString() == QLatin1String(panel))
-      found.push_back(line["ops"].toArray());
-  }
-  return found;
-}
-
 // Every `dump` line, in order.
-std::vector<QJsonObject> dumps(const ScriptRun& run) {
-  std::vector<QJsonObject> found;
-  for (const QJsonObject& line : run.lines) {
-    if (line.contains(QLatin1String("screenMode")))
-      found.push_back(line);
-  }
-  return found;
-}
-
-std::string textOf(const QJsonObject& dump, const char* control) {
-  return dump["controls"].toObject()[control].toObject()["text"].toString().toStdString();
-}
-
 // The heights of the level lines of one colour (x from 3 on: the axis lies left of it).
 std::vector<float> levelHeights(const QJsonArray& ops, int color) {
   std::vector<float> heights;

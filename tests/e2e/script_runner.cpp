@@ -75,6 +75,34 @@ QJsonArray ScriptRun::ops(const char* panel) const {
   return {};
 }
 
+std::vector<QJsonObject> dumps(const ScriptRun& run) {
+  std::vector<QJsonObject> found;
+  for (const QJsonObject& line : run.lines) {
+    if (line.contains(QLatin1String("screenMode"))) {
+      found.push_back(line);
+    }
+  }
+  return found;
+}
+
+std::vector<QJsonArray> opsLines(const ScriptRun& run, const char* panel) {
+  std::vector<QJsonArray> found;
+  for (const QJsonObject& line : run.lines) {
+    if (line["panel"].toString() == QLatin1String(panel)) {
+      found.push_back(line["ops"].toArray());
+    }
+  }
+  return found;
+}
+
+std::string textOf(const QJsonObject& dump, const char* control) {
+  return dump["controls"]
+      .toObject()[QLatin1String(control)]
+      .toObject()["text"]
+      .toString()
+      .toStdString();
+}
+
 std::vector<QJsonObject> opsOfKind(const QJsonArray& ops, const char* kind) {
   std::vector<QJsonObject> result;
   for (const QJsonValue& op : ops) {

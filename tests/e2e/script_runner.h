@@ -27,6 +27,12 @@ struct ScriptRun {
 // Runs the program in script mode with `script` on standard input.
 ScriptRun runScript(const std::string& script);
 
+// Every `dump` line, and the ops of every `ops` line for `panel`, in order.
+std::vector<QJsonObject> dumps(const ScriptRun& run);
+std::vector<QJsonArray> opsLines(const ScriptRun& run, const char* panel);
+// A control's text in one dump.
+std::string textOf(const QJsonObject& dump, const char* control);
+
 // The ops of one kind ("line", "point", "print", "scale", "clear") from an ops array.
 std::vector<QJsonObject> opsOfKind(const QJsonArray& ops, const char* kind);
 // The texts of all print ops, in order.

@@ -24,28 +24,6 @@ std::string lower(const char* n, const char* L, const char* m, const char* U) {
          "\ntype Text16 " + U + "\nclick Command4\n";
 }
 
-std::vector<QJsonObject> dumps(const ScriptRun& run) {
-  std::vector<QJsonObject> found;
-  for (const QJsonObject& line : run.lines) {
-    if (line.contains(QLatin1String("screenMode")))
-      found.push_back(line);
-  }
-  return found;
-}
-
-std::vector<QJsonArray> opsLines(const ScriptRun& run, const char* panel) {
-  std::vector<QJsonArray> found;
-  for (const QJsonObject& line : run.lines) {
-    if (line["panel"].toString() == QLatin1String(panel))
-      found.push_back(line["ops"].toArray());
-  }
-  return found;
-}
-
-std::string textOf(const QJsonObject& dump, const char* control) {
-  return dump["controls"].toObject()[control].toObject()["text"].toString().toStdString();
-}
-
 bool enabled(const QJsonObject& dump, const char* control) {
   return dump["controls"].toObject()[control].toObject()["enabled"].toBool();
 }
