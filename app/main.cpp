@@ -88,6 +88,8 @@ int main(int argc, char** argv) {
     quellor::Form1 window;
     window.resize(quellor::Form1::layoutSize() + QSize(0, window.menuBar()->sizeHint().height()));
     window.show();
+    // The first paint, as on a screen, before the script starts.
+    QCoreApplication::processEvents();
     return quellor::runScript(window, fromStdin ? std::cin : file, std::cout, std::cerr);
   }
 

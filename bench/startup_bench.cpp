@@ -1,7 +1,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QProcess>
@@ -34,31 +33,26 @@ void BM_BareWindowFirstPaint(benchmark::State& state) {
 }
 BENCHMARK(BM_BareWindowFirstPaint)->Unit(benchmark::kMillisecond);
 
-// Whole cold starts as processes, up to the first painted window saved as a picture:
-// the program in script mode, and a bare Qt window doing the same.
-void coldStart(benchmark::State& state, const QString& program, const QStringList& arguments,
-               const char* input) {
+// Whole cold starts as processes, up to the first painted window: the program in
+// script mode with an empty script, and a bare Qt window doing the same.
+void coldStart(benchmark::State& state, const QString& program, const QStringList& arguments) {
   for (auto _ : state) {
     QProcess process;
     process.start(program, arguments);
     process.waitForStarted();
-    process.write(input);
     process.closeWriteChannel();
     process.waitForFinished();
   }
 }
 
 void BM_ProgramColdStart(benchmark::State& state) {
-  const QString file = QDir::temp().filePath(QStringLiteral("quellor-start.png"));
-  coldStart(state, QStringLiteral(QUELLOR_EXE), {QStringLiteral("--script"), QStringLiteral("-")},
-            ("save window " + file.toStdString() + "\n").c_str());
+  coldStart(state, QStringLiteral(QUELLOR_EXE), {QStringLiteral("--script"), QStringLiteral("-")});
 }
-BENCHMARK(BM_ProgramColdStart)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_ProgramColdStart)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_BareWindowColdStart(benchmark::State& state) {
-  const QString file = QDir::temp().filePath(QStringLiteral("bare-start.png"));
-  coldStart(state, QStringLiteral(BARE_WINDOW_EXE), {file}, "");
+  coldStart(state, QStringLiteral(BARE_WINDOW_EXE), {});
 }
-BENCHMARK(BM_BareWindowColdStart)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_BareWindowColdStart)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace

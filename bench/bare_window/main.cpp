@@ -1,5 +1,5 @@
 // The yardstick for the program's cold start: a bare Qt window of the same size with a
-// menu bar, shown, painted once and saved as the script mode's `save window` does.
+// menu bar, shown and painted once, as the script mode does before its first command.
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -11,6 +11,6 @@ int main(int argc, char** argv) {
   window.menuBar()->addMenu(QStringLiteral("&Type of box"));
   window.resize(1000, 745);
   window.show();
-  const QString file = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/dev/null");
-  return window.grab().toImage().save(file, "PNG") ? 0 : 1;
+  QCoreApplication::processEvents();
+  return 0;
 }
