@@ -39,15 +39,15 @@ QSize Form1::layoutSize() {
 void Form1::buildControls() {
   const QFont labelFont = sansFont(8.25, true);
   const QFont entryFont = sansFont(8.25, false);
-  for (const ControlSpec& spec : modelScreenControls()) {
-    const QString name = QString::fromLatin1(spec.name);
-    const QRect rect = twipsRect(spec.left, spec.top, spec.width, spec.height);
+  for (const ControlSpec& design : modelScreenControls()) {
+    const QString name = QString::fromLatin1(design.name);
+    const QRect rect = twipsRect(design.left, design.top, design.width, design.height);
     QWidget* widget = nullptr;
-    switch (spec.kind) {
+    switch (design.kind) {
       case ControlKind::Panel: {
         // A little smaller than the entries, near the width of the classic panel font,
         // so that numbers fit the places the drawings give them.
-        PanelLook look{rgbColor(spec.foreRgb), kPaleYellow, sansFont(7.5, false)};
+        PanelLook look{rgbColor(design.foreRgb), kPaleYellow, sansFont(7.5, false)};
         auto* panel = new PlotPanel(canvas_, rect.size(), look);
         panels_.insert(name, panel);
         widget = panel;
@@ -64,7 +64,7 @@ void Form1::buildControls() {
         break;
       }
       case ControlKind::Button: {
-        auto* button = new QPushButton(QString::fromUtf8(spec.text), canvas_);
+        auto* button = new QPushButton(QString::fromUtf8(design.text), canvas_);
         button->setFont(entryFont);
         buttons_[name] = std::make_unique<WidgetButton>(button);
         widget = button;
@@ -74,24 +74,24 @@ void Form1::buildControls() {
       case ControlKind::EchoHeader:
       case ControlKind::EchoValue:
       case ControlKind::AxisLabel: {
-        auto* label = new QLabel(QString::fromUtf8(spec.text), canvas_);
+        auto* label = new QLabel(QString::fromUtf8(design.text), canvas_);
         label->setAlignment(Qt::AlignCenter);
         label->setFocusPolicy(Qt::NoFocus);
-        if (spec.kind == ControlKind::Label) {
+        if (design.kind == ControlKind::Label) {
           setColors(label, kDarkBlue, kYellow);
           label->setFont(labelFont);
-        } else if (spec.kind == ControlKind::EchoHeader) {
+        } else if (design.kind == ControlKind::EchoHeader) {
           setColors(label, kPaleYellow, kDarkBlue);
           label->setFont(labelFont);
-        } else if (spec.kind == ControlKind::EchoValue) {
+        } else if (design.kind == ControlKind::EchoValue) {
           setColors(label, kPaleYellow, Qt::black);
           label->setFont(entryFont);
           label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         } else {
           setColors(label, kDarkBlue, kLabelYellow);
-          const double points = spec.font == LabelFont::Symbol14   ? 14.25
-                                : spec.font == LabelFont::Symbol20 ? 20.25
-                                                                   : 8.25;
+          const double points = design.font == LabelFont::Symbol14   ? 14.25
+                                : design.font == LabelFont::Symbol20 ? 20.25
+                                                                     : 8.25;
           label->setFont(sansFont(points, true));
         }
         fields_[name] = std::make_unique<WidgetTextField>(label);
@@ -102,7 +102,7 @@ void Form1::buildControls() {
     widget->setObjectName(name);
     widget->setGeometry(rect);
     widget->setVisible(false);
-    screensOf_[widget] = spec.screens;
+    screensOf_[widget] = design.screens;
     byName_.insert(name, widget);
     controls_.push_back(widget);
   }
