@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include "app/plot_panel.h"
 #include "plot/window_panels.h"
@@ -117,6 +118,26 @@ TEST(Form1, ScreenControlsFindControlsByNameAndRefuseUnknownOnes) {
   EXPECT_THROW(ui.panel("Picture5"), std::out_of_range);
   EXPECT_THROW(ui.field("Text99"), std::out_of_range);
   EXPECT_THROW(ui.button("Text2"), std::out_of_range);
+}
+
+// While the thumb is held and moved, the page follows at once, not only on release.
+TEST(Form1, DraggingTheThumbMovesThePageContinuously) {
+  Form1 window;
+  auto* bar = qobject_cast<QScrollBar*>(window.control("VScroll1"));
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(window.pageTop("Picture9"), 135.0f);
+  bar->setSliderDown(true);
+  bar->setSliderPosition(bar->minimum() + 112);
+  // The value falls as the thumb moves down: 12 at the top, 112 steps lower -100.
+  EXPECT_EQ(window.scrollValue("VScroll1"), -100);
+  EXPECT_FLOAT_EQ(window.pageTop("Picture9"), -1110.0f);
+  EXPECT_EQ(window.control("Picture9")->y(), -74);
+  bar->setSliderPosition(bar->maximum());
+  EXPECT_EQ(window.scrollValue("VScroll1"), -1494);
+  bar->setSliderDown(false);
+  // The bottom edge of the page then lies just under the bottom band (9960 twips).
+  EXPECT_GE(window.pageTop("Picture9") + 26551.0f, 9960.0f);
+  EXPECT_LT(window.pageTop("Picture9") + 26551.0f, 9960.0f + 11.1f);
 }
 
 }  // namespace
