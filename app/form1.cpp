@@ -33,7 +33,9 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent), dialogPrompt_(this) {
 Form1::~Form1() = default;
 
 QSize Form1::layoutSize() {
-  return QSize(twipsToPixels(15000), twipsToPixels(10800));
+  // About 15,000 x 10,800 twips; wide enough for the "&Return" buttons, which end at
+  // 15,015.
+  return QSize(twipsToPixels(15030), twipsToPixels(10800));
 }
 
 void Form1::buildControls() {

@@ -60,7 +60,7 @@ class Form1 : public QMainWindow, public ScreenControls {
   // value-changed event as a user's scroll would.
   void setScrollValue(const QString& name, int value);
   int scrollValue(const QString& name) const;
-  // The layout's own size in pixels (15,000 x 10,800 twips).
+  // The layout's own size in pixels.
   static QSize layoutSize();
 
  signals:

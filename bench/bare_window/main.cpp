@@ -9,7 +9,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QMainWindow window;
   window.menuBar()->addMenu(QStringLiteral("&Type of box"));
-  window.resize(1000, 745);
+  window.resize(1002, 745);
   window.show();
   QCoreApplication::processEvents();
   return 0;
