@@ -42,6 +42,18 @@ std::vector<Stroke> strokesAt(const QJsonArray& ops, double energy) {
   return strokes;
 }
 
+// The level diagram after an upper and a lower "Show" of each case's pair of states.
+template <typename Case>
+std::vector<QJsonArray> diagramsAfterPairs(const std::vector<Case>& cases) {
+  std::string script = "menu mnubidimensional\n";
+  for (const Case& c : cases) {
+    script += show(c.upper[0], c.upper[1]) + showLower(c.lower[0], c.lower[1]) + "ops Picture8\n";
+  }
+  const ScriptRun run = runScript(script);
+  EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+  return opsLines(run, "Picture8");
+}
+
 TEST(TwoDimScreen, EntriesAreNormalisedWhenRead) {
   struct Case {
     const char* nx;
@@ -164,15 +176,11 @@ TEST(TwoDimScreen, TheDiagramMarksBothStatesAfterALowerShow) {
        50,
        {{3.5, 6.5, -1, 1}, {8.5, 11.5, -1, 1}, {8.5, 11.5, 12, 2}, {13.5, 16.5, -1, 1}}},
   };
-  std::string script = "menu mnubidimensional\n";
-  for (const Case& c : cases) {
-    script += show(c.upper[0], c.upper[1]) + showLower(c.lower[0], c.lower[1]) + "ops Picture8\n";
-  }
-  const ScriptRun run = runScript(script);
-  ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+  const std::vector<QJsonArray> diagrams = diagramsAfterPairs(cases);
+  ASSERT_EQ(diagrams.size(), cases.size());
   for (std::size_t i = 0; i < cases.size(); ++i) {
     SCOPED_TRACE(cases[i].name);
-    const QJsonArray diagram = run.nth("panel", static_cast<int>(i))["ops"].toArray();
+    const QJsonArray& diagram = diagrams[i];
     EXPECT_EQ(strokesAt(diagram, cases[i].energy), cases[i].strokes);
   }
 }
@@ -190,15 +198,11 @@ TEST(TwoDimScreen, EnergyLabelsMoveApartForNeighbouringLevels) {
       {"d = 0", {"1", "2"}, {"2", "1"}, {{" 5 ", 6}}},
       {"far apart", {"7", "7"}, {"1", "1"}, {{" 98 ", 99}, {" 2 ", 4}}},
   };
-  std::string script = "menu mnubidimensional\n";
-  for (const Case& c : cases) {
-    script += show(c.upper[0], c.upper[1]) + showLower(c.lower[0], c.lower[1]) + "ops Picture8\n";
-  }
-  const ScriptRun run = runScript(script);
-  ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+  const std::vector<QJsonArray> diagrams = diagramsAfterPairs(cases);
+  ASSERT_EQ(diagrams.size(), cases.size());
   for (std::size_t i = 0; i < cases.size(); ++i) {
     SCOPED_TRACE(cases[i].name);
-    const QJsonArray diagram = run.nth("panel", static_cast<int>(i))["ops"].toArray();
+    const QJsonArray& diagram = diagrams[i];
     std::vector<std::pair<std::string, double>> labels;
     for (const QJsonObject& print : opsOfKind(diagram, "print")) {
       if (print["x"].toDouble() == -4) {
