@@ -16,6 +16,25 @@
 
 namespace quellor {
 
+namespace {
+
+// Entries above this line (in twips) belong to the upper parameter row.
+constexpr int kLowerRowTop = 5000;
+
+// The "Show" buttons of each model screen, upper then lower.
+std::pair<const char*, const char*> showButtonsOf(std::int16_t mode) {
+  switch (mode) {
+    case 1:
+      return {"Command1", "Command2"};
+    case 2:
+      return {"Command3", "Command4"};
+    default:
+      return {"Command5", "Command6"};
+  }
+}
+
+}  // namespace
+
 Form1::Form1(QWidget* parent) : QMainWindow(parent), dialogPrompt_(this) {
   setWindowTitle(QStringLiteral("Quellor"));
   canvas_ = new QWidget(this);
@@ -57,6 +76,9 @@ void Form1::buildControls() {
       }
       case ControlKind::Entry: {
         auto* entry = new QLineEdit(canvas_);
+        const bool upperRow = design.top < kLowerRowTop;
+        connect(entry, &QLineEdit::returnPressed, this,
+                [this, upperRow] { pressShowOfRow(upperRow); });
         entry->setAlignment(Qt::AlignCenter);
         entry->setFont(entryFont);
         entry->setTextMargins(0, 0, 0, 0);
@@ -202,9 +224,9 @@ void Form1::applyVisibleSet(std::int16_t mode) {
 void Form1::openModelScreen(std::int16_t mode) {
   screenMode_ = mode;
   enableHelpItemsFor(mode);
-  const char* lower = mode == 1 ? "Command2" : mode == 2 ? "Command4" : "Command6";
-  byName_[QString::fromLatin1(lower)]->setEnabled(false);
+  byName_[QString::fromLatin1(showButtonsOf(mode).second)]->setEnabled(false);
   applyVisibleSet(mode);
+  setModelScreenFocusable(true);
 
   QStringList panels;
   QStringList blanks;
@@ -221,16 +243,54 @@ void Form1::openModelScreen(std::int16_t mode) {
   }
   for (const QString& name : panels) {
     panels_[name]->list().clear();
-    panels_[name]->update();
   }
   for (const QString& name : blanks) {
     fields_.at(name)->setText(" ");
   }
+  focusBeforePage_ = nullptr;
+  focusFirstEntry();
 }
 
 void Form1::restoreModelScreen(std::int16_t mode) {
   enableHelpItemsFor(mode);
   applyVisibleSet(mode);
+  setModelScreenFocusable(true);
+  if (focusBeforePage_ != nullptr && focusBeforePage_->isVisibleTo(this) &&
+      focusBeforePage_->isEnabled()) {
+    focusBeforePage_->setFocus(Qt::OtherFocusReason);
+  } else {
+    focusFirstEntry();
+  }
+  focusBeforePage_ = nullptr;
+}
+
+void Form1::setModelScreenFocusable(bool focusable) {
+  for (const auto& [widget, screens] : screensOf_) {
+    if (qobject_cast<QLineEdit*>(widget) != nullptr ||
+        qobject_cast<QPushButton*>(widget) != nullptr) {
+      widget->setFocusPolicy(focusable ? Qt::StrongFocus : Qt::NoFocus);
+    }
+  }
+}
+
+void Form1::focusFirstEntry() {
+  // The first upper entry of the screen: n on the one-dimensional screens, nx on the
+  // two-dimensional one.
+  const char* first = screenMode_ == 3 ? "Text4" : "Text2";
+  if (screenMode_ != 0) {
+    byName_[QString::fromLatin1(first)]->setFocus(Qt::OtherFocusReason);
+  }
+}
+
+void Form1::pressShowOfRow(bool upperRow) {
+  if (screenMode_ == 0) {
+    return;
+  }
+  const auto [upper, lower] = showButtonsOf(screenMode_);
+  auto* show = qobject_cast<QPushButton*>(byName_[QString::fromLatin1(upperRow ? upper : lower)]);
+  if (show->isEnabled() && show->isVisibleTo(this)) {
+    show->click();
+  }
 }
 
 void Form1::confirmExit() {

@@ -63,6 +63,10 @@ class Form1 : public QMainWindow, public ScreenControls {
   // The layout's own size in pixels.
   static QSize layoutSize();
 
+ protected:
+  // A shown page takes the keys and the wheel and scrolls by them.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  signals:
   // "&Exit" was confirmed: the program ends.
   void exitConfirmed();
@@ -82,6 +86,12 @@ class Form1 : public QMainWindow, public ScreenControls {
   void applyVisibleSet(std::int16_t mode);
   void showPage(int pageIndex);
   void setPageTopFromScroll(int pageIndex, int value);
+  void clipPageToFrame(const Page& page);
+  // While a page lies over the model screen, its entries and buttons leave the focus
+  // chain, so no key typed on the page reaches them.
+  void setModelScreenFocusable(bool focusable);
+  void focusFirstEntry();
+  void pressShowOfRow(bool upperRow);
   void confirmExit();
 
   std::int16_t screenMode_ = 0;
@@ -95,6 +105,7 @@ class Form1 : public QMainWindow, public ScreenControls {
   std::map<QString, std::unique_ptr<WidgetButton>> buttons_;
   std::vector<std::unique_ptr<Page>> pages_;
   std::map<QWidget*, unsigned> screensOf_;
+  QWidget* focusBeforePage_ = nullptr;
 
   WindowBusyCursor busyCursor_;
   DialogPrompt dialogPrompt_;

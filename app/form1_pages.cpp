@@ -1,5 +1,8 @@
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -19,6 +22,12 @@ namespace {
 
 // The bottom of the page window: a scrolled page ends here, under the bottom band.
 constexpr int kPageWindowBottom = 9960;
+
+// The page frame's outer edges in twips, from the left of its top band to the right and
+// bottom of its bottom band: no part of a page is ever drawn outside them.
+constexpr int kFrameLeft = 960;
+constexpr int kFrameWidth = 12615;
+constexpr int kFrameHeight = 10815;
 
 }  // namespace
 
@@ -76,6 +85,8 @@ void Form1::buildPages() {
     page->widget = new PictureWidget(
         canvas_, Qt::white, [id](QSize size, qreal ratio) { return pagePicture(id, size, ratio); });
     addNamed(page->widget, page->name, twipsRect(d.left, d.top, d.width, d.height));
+    page->widget->setFocusPolicy(Qt::StrongFocus);
+    page->widget->installEventFilter(this);
     if (!page->scrollName.isEmpty()) {
       // The value falls as the thumb moves down: from the design top (top / factor)
       // to the value that brings the page's bottom edge just under the bottom band.
@@ -95,6 +106,7 @@ void Form1::buildPages() {
       page->bar = bar;
       addNamed(bar, page->scrollName, twipsRect(13320, 360, d.scrollWidth, 9615));
     }
+    clipPageToFrame(*page);
     pages_.push_back(std::move(page));
   }
 
@@ -165,6 +177,52 @@ void Form1::showPage(int pageIndex) {
   if (!returnName.isEmpty()) {
     byName_[returnName]->setVisible(true);
   }
+  // The page takes the keys: nothing typed may reach the entries it covers.
+  if (QWidget* focused = focusWidget(); focused != nullptr && screensOf_.count(focused) != 0) {
+    focusBeforePage_ = focused;
+  }
+  setModelScreenFocusable(false);
+  page.widget->setFocus(Qt::OtherFocusReason);
+}
+
+void Form1::clipPageToFrame(const Page& page) {
+  const QRect frame = twipsRect(kFrameLeft, 0, kFrameWidth, kFrameHeight);
+  page.widget->setMask(QRegion(frame.translated(-page.widget->pos()) & page.widget->rect()));
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+  const auto found = std::find_if(pages_.begin(), pages_.end(),
+                                  [watched](const auto& page) { return page->widget == watched; });
+  if (found == pages_.end() || (*found)->bar == nullptr) {
+    return QMainWindow::eventFilter(watched, event);
+  }
+  QScrollBar* bar = (*found)->bar;
+  if (event->type() == QEvent::Wheel) {
+    QCoreApplication::sendEvent(bar, event);
+    return true;
+  }
+  if (event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    switch (key->key()) {
+      case Qt::Key_Up:
+      case Qt::Key_Down:
+      case Qt::Key_PageUp:
+      case Qt::Key_PageDown:
+      case Qt::Key_Home:
+      case Qt::Key_End:
+        QCoreApplication::sendEvent(bar, event);
+        return true;
+      case Qt::Key_Space:
+        // As in a browser: Space pages down, Shift+Space up.
+        bar->triggerAction((key->modifiers() & Qt::ShiftModifier) != 0
+                               ? QAbstractSlider::SliderPageStepSub
+                               : QAbstractSlider::SliderPageStepAdd);
+        return true;
+      default:
+        break;
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void Form1::setPageTopFromScroll(int pageIndex, int value) {
@@ -172,6 +230,7 @@ void Form1::setPageTopFromScroll(int pageIndex, int value) {
   const auto value16 = static_cast<std::int16_t>(value);
   page.topTwips = toSingle(static_cast<double>(value16) * page.factor);
   page.widget->move(page.widget->x(), twipsToPixels(page.topTwips));
+  clipPageToFrame(page);
 }
 
 bool Form1::isPage(const QString& name) const {

@@ -9,6 +9,7 @@ PlotPanel::PlotPanel(QWidget* parent, QSize pixelSize, PanelLook look)
     : QWidget(parent), list_(pixelSize.width(), pixelSize.height()), look_(std::move(look)) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   list_.setRefreshHook([this] { repaint(); });
+  list_.setChangeHook([this] { update(); });
 }
 
 void PlotPanel::bringCacheUpToDate() {
@@ -23,6 +24,7 @@ void PlotPanel::bringCacheUpToDate() {
     paintedOps_ = 0;
     paintedClears_ = list_.clearCount();
   }
+  list_.acknowledgeChanges();
   if (paintedOps_ < list_.ops().size()) {
     QPainter painter(&cache_);
     paintDisplayList(painter, list_, look_, paintedOps_);

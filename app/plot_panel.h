@@ -10,6 +10,15 @@ namespace quellor {
 
 // A drawing panel: owns its display list and paints it. Pixels already painted are
 // kept, so a repaint only replays what was recorded since, until the next clear.
+//
+// Who triggers a repaint:
+//  - the display list, whenever its drawing changes (a clear or a new operation): the
+//    panel schedules a deferred update(), so whatever a handler draws reaches the
+//    screen when the handler returns, whether or not it asked for it;
+//  - the list's refresh(): an immediate repaint, for a drawing that must be seen while
+//    the handler is still busy (the render pass of the surfaces);
+//  - the toolkit, when the panel is shown, uncovered or resized.
+// Nobody else calls update() or repaint() on a panel.
 class PlotPanel : public QWidget {
   Q_OBJECT
 

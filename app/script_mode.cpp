@@ -15,6 +15,7 @@
 
 #include "app/form1.h"
 #include "app/plot_panel.h"
+#include "app/screen_grab.h"
 #include "app/window_dump.h"
 #include "plot/display_list.h"
 #include "plot/qt_painter.h"
@@ -202,10 +203,16 @@ void writePicture(const QString& file, const QSize& size,
 void save(Form1& window, const Command& command) {
   const QString file = QString::fromStdString(command.argument);
   if (command.target == "window") {
-    QWidget* target = &window;
+    // The pixels the person sees, not a fresh render: a drawing that never reached the
+    // screen is missing here too.
+    const QImage screen = grabFromScreen(window);
+    if (screen.isNull()) {
+      throw ScriptError("the window is not on a screen");
+    }
+    const QSize size = screen.deviceIndependentSize().toSize();
     writePicture(
-        file, target->size(), [&](QPainter& painter) { target->render(&painter); },
-        [&] { return target->grab().toImage(); });
+        file, size, [&](QPainter& painter) { painter.drawImage(QPoint(0, 0), screen); },
+        [&] { return screen; });
     return;
   }
   const PlotPanel* panel = window.plotPanel(command.target);

@@ -17,7 +17,10 @@ class Form1;
 //   answer ok|cancel         the answer for the next message box
 //   dump                     the window's state
 //   ops PANEL                a panel's display list
-//   save PANEL|window FILE   a PNG or SVG picture, by the file's extension
+//   save PANEL FILE          a panel's display list rendered afresh for export, PNG or SVG
+//                            by the file's extension
+//   save window FILE         the window's pixels as they stand on the screen, after the
+//                            pending repaints (a PNG, or an SVG holding that image)
 //   # ...                    a comment; blank lines are skipped
 // The whole script is checked before anything runs: a bad line stops the run with a
 // message naming its number and nothing is done. Returns the process exit status.

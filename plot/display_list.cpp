@@ -20,6 +20,13 @@ bool DisplayList::accept(std::initializer_list<float> values) {
   return finite;
 }
 
+void DisplayList::changed() {
+  if (!changePending_ && changeHook_) {
+    changePending_ = true;
+    changeHook_();
+  }
+}
+
 void DisplayList::clear() {
   ops_.clear();
   texts_.clear();
@@ -27,6 +34,7 @@ void DisplayList::clear() {
   currentX_ = 0;
   currentY_ = 0;
   ++clears_;
+  changed();
 }
 
 void DisplayList::setScale(float x1, float y1, float x2, float y2) {
@@ -48,6 +56,7 @@ void DisplayList::setScale(float x1, float y1, float x2, float y2) {
   op.x2 = x2;
   op.y2 = y2;
   ops_.push_back(op);
+  changed();
 }
 
 void DisplayList::drawLine(PointF from, PointF to, std::optional<int> color, bool box) {
@@ -65,6 +74,7 @@ void DisplayList::drawLine(PointF from, PointF to, std::optional<int> color, boo
   op.x2 = to.x;
   op.y2 = to.y;
   ops_.push_back(op);
+  changed();
   currentX_ = to.x;
   currentY_ = to.y;
 }
@@ -80,6 +90,7 @@ void DisplayList::drawPoint(PointF at, int color) {
   op.x1 = at.x;
   op.y1 = at.y;
   ops_.push_back(op);
+  changed();
   currentX_ = at.x;
   currentY_ = at.y;
 }
@@ -104,6 +115,7 @@ void DisplayList::print(std::string_view text) {
   op.text = static_cast<std::uint32_t>(texts_.size());
   texts_.emplace_back(text);
   ops_.push_back(op);
+  changed();
   // One text line lower, measured in user units of this panel's height.
   const float lineHeight =
       (scaleY2_ - scaleY1_) * static_cast<float>(kTextLinePixels) / static_cast<float>(height_);

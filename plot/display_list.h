@@ -60,11 +60,19 @@ class DisplayList final : public PlotSurface {
   // Operations refused because a coordinate was not finite (or a coordinate
   // system had no extent). Correct drawing code never causes one.
   std::size_t droppedOps() const { return dropped_; }
-  // Called by refresh(); the window hooks its repaint here.
+  // Called by refresh(): the caller wants the drawing on the screen now, not when the
+  // current event ends. The window hooks an immediate repaint here.
   void setRefreshHook(std::function<void()> hook) { refreshHook_ = std::move(hook); }
+  // The list's watcher: called when the drawing changes (a clear or a recorded
+  // operation), once until the watcher says it has caught up with acknowledgeChanges(),
+  // so a press that records thousands of operations schedules one repaint, not
+  // thousands. A panel hooks its deferred repaint here.
+  void setChangeHook(std::function<void()> hook) { changeHook_ = std::move(hook); }
+  void acknowledgeChanges() { changePending_ = false; }
 
  private:
   bool accept(std::initializer_list<float> values);
+  void changed();
 
   int width_;
   int height_;
@@ -81,6 +89,8 @@ class DisplayList final : public PlotSurface {
   std::uint64_t clears_ = 0;
   std::size_t dropped_ = 0;
   std::function<void()> refreshHook_;
+  std::function<void()> changeHook_;
+  bool changePending_ = false;
 };
 
 // The list as a JSON object {"panel":NAME,"ops":[...]}; numbers are written so that

@@ -1,0 +1,269 @@
+// What a person sees in the live window: every test here reads the window's pixels from
+// the screen (its backing store), after real key and mouse events, never a fresh render.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include "app/form1.h"
+#include "app/plot_panel.h"
+#include "app/screen_grab.h"
+#include "app/twips.h"
+#include "plot/qt_painter.h"
+
+namespace quellor {
+namespace {
+
+// A shown, active window at its designed size, as a user gets it.
+class LiveWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window.resize(Form1::layoutSize() + QSize(0, window.menuBar()->sizeHint().height()));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  }
+
+  QWidget* control(const char* name) { return window.control(QString::fromLatin1(name)); }
+  QLineEdit* entry(const char* name) { return qobject_cast<QLineEdit*>(control(name)); }
+
+  void choose(const char* menuItem) { window.menuItem(QString::fromLatin1(menuItem))->trigger(); }
+
+  // Types into an entry as a user does: click into it, select what is there, type.
+  void typeInto(const char* name, const QString& text) {
+    QLineEdit* box = entry(name);
+    QTest::mouseClick(box, Qt::LeftButton);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, text);
+  }
+
+  void press(const char* button) { QTest::mouseClick(control(button), Qt::LeftButton); }
+
+  // The panel's area on the screen equals its display list rendered for export, pixel for
+  // pixel, and holds a drawing.
+  void expectPanelOnScreen(const char* name) {
+    PlotPanel* panel = window.plotPanel(QString::fromLatin1(name));
+    ASSERT_NE(panel, nullptr) << name;
+    const QImage screen = grabFromScreen(*panel);
+    ASSERT_FALSE(screen.isNull()) << name;
+    const QImage exported =
+        renderDisplayList(panel->list(), panel->look()).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(screen.size(), exported.size()) << name;
+    int differing = 0;
+    int drawn = 0;
+    const QRgb back = panel->look().back.rgb();
+    for (int y = 0; y < screen.height(); ++y) {
+      for (int x = 0; x < screen.width(); ++x) {
+        differing += screen.pixel(x, y) != exported.pixel(x, y) ? 1 : 0;
+        drawn += screen.pixel(x, y) != back ? 1 : 0;
+      }
+    }
+    EXPECT_EQ(differing, 0) << name << ": the screen differs from the drawing in " << differing
+                            << " pixels";
+    EXPECT_GT(drawn, 50) << name << " shows no drawing";
+  }
+
+  Form1 window;
+};
+
+struct ScreenCase {
+  const char* menuItem;
+  std::vector<std::pair<const char*, const char*>> upperEntries;
+  const char* upperShow;
+  std::vector<const char*> upperPanels;
+  std::vector<std::pair<const char*, const char*>> lowerEntries;
+  const char* lowerShow;
+  std::vector<const char*> allPanels;
+  const char* helpItem;
+  const char* returnButton;
+};
+
+const ScreenCase kScreens[] = {
+    {"mnuinf",
+     {{"Text2", "3"}, {"Text4", "1"}, {"Text6", "1"}},
+     "Command1",
+     {"Picture1", "Picture3"},
+     {{"Text10", "2"}, {"Text12", "1.5"}, {"Text14", "1"}, {"Text16", "0.3"}},
+     "Command2",
+     {"Picture1", "Picture2", "Picture3", "Picture4"},
+     "mnuinfinitas",
+     "Command7"},
+    {"mnufin",
+     {{"Text2", "3"}, {"Text4", "5"}, {"Text6", "1"}, {"Text8", "4"}},
+     "Command3",
+     {"Picture1", "Picture3"},
+     {{"Text10", "1"}, {"Text12", "1"}, {"Text14", "1"}, {"Text16", "4"}},
+     "Command4",
+     {"Picture1", "Picture2", "Picture3", "Picture4"},
+     "mnufinitas",
+     "Command8"},
+    {"mnubidimensional",
+     {{"Text4", "3"}, {"Text8", "2"}},
+     "Command5",
+     {"Picture6", "Picture8"},
+     {{"Text12", "2"}, {"Text16", "2"}},
+     "Command6",
+     {"Picture6", "Picture7", "Picture8"},
+     "mnubidimensionais",
+     "Command9"},
+};
+
+TEST_F(LiveWindow, EveryShowReachesTheScreenAndSurvivesAPage) {
+  for (const ScreenCase& screen : kScreens) {
+    SCOPED_TRACE(screen.menuItem);
+    choose(screen.menuItem);
+    for (const auto& [name, text] : screen.upperEntries) {
+      typeInto(name, QString::fromLatin1(text));
+    }
+    press(screen.upperShow);
+    for (const char* panel : screen.upperPanels) {
+      expectPanelOnScreen(panel);
+    }
+    for (const auto& [name, text] : screen.lowerEntries) {
+      typeInto(name, QString::fromLatin1(text));
+    }
+    press(screen.lowerShow);
+    for (const char* panel : screen.allPanels) {
+      expectPanelOnScreen(panel);
+    }
+    // A page lies over the drawings; after its Return they are on the screen unchanged.
+    choose(screen.helpItem);
+    press(screen.returnButton);
+    for (const char* panel : screen.allPanels) {
+      expectPanelOnScreen(panel);
+    }
+  }
+}
+
+TEST_F(LiveWindow, ADrawingReachesTheScreenWithoutAnyoneAskingForARepaint) {
+  // A panel drawn on without any repaint being asked for still reaches the screen: the
+  // list tells its panel.
+  choose("mnuinf");
+  PlotPanel* panel = window.plotPanel("Picture1");
+  ASSERT_FALSE(grabFromScreen(*panel).isNull());  // the empty panel is on the screen
+  panel->list().setScale(0, 0, 10, 10);
+  panel->list().line(0, 0, 10, 10, 12);
+  panel->list().line(0, 10, 10, 0, 9);
+  expectPanelOnScreen("Picture1");
+}
+
+TEST_F(LiveWindow, OpeningAScreenPutsTheFocusInItsFirstEntryAndEnterPressesShow) {
+  const std::pair<const char*, const char*> firsts[] = {
+      {"mnuinf", "Text2"}, {"mnufin", "Text2"}, {"mnubidimensional", "Text4"}};
+  for (const auto& [item, first] : firsts) {
+    choose(item);
+    EXPECT_EQ(QApplication::focusWidget(), control(first)) << item;
+  }
+
+  // Keys alone, as a student types: n, Tab, L, Tab, m, Enter.
+  choose("mnuinf");
+  QTest::keyClicks(QApplication::focusWidget(), "3");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QTest::keyClicks(QApplication::focusWidget(), "1");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QTest::keyClicks(QApplication::focusWidget(), "1");
+  EXPECT_FALSE(control("Command2")->isEnabled());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(entry("Text2")->text(), " 3");
+  EXPECT_TRUE(control("Command2")->isEnabled());
+  expectPanelOnScreen("Picture1");
+  expectPanelOnScreen("Picture3");
+
+  // Enter in a lower entry presses the lower "Show", and only when it is enabled.
+  typeInto("Text10", "2");
+  typeInto("Text12", "1");
+  typeInto("Text14", "1");
+  typeInto("Text16", "0.5");
+  QTest::keyClick(entry("Text16"), Qt::Key_Enter);
+  expectPanelOnScreen("Picture2");
+  expectPanelOnScreen("Picture4");
+
+  choose("mnufin");
+  typeInto("Text10", "1");
+  QTest::keyClick(entry("Text10"), Qt::Key_Return);
+  EXPECT_EQ(window.plotPanel("Picture2")->list().ops().size(), 1u)
+      << "a disabled lower Show was pressed by Enter";
+}
+
+TEST_F(LiveWindow, KeysOnAPageNeverReachTheEntriesBeneathIt) {
+  const std::pair<const char*, const char*> pages[] = {{"mnuinfinitas", "Picture9"},
+                                                       {"mnuconstants", "Picture18"}};
+  for (const auto& [item, page] : pages) {
+    choose("mnuinf");
+    typeInto("Text2", "2");
+    choose(item);
+    EXPECT_EQ(QApplication::focusWidget(), control(page)) << item;
+    for (const char* typed : {"99", "\t", "7", "\t\t\t", "5"}) {
+      QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(typed));
+    }
+    for (const char* name : {"Text2", "Text4", "Text6", "Text10", "Text12", "Text14", "Text16"}) {
+      EXPECT_EQ(entry(name)->text(),
+                QString::fromLatin1(std::string_view(name) == "Text2" ? "2" : " "))
+          << item << " " << name;
+    }
+  }
+  // Back on the screen, the keys go to the entries again.
+  press("Command7");
+  QTest::keyClicks(QApplication::focusWidget(), "4");
+  EXPECT_EQ(entry("Text2")->text(), "24");
+}
+
+TEST_F(LiveWindow, AShownPageScrollsByWheelAndKeys) {
+  choose("mnufin");
+  choose("mnufinitas");
+  QWidget* page = control("Picture10");
+  auto* bar = qobject_cast<QScrollBar*>(control("VScroll2"));
+  ASSERT_EQ(QApplication::focusWidget(), page);
+  const float designTop = window.pageTop("Picture10");
+
+  QTest::keyClick(page, Qt::Key_Down);
+  const float afterArrow = window.pageTop("Picture10");
+  EXPECT_LT(afterArrow, designTop);
+  QTest::keyClick(page, Qt::Key_PageDown);
+  const float afterPage = window.pageTop("Picture10");
+  EXPECT_LT(afterPage, afterArrow);
+  QTest::keyClick(page, Qt::Key_Space);
+  EXPECT_LT(window.pageTop("Picture10"), afterPage);
+  QTest::keyClick(page, Qt::Key_End);
+  EXPECT_EQ(bar->value(), bar->maximum());
+  QTest::keyClick(page, Qt::Key_PageUp);
+  EXPECT_LT(bar->value(), bar->maximum());
+  QTest::keyClick(page, Qt::Key_Home);
+  EXPECT_EQ(bar->value(), bar->minimum());
+
+  // The wheel turned towards the reader moves the page up, as everywhere.
+  const QPoint middle = page->mapToGlobal(QPoint(page->width() / 2, 200));
+  QWheelEvent wheel(QPointF(page->width() / 2.0, 200), QPointF(middle), QPoint(), QPoint(0, -120),
+                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(page, &wheel);
+  EXPECT_GT(bar->value(), bar->minimum());
+  EXPECT_LT(window.pageTop("Picture10"), designTop);
+}
+
+TEST_F(LiveWindow, APageNeverShowsBelowItsFrameInATallWindow) {
+  window.resize(1280, 1200);
+  choose("mnufin");
+  choose("mnufinitas");
+  QWidget* canvas = window.centralWidget();
+  const QImage screen = grabFromScreen(*canvas);
+  ASSERT_FALSE(screen.isNull());
+  // Below the frame's bottom band the window keeps its dark-blue background.
+  const int frameBottom = twipsToPixels(9960 + 855);
+  ASSERT_GT(screen.height(), frameBottom + 20);
+  int white = 0;
+  for (int y = frameBottom + 1; y < screen.height(); ++y) {
+    for (int x = 0; x < screen.width(); ++x) {
+      white += screen.pixel(x, y) == qRgb(255, 255, 255) ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(white, 0) << "the page shows below its frame";
+}
+
+}  // namespace
+}  // namespace quellor
