@@ -82,6 +82,7 @@ void Form1::buildControls() {
         entry->setAlignment(Qt::AlignCenter);
         entry->setFont(entryFont);
         entry->setTextMargins(0, 0, 0, 0);
+        entry->setMaxLength(kEntryMaxLength);
         setColors(entry, Qt::white, Qt::black);
         fields_[name] = std::make_unique<WidgetTextField>(entry);
         widget = entry;

@@ -62,6 +62,8 @@ class Form1 : public QMainWindow, public ScreenControls {
   int scrollValue(const QString& name) const;
   // The layout's own size in pixels.
   static QSize layoutSize();
+  // The most an entry holds, in UTF-16 units, typed, pasted or set by a script.
+  static constexpr int kEntryMaxLength = 32767;
 
  protected:
   // A shown page takes the keys and the wheel and scrolls by them.

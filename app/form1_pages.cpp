@@ -227,7 +227,10 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
 
 void Form1::setPageTopFromScroll(int pageIndex, int value) {
   Page& page = *pages_[static_cast<std::size_t>(pageIndex)];
-  const auto value16 = static_cast<std::int16_t>(value);
+  // The page's own range lies well inside 16 bits, so the value taken as a 16-bit
+  // integer is the value itself, whoever the caller.
+  const auto value16 =
+      static_cast<std::int16_t>(std::clamp(value, page.bottomValue, page.designValue));
   page.topTwips = toSingle(static_cast<double>(value16) * page.factor);
   page.widget->move(page.widget->x(), twipsToPixels(page.topTwips));
   clipPageToFrame(page);

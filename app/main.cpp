@@ -1,30 +1,37 @@
+#include <unistd.h>
+
 #include <QApplication>
 #include <QMenuBar>
 #include <cstdlib>
-#include <cstring>
-#include <fstream>
 #include <iostream>
 #include <string>
 
+#include "app/exit_status.h"
 #include "app/form1.h"
+#include "app/message_text.h"
 #include "app/script_mode.h"
+#include "app/standard_streams.h"
 
 namespace {
 
-constexpr const char* kUsage =
-    "Usage: quellor [--script FILE]\n"
-    "\n"
-    "Quellor shows the stationary states of a particle in a box: two infinite walls,\n"
-    "one finite wall, and a two-dimensional square box.\n"
-    "\n"
-    "Options:\n"
-    "  --script FILE  drive the window without showing it, one command per line, and\n"
-    "                 write the results as JSON Lines (FILE - reads standard input).\n"
-    "                 Commands: menu NAME, type CONTROL TEXT, click CONTROL,\n"
-    "                 scroll CONTROL VALUE, answer ok|cancel, dump, ops PANEL,\n"
-    "                 save PANEL|window FILE.png|FILE.svg; # starts a comment.\n"
-    "  --help         show this text and exit\n"
-    "  --version      show the version and exit\n";
+std::string usage() {
+  return "Usage: quellor [--script FILE]\n"
+         "\n"
+         "Quellor shows the stationary states of a particle in a box: two infinite walls,\n"
+         "one finite wall, and a two-dimensional square box.\n"
+         "\n"
+         "Options:\n"
+         "  --script FILE  drive the window without showing it, one command per line, and\n"
+         "                 write the results as JSON Lines (FILE - reads standard input)\n"
+         "  --help         show this text and exit\n"
+         "  --version      show the version and exit\n"
+         "\n"
+         "Script commands:\n" +
+         quellor::scriptHelpText() +
+         "\n"
+         "Exit status:\n" +
+         quellor::exitStatusText(2, 79);
+}
 
 bool hasDisplay() {
   const auto set = [](const char* name) {
@@ -43,18 +50,19 @@ void quietPlatformMessages(QtMsgType type, const QMessageLogContext&, const QStr
 }
 
 int usageError(const std::string& message) {
-  std::cerr << "quellor: " << message << "\n\n" << kUsage;
-  return 2;
+  std::cerr << "quellor: " << message << "\n\n" << usage();
+  return quellor::kExitUsage;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  quellor::holdClosedStandardStreams();
   const char* scriptPath = nullptr;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--help" || arg == "-h") {
-      std::cout << kUsage;
+      std::cout << usage();
       return 0;
     }
     if (arg == "--version") {
@@ -65,23 +73,23 @@ int main(int argc, char** argv) {
       if (i + 1 >= argc) {
         return usageError("--script needs a file name (or - for standard input)");
       }
+      if (scriptPath != nullptr) {
+        return usageError("--script given twice; one script per run");
+      }
       scriptPath = argv[++i];
     } else {
-      return usageError("unknown argument '" + arg + "'");
+      return usageError("unknown argument " + quellor::quotedForMessage(arg));
     }
   }
 
   if (scriptPath != nullptr) {
     // The script mode never puts the window on a screen.
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    std::ifstream file;
-    const bool fromStdin = std::strcmp(scriptPath, "-") == 0;
-    if (!fromStdin) {
-      file.open(scriptPath);
-      if (!file) {
-        std::cerr << "quellor: cannot read script '" << scriptPath << "'\n";
-        return 2;
-      }
+    std::string script;
+    if (const auto failure = quellor::readScript(scriptPath, script)) {
+      std::cerr << "quellor: cannot read the script " << quellor::quotedForMessage(scriptPath)
+                << ": " << *failure << '\n';
+      return quellor::kExitUsage;
     }
     qInstallMessageHandler(quietPlatformMessages);
     QApplication app(argc, argv);
@@ -90,7 +98,7 @@ int main(int argc, char** argv) {
     window.show();
     // The first paint, as on a screen, before the script starts.
     QCoreApplication::processEvents();
-    return quellor::runScript(window, fromStdin ? std::cin : file, std::cout, std::cerr);
+    return quellor::runScript(window, script, STDOUT_FILENO, std::cerr);
   }
 
   if (!hasDisplay()) {
@@ -99,7 +107,7 @@ int main(int argc, char** argv) {
                  "Headless alternatives:\n"
                  "  xvfb-run -a quellor        run it on a virtual display\n"
                  "  quellor --script FILE      drive the window from a script (see --help)\n";
-    return 1;
+    return quellor::kExitNoDisplay;
   }
   QApplication app(argc, argv);
   quellor::Form1 window;

@@ -42,6 +42,8 @@ void WindowBusyCursor::setBusy(bool busy) {
 PromptAnswer DialogPrompt::ask(std::string_view prompt, std::string_view title, PromptIcon icon,
                                PromptButtons buttons) {
   QMessageBox box(parent_);
+  // The program's messages are plain text, whatever a file name in them looks like.
+  box.setTextFormat(Qt::PlainText);
   box.setText(toQString(prompt));
   box.setWindowTitle(toQString(title));
   switch (icon) {

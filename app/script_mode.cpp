@@ -1,19 +1,26 @@
 #include "app/script_mode.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QAbstractButton>
 #include <QAction>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
-#include <QSaveFile>
 #include <QScrollBar>
-#include <QSvgGenerator>
+#include <cerrno>
 #include <charconv>
-#include <optional>
+#include <cstring>
 #include <stdexcept>
 #include <vector>
 
+#include "app/exit_status.h"
 #include "app/form1.h"
+#include "app/message_text.h"
+#include "app/picture_file.h"
 #include "app/plot_panel.h"
 #include "app/screen_grab.h"
 #include "app/window_dump.h"
@@ -39,6 +46,13 @@ struct ScriptError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A failure while running that has its own exit status.
+struct RunError : std::runtime_error {
+  RunError(ExitStatus exitStatus, const std::string& message)
+      : std::runtime_error(message), status(exitStatus) {}
+  ExitStatus status;
+};
+
 // Answers the window's message boxes from the script and remembers them for `dump`.
 class ScriptedPrompt final : public MessagePrompt {
  public:
@@ -58,71 +72,126 @@ QString qstr(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-bool isSvg(const std::string& file) {
-  return QString::fromStdString(file).endsWith(".svg", Qt::CaseInsensitive);
-}
-bool isPng(const std::string& file) {
-  return QString::fromStdString(file).endsWith(".png", Qt::CaseInsensitive);
+bool isBlank(char c) {
+  return c == ' ' || c == '\t';
 }
 
-Command parseLine(const Form1& window, std::string_view text, int lineNumber) {
-  std::size_t pos = text.find_first_not_of(" \t");
-  const std::size_t verbEnd = std::min(text.find(' ', pos), text.size());
-  const std::string_view verbText = text.substr(pos, verbEnd - pos);
-  pos = verbEnd < text.size() ? verbEnd + 1 : verbEnd;
-  const std::size_t targetEnd = std::min(text.find(' ', pos), text.size());
-  const std::string_view target = text.substr(pos, targetEnd - pos);
-  const std::string_view rest =
-      targetEnd < text.size() ? text.substr(targetEnd + 1) : std::string_view();
-  const bool hasRest = targetEnd < text.size();
+// The words of one line. Words are separated by any run of blanks and tabs; a word
+// that starts with '#' begins a comment that runs to the end of the line.
+class Words {
+ public:
+  explicit Words(std::string_view line) : rest_(line) {}
 
+  // The next word, or an empty one at the end of the line or at a comment.
+  std::string_view next() {
+    skipBlanks();
+    if (atEnd()) {
+      return {};
+    }
+    std::size_t end = 0;
+    while (end < rest_.size() && !isBlank(rest_[end])) {
+      ++end;
+    }
+    const std::string_view word = rest_.substr(0, end);
+    rest_.remove_prefix(end);
+    return word;
+  }
+
+  // Everything after the one blank or tab that follows the last word, verbatim.
+  std::string_view verbatimRest() const {
+    return !rest_.empty() && isBlank(rest_.front()) ? rest_.substr(1) : std::string_view();
+  }
+
+  // The rest of the line without its comment and without blanks around it; blanks
+  // inside are kept.
+  std::string_view restBeforeComment() {
+    skipBlanks();
+    std::string_view text = rest_;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      if (text[i] == '#' && (i == 0 || isBlank(text[i - 1]))) {
+        text = text.substr(0, i);
+        break;
+      }
+    }
+    while (!text.empty() && isBlank(text.back())) {
+      text.remove_suffix(1);
+    }
+    return text;
+  }
+
+  // Whether only blanks or a comment are left.
+  bool atEnd() {
+    skipBlanks();
+    return rest_.empty() || rest_.front() == '#';
+  }
+
+ private:
+  void skipBlanks() {
+    while (!rest_.empty() && isBlank(rest_.front())) {
+      rest_.remove_prefix(1);
+    }
+  }
+
+  std::string_view rest_;
+};
+
+Command parseLine(const Form1& window, Words& words, std::string_view verb, int lineNumber) {
+  const std::string_view target = words.next();
   Command command{Verb::Dump, lineNumber, qstr(target), {}, 0, PromptAnswer::Ok};
   const auto requireNoRest = [&] {
-    if (hasRest) {
-      throw ScriptError("unexpected text after '" + std::string(target) + "'");
+    if (!words.atEnd()) {
+      throw ScriptError("unexpected text " + quotedForMessage(words.restBeforeComment()) +
+                        " after " + quotedForMessage(target));
     }
   };
   const auto requireTarget = [&](const char* what) {
     if (target.empty()) {
-      throw ScriptError(std::string("'") + std::string(verbText) + "' needs " + what);
+      throw ScriptError(quotedForMessage(verb) + " needs " + what);
     }
   };
 
-  if (verbText == "menu") {
+  if (verb == "menu") {
     requireTarget("a menu item name");
     requireNoRest();
     if (window.menuItem(command.target) == nullptr) {
-      throw ScriptError("no menu item named '" + std::string(target) + "'");
+      throw ScriptError("no menu item named " + quotedForMessage(target));
     }
     command.verb = Verb::Menu;
-  } else if (verbText == "type") {
+  } else if (verb == "type") {
     requireTarget("an entry name and a text");
-    if (qobject_cast<QLineEdit*>(window.control(command.target)) == nullptr) {
-      throw ScriptError("no entry named '" + std::string(target) + "'");
+    const auto* entry = qobject_cast<const QLineEdit*>(window.control(command.target));
+    if (entry == nullptr) {
+      throw ScriptError("no entry named " + quotedForMessage(target));
     }
     command.verb = Verb::Type;
-    command.argument = std::string(rest);
-  } else if (verbText == "click") {
+    command.argument = std::string(words.verbatimRest());
+    const qsizetype length = qstr(command.argument).size();
+    if (length > entry->maxLength()) {
+      throw ScriptError("the text for " + quotedForMessage(target) + " is " +
+                        std::to_string(length) + " characters long; an entry holds at most " +
+                        std::to_string(entry->maxLength()));
+    }
+  } else if (verb == "click") {
     requireTarget("a button name");
     requireNoRest();
     if (qobject_cast<QAbstractButton*>(window.control(command.target)) == nullptr) {
-      throw ScriptError("no button named '" + std::string(target) + "'");
+      throw ScriptError("no button named " + quotedForMessage(target));
     }
     command.verb = Verb::Click;
-  } else if (verbText == "scroll") {
+  } else if (verb == "scroll") {
     requireTarget("a scroll bar name and a value");
     if (qobject_cast<QScrollBar*>(window.control(command.target)) == nullptr) {
-      throw ScriptError("no scroll bar named '" + std::string(target) + "'");
+      throw ScriptError("no scroll bar named " + quotedForMessage(target));
     }
-    const auto* first = rest.data();
-    const auto* last = rest.data() + rest.size();
-    const auto [end, error] = std::from_chars(first, last, command.value);
-    if (rest.empty() || error != std::errc() || end != last) {
-      throw ScriptError("'scroll' needs a whole number, not '" + std::string(rest) + "'");
+    const std::string_view value = words.next();
+    const auto [end, error] =
+        std::from_chars(value.data(), value.data() + value.size(), command.value);
+    if (value.empty() || error != std::errc() || end != value.data() + value.size()) {
+      throw ScriptError("'scroll' needs a whole number, not " + quotedForMessage(value));
     }
-    command.verb = Verb::Scroll;
-  } else if (verbText == "answer") {
     requireNoRest();
+    command.verb = Verb::Scroll;
+  } else if (verb == "answer") {
     if (target == "ok") {
       command.answer = PromptAnswer::Ok;
     } else if (target == "cancel") {
@@ -130,33 +199,60 @@ Command parseLine(const Form1& window, std::string_view text, int lineNumber) {
     } else {
       throw ScriptError("'answer' takes ok or cancel");
     }
+    requireNoRest();
     command.verb = Verb::Answer;
-  } else if (verbText == "dump") {
+  } else if (verb == "dump") {
     if (!target.empty()) {
       throw ScriptError("'dump' takes nothing after it");
     }
     command.verb = Verb::Dump;
-  } else if (verbText == "ops") {
+  } else if (verb == "ops") {
     requireTarget("a panel name");
     requireNoRest();
     if (window.plotPanel(command.target) == nullptr) {
-      throw ScriptError("no drawing panel named '" + std::string(target) + "'");
+      throw ScriptError("no drawing panel named " + quotedForMessage(target));
     }
     command.verb = Verb::Ops;
-  } else if (verbText == "save") {
+  } else if (verb == "save") {
     requireTarget("a panel name or 'window', and a file name");
     if (command.target != "window" && window.plotPanel(command.target) == nullptr) {
-      throw ScriptError("no drawing panel named '" + std::string(target) + "'");
+      throw ScriptError("no drawing panel named " + quotedForMessage(target));
     }
-    command.argument = std::string(rest);
-    if (command.argument.empty() || !(isPng(command.argument) || isSvg(command.argument))) {
+    command.argument = std::string(words.restBeforeComment());
+    if (!pictureFormatOf(qstr(command.argument))) {
       throw ScriptError("'save' needs a file name ending in .png or .svg");
     }
     command.verb = Verb::Save;
   } else {
-    throw ScriptError("unknown command '" + std::string(verbText) + "'");
+    throw ScriptError("unknown command " + quotedForMessage(verb));
   }
   return command;
+}
+
+// The commands of the whole script; throws ScriptError with the line's number.
+std::vector<Command> parseScript(const Form1& window, std::string_view script, int& lineNumber) {
+  // A byte-order mark is how some editors begin a UTF-8 file.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (script.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+    script.remove_prefix(kByteOrderMark.size());
+  }
+  std::vector<Command> commands;
+  lineNumber = 0;
+  while (!script.empty()) {
+    const std::size_t end = std::min(script.find('\n'), script.size());
+    std::string_view line = script.substr(0, end);
+    script.remove_prefix(end < script.size() ? end + 1 : end);
+    ++lineNumber;
+    if (!line.empty() && line.back() == '\r') {
+      line.remove_suffix(1);
+    }
+    Words words(line);
+    const std::string_view verb = words.next();
+    if (!verb.empty()) {
+      commands.push_back(parseLine(window, words, verb, lineNumber));
+    }
+  }
+  return commands;
 }
 
 // A menu item works only when it and every menu above it are enabled.
@@ -173,80 +269,70 @@ bool menuItemWorks(QAction* action) {
   return true;
 }
 
-void writePicture(const QString& file, const QSize& size,
-                  const std::function<void(QPainter&)>& paint,
-                  const std::function<QImage()>& image) {
-  QSaveFile out(file);
-  if (!out.open(QIODevice::WriteOnly)) {
-    throw ScriptError("cannot write '" + file.toStdString() +
-                      "': " + out.errorString().toStdString());
-  }
-  if (file.endsWith(".svg", Qt::CaseInsensitive)) {
-    QSvgGenerator generator;
-    generator.setOutputDevice(&out);
-    generator.setSize(size);
-    generator.setViewBox(QRect(QPoint(0, 0), size));
-    generator.setTitle(QStringLiteral("Quellor"));
-    QPainter painter(&generator);
-    paint(painter);
-    painter.end();
-  } else if (!image().save(&out, "PNG")) {
-    out.cancelWriting();
-    throw ScriptError("cannot write '" + file.toStdString() + "'");
-  }
-  if (!out.commit()) {
-    throw ScriptError("cannot write '" + file.toStdString() +
-                      "': " + out.errorString().toStdString());
-  }
-}
-
 void save(Form1& window, const Command& command) {
-  const QString file = QString::fromStdString(command.argument);
+  const QString file = qstr(command.argument);
+  std::optional<std::string> failure;
   if (command.target == "window") {
     // The pixels the person sees, not a fresh render: a drawing that never reached the
     // screen is missing here too.
     const QImage screen = grabFromScreen(window);
     if (screen.isNull()) {
-      throw ScriptError("the window is not on a screen");
+      throw RunError(kExitCommandFailed, "the window is not on a screen");
     }
-    const QSize size = screen.deviceIndependentSize().toSize();
-    writePicture(
-        file, size, [&](QPainter& painter) { painter.drawImage(QPoint(0, 0), screen); },
-        [&] { return screen; });
-    return;
+    failure = savePicture(file, {screen.deviceIndependentSize().toSize(),
+                                 [&](QPainter& painter) { painter.drawImage(QPoint(0, 0), screen); },
+                                 [&] { return screen; }});
+  } else {
+    const PlotPanel* panel = window.plotPanel(command.target);
+    const DisplayList& list = panel->list();
+    const QSize size(list.widthPixels(), list.heightPixels());
+    failure = savePicture(file, {size,
+                                 [&](QPainter& painter) {
+                                   painter.fillRect(QRect(QPoint(0, 0), size), panel->look().back);
+                                   paintDisplayList(painter, list, panel->look());
+                                 },
+                                 [&] { return renderDisplayList(list, panel->look()); }});
   }
-  const PlotPanel* panel = window.plotPanel(command.target);
-  const DisplayList& list = panel->list();
-  writePicture(
-      file, QSize(list.widthPixels(), list.heightPixels()),
-      [&](QPainter& painter) {
-        painter.fillRect(QRect(0, 0, list.widthPixels(), list.heightPixels()), panel->look().back);
-        paintDisplayList(painter, list, panel->look());
-      },
-      [&] { return renderDisplayList(list, panel->look()); });
+  if (failure) {
+    throw RunError(kExitCommandFailed, *failure);
+  }
+}
+
+// Writes whole lines to the output descriptor and says why when it cannot.
+void writeLine(int fd, std::string text) {
+  text += '\n';
+  std::string_view rest = text;
+  while (!rest.empty()) {
+    const ssize_t written = ::write(fd, rest.data(), rest.size());
+    if (written < 0) {
+      if (errno == EINTR) {
+        continue;
+      }
+      throw RunError(kExitOutputLost,
+                     std::string("cannot write the output: ") + std::strerror(errno));
+    }
+    rest.remove_prefix(static_cast<std::size_t>(written));
+  }
+}
+
+// What the window's event loop does between two user actions: lay out and repaint
+// what the action changed, and delete what was handed over for deletion. Left
+// undone, the deferred work would pile up with every command.
+void processEventsLikeTheWindow() {
+  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace
 
-int runScript(Form1& window, std::istream& script, std::ostream& out, std::ostream& err) {
+int runScript(Form1& window, std::string_view script, int outputFd, std::ostream& err) {
   std::vector<Command> commands;
-  std::string line;
   int lineNumber = 0;
-  while (std::getline(script, line)) {
-    ++lineNumber;
-    if (!line.empty() && line.back() == '\r') {
-      line.pop_back();
-    }
-    const std::size_t first = line.find_first_not_of(" \t");
-    if (first == std::string::npos || line[first] == '#') {
-      continue;
-    }
-    try {
-      commands.push_back(parseLine(window, line, lineNumber));
-    } catch (const ScriptError& error) {
-      err << "quellor: script line " << lineNumber << ": " << error.what() << '\n';
-      return 2;
-    }
+  try {
+    commands = parseScript(window, script, lineNumber);
+  } catch (const ScriptError& error) {
+    err << "quellor: script line " << lineNumber << ": " << error.what() << '\n';
+    return kExitUsage;
   }
 
   ScriptedPrompt prompt;
@@ -254,7 +340,7 @@ int runScript(Form1& window, std::istream& script, std::ostream& out, std::ostre
   bool exited = false;
   const auto connection =
       QObject::connect(&window, &Form1::exitConfirmed, [&exited] { exited = true; });
-  int status = 0;
+  int status = kExitSuccess;
   for (const Command& command : commands) {
     try {
       switch (command.verb) {
@@ -280,31 +366,90 @@ int runScript(Form1& window, std::istream& script, std::ostream& out, std::ostre
           prompt.next = command.answer;
           break;
         case Verb::Dump:
-          out << windowDumpJson(window, prompt.shown) << '\n';
+          writeLine(outputFd, windowDumpJson(window, prompt.shown));
           prompt.shown.clear();
           break;
         case Verb::Ops:
-          out << displayListJson(command.target.toStdString(),
-                                 window.plotPanel(command.target)->list())
-              << '\n';
+          writeLine(outputFd, displayListJson(command.target.toStdString(),
+                                              window.plotPanel(command.target)->list()));
           break;
         case Verb::Save:
           save(window, command);
           break;
       }
+    } catch (const RunError& error) {
+      err << "quellor: script line " << command.line << ": " << error.what() << '\n';
+      status = error.status;
+      break;
     } catch (const std::exception& error) {
       err << "quellor: script line " << command.line << ": " << error.what() << '\n';
-      status = 3;
+      status = kExitCommandFailed;
       break;
     }
     if (exited) {
       break;
     }
+    processEventsLikeTheWindow();
   }
-  out.flush();
   QObject::disconnect(connection);
   window.setPrompt(nullptr);
   return status;
+}
+
+std::string scriptHelpText() {
+  const std::string maxLength = std::to_string(Form1::kEntryMaxLength);
+  return "  menu NAME               choose a menu item (a disabled one does nothing)\n"
+         "  type CONTROL TEXT       set an entry's text to TEXT: the rest of the line\n"
+         "                          after the one blank or tab that follows CONTROL,\n"
+         "                          verbatim, blanks and # included; at most " +
+         maxLength +
+         "\n"
+         "                          characters, a longer text is a bad line\n"
+         "  click CONTROL           press a button (a disabled or hidden one does nothing)\n"
+         "  scroll CONTROL VALUE    set a help page's scroll bar to a whole number\n"
+         "  answer ok|cancel        the answer for the next message box\n"
+         "  dump                    write the window's state as one JSON line\n"
+         "  ops PANEL               write a panel's display list as one JSON line\n"
+         "  save PANEL|window FILE  write a PNG or SVG picture; FILE is the rest of the\n"
+         "                          line and ends in .png or .svg; only a regular file\n"
+         "                          is ever replaced, and a failed save keeps the old one\n"
+         "  Words are separated by any run of blanks or tabs. A word that starts with #\n"
+         "  begins a comment up to the end of the line, after a command too (not inside\n"
+         "  the TEXT of type). Blank lines, trailing blanks, CR LF line ends and a UTF-8\n"
+         "  byte-order mark at the start are accepted. The whole script is checked\n"
+         "  before anything runs.\n";
+}
+
+std::optional<std::string> readScript(const char* path, std::string& text) {
+  const bool fromStandardInput = std::strcmp(path, "-") == 0;
+  const int fd = fromStandardInput ? STDIN_FILENO : ::open(path, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    return std::strerror(errno);
+  }
+  std::optional<std::string> failure;
+  struct stat status {};
+  if (::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) {
+    failure = "it is a directory";
+  }
+  text.clear();
+  std::vector<char> buffer(1 << 16);
+  while (!failure) {
+    const ssize_t got = ::read(fd, buffer.data(), buffer.size());
+    if (got < 0) {
+      if (errno != EINTR) {
+        failure = std::strerror(errno);
+      }
+      continue;
+    }
+    if (got == 0) {
+      break;
+    }
+    text.append(buffer.data(), static_cast<std::size_t>(got));
+  }
+  if (!fromStandardInput) {
+    ::close(fd);
+  }
+  return failure;
 }
 
 }  // namespace quellor

@@ -1,29 +1,29 @@
 #pragma once
 
-#include <istream>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 namespace quellor {
 
 class Form1;
 
 // Drives the window from a script, one command per line, and writes what `dump` and
-// `ops` ask for as JSON Lines:
-//   menu NAME                choose a menu item (a disabled one does nothing)
-//   type CONTROL TEXT        set an entry's text to the rest of the line, verbatim
-//   click CONTROL            press a button (a disabled or hidden one does nothing)
-//   scroll CONTROL VALUE     set a page scroll bar's value
-//   answer ok|cancel         the answer for the next message box
-//   dump                     the window's state
-//   ops PANEL                a panel's display list
-//   save PANEL FILE          a panel's display list rendered afresh for export, PNG or SVG
-//                            by the file's extension
-//   save window FILE         the window's pixels as they stand on the screen, after the
-//                            pending repaints (a PNG, or an SVG holding that image)
-//   # ...                    a comment; blank lines are skipped
-// The whole script is checked before anything runs: a bad line stops the run with a
-// message naming its number and nothing is done. Returns the process exit status.
-int runScript(Form1& window, std::istream& script, std::ostream& out, std::ostream& err);
+// `ops` ask for as JSON Lines; scriptHelpText() below is the grammar. The whole
+// script is checked before anything runs: a bad line stops the run with a message
+// naming its number, and nothing is done (kExitUsage). A command that fails while
+// running stops the run (kExitCommandFailed), and so does output that cannot be
+// written to `outputFd` (kExitOutputLost). After each command the events the window
+// would process (deferred layout and repaints) are processed. Returns the exit status.
+int runScript(Form1& window, std::string_view script, int outputFd, std::ostream& err);
+
+// The script language for the help text and the manual: one line per command and
+// the rules for words, comments and the text of `type`, indented by two blanks.
+std::string scriptHelpText();
+
+// Reads the script at `path` ("-" for standard input) whole into `text`. Returns
+// nothing, or why it could not be read (a directory, a read error midway).
+std::optional<std::string> readScript(const char* path, std::string& text);
 
 }  // namespace quellor

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace quellor {
+
+// Every status the program ends with. The help text, the README and the manual page
+// list the same table, made from `kExitStatuses`.
+enum ExitStatus : int {
+  kExitSuccess = 0,
+  kExitNoDisplay = 1,
+  kExitUsage = 2,
+  kExitCommandFailed = 3,
+  kExitOutputLost = 4,
+};
+
+struct ExitStatusMeaning {
+  ExitStatus status;
+  const char* meaning;
+};
+
+inline constexpr std::array<ExitStatusMeaning, 5> kExitStatuses = {{
+    {kExitSuccess, "success, also when a script ends the program through its \"Exit\" menu"},
+    {kExitNoDisplay, "the window could not be opened: there is no display"},
+    {kExitUsage,
+     "usage error: an unknown or repeated argument, a script that cannot be read, or a "
+     "bad script line (then no command is run)"},
+    {kExitCommandFailed,
+     "a script command failed (a picture could not be saved); the commands before it "
+     "took effect, none after it ran"},
+    {kExitOutputLost,
+     "the standard output could not be written (a full disk or device, a closed "
+     "output); the script stops at that command"},
+}};
+
+// The table as plain text for a terminal: each status, two blanks, its meaning,
+// wrapped to `width` columns, every line indented by `indent` blanks.
+std::string exitStatusText(int indent, int width);
+
+}  // namespace quellor
