@@ -47,6 +47,7 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent), dialogPrompt_(this) {
   buildMenus();
   applyStacking();
   applyTabOrder();
+  connectExportMenus();
 }
 
 Form1::~Form1() = default;
@@ -197,8 +198,9 @@ void Form1::applyStacking() {
 void Form1::applyTabOrder() {
   QWidget* previous = nullptr;
   for (const char* name :
-       {"Text2", "Text4", "Text6", "Text8", "Text10", "Text12", "Text14", "Text16", "Command1",
-        "Command2", "Command3", "Command4", "Command5", "Command6"}) {
+       {"Text2",    "Text4",    "Text6",    "Text8",    "Text10",   "Text12",   "Text14",
+        "Text16",   "Command1", "Command2", "Command3", "Command4", "Command5", "Command6",
+        "Picture1", "Picture2", "Picture6", "Picture7", "Picture3", "Picture4", "Picture8"}) {
     QWidget* widget = byName_[QString::fromLatin1(name)];
     if (previous != nullptr) {
       setTabOrder(previous, widget);
@@ -268,7 +270,8 @@ void Form1::restoreModelScreen(std::int16_t mode) {
 void Form1::setModelScreenFocusable(bool focusable) {
   for (const auto& [widget, screens] : screensOf_) {
     if (qobject_cast<QLineEdit*>(widget) != nullptr ||
-        qobject_cast<QPushButton*>(widget) != nullptr) {
+        qobject_cast<QPushButton*>(widget) != nullptr ||
+        qobject_cast<PlotPanel*>(widget) != nullptr) {
       widget->setFocusPolicy(focusable ? Qt::StrongFocus : Qt::NoFocus);
     }
   }

@@ -5,9 +5,11 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 
+#include "app/panel_export.h"
 #include "app/qt_controls.h"
 #include "onedim/infinite_walls_screen.h"
 #include "onedim/step_wall_screen.h"
@@ -17,6 +19,7 @@
 
 class QAction;
 class QMenu;
+class QPrinter;
 class QPushButton;
 class QScrollBar;
 
@@ -65,6 +68,19 @@ class Form1 : public QMainWindow, public ScreenControls {
   // The most an entry holds, in UTF-16 units, typed, pasted or set by a script.
   static constexpr int kEntryMaxLength = 32767;
 
+  // The menu of a panel and of the whole window, with the actions "Copy picture",
+  // "Save picture as…", "Print…" and "Copy values". The caller owns the menu.
+  QMenu* panelMenu(PlotPanel* panel);
+  QMenu* windowMenu();
+  // Where "Save picture as…" asks for a file name (empty: cancelled) and "Print…" for a
+  // printer (false: cancelled). The window asks with Qt's dialogs; tests answer here.
+  using SaveFileChooser = std::function<QString(const QString& suggestedName)>;
+  using PrintSetup = std::function<bool(QPrinter& printer)>;
+  void setSaveFileChooser(SaveFileChooser chooser);
+  void setPrintSetup(PrintSetup setup);
+  // The panels of the shown model screen, upper plot first.
+  std::vector<PlotPanel*> shownPanels() const;
+
  protected:
   // A shown page takes the keys and the wheel and scrolls by them.
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -95,6 +111,9 @@ class Form1 : public QMainWindow, public ScreenControls {
   void focusFirstEntry();
   void pressShowOfRow(bool upperRow);
   void confirmExit();
+  void connectExportMenus();
+  QMenu* exportMenu(const std::function<Picture()>& picture, const QString& stem,
+                    const std::function<std::vector<const ValueTable*>()>& values);
 
   std::int16_t screenMode_ = 0;
   QWidget* canvas_ = nullptr;
@@ -112,6 +131,8 @@ class Form1 : public QMainWindow, public ScreenControls {
   WindowBusyCursor busyCursor_;
   DialogPrompt dialogPrompt_;
   MessagePrompt* prompt_ = &dialogPrompt_;
+  SaveFileChooser saveFileChooser_;
+  PrintSetup printSetup_;
 
   SurfaceWindow surfaceWindow_;
   InfiniteWallsScreen infiniteWalls_;

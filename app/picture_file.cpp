@@ -7,7 +7,10 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QFile>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QSvgGenerator>
 #include <atomic>
 #include <cerrno>
@@ -151,6 +154,9 @@ std::optional<PictureFormat> pictureFormatOf(const QString& fileName) {
   if (fileName.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
     return PictureFormat::Svg;
   }
+  if (fileName.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
+    return PictureFormat::Pdf;
+  }
   return std::nullopt;
 }
 
@@ -219,35 +225,67 @@ std::optional<std::string> writeFileSafely(const std::string& path, std::string_
   return std::nullopt;
 }
 
-std::optional<std::string> savePicture(const QString& fileName, const Picture& picture) {
-  std::string failure;
-  const std::optional<PictureFormat> format = pictureFormatOf(fileName);
+std::optional<QByteArray> encodePicture(const Picture& picture, PictureFormat format) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
-  if (!format) {
-    failure = "the file name must end in .png or .svg";
-  } else if (*format == PictureFormat::Svg) {
-    QSvgGenerator generator;
-    generator.setOutputDevice(&buffer);
-    generator.setSize(picture.size);
-    generator.setViewBox(QRect(QPoint(0, 0), picture.size));
-    generator.setTitle(QStringLiteral("Quellor"));
-    QPainter painter;
-    if (painter.begin(&generator)) {
+  QPainter painter;
+  switch (format) {
+    case PictureFormat::Png:
+      if (!picture.pixels().save(&buffer, "PNG")) {
+        return std::nullopt;
+      }
+      return bytes;
+    case PictureFormat::Svg: {
+      QSvgGenerator generator;
+      generator.setOutputDevice(&buffer);
+      generator.setSize(picture.size);
+      generator.setViewBox(QRect(QPoint(0, 0), picture.size));
+      generator.setTitle(picture.title);
+      generator.setDescription(picture.description);
+      if (!painter.begin(&generator)) {
+        return std::nullopt;
+      }
       picture.paint(painter);
       painter.end();
-    } else {
-      failure = "the picture could not be drawn";
+      return bytes;
     }
-  } else if (!picture.pixels().save(&buffer, "PNG")) {
-    failure = "the picture could not be encoded as PNG";
+    case PictureFormat::Pdf: {
+      // One page of exactly the picture's size at the screen's 96 pixels an inch, so the
+      // drawing keeps its coordinates.
+      QPdfWriter writer(&buffer);
+      writer.setResolution(96);
+      writer.setTitle(picture.title);
+      writer.setCreator(QStringLiteral("Quellor ") + QStringLiteral(QUELLOR_VERSION));
+      writer.setPageLayout(
+          QPageLayout(QPageSize(QSizeF(picture.size) * 72.0 / 96.0, QPageSize::Point, QString(),
+                                QPageSize::ExactMatch),
+                      QPageLayout::Portrait, QMarginsF()));
+      if (!painter.begin(&writer)) {
+        return std::nullopt;
+      }
+      picture.paint(painter);
+      painter.end();
+      return bytes;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> savePicture(const QString& fileName, const Picture& picture) {
+  std::string failure;
+  const std::optional<PictureFormat> format = pictureFormatOf(fileName);
+  std::optional<QByteArray> bytes;
+  if (!format) {
+    failure = "the file name must end in .png, .svg or .pdf";
+  } else if (bytes = encodePicture(picture, *format); !bytes) {
+    failure = "the picture could not be drawn";
   }
   if (failure.empty()) {
     const QByteArray path = QFile::encodeName(fileName);
     if (auto why = writeFileSafely(
             path.toStdString(),
-            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
+            std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())))) {
       failure = *why;
     }
   }

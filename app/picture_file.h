@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -12,17 +13,25 @@ class QPainter;
 
 namespace quellor {
 
-enum class PictureFormat { Png, Svg };
+enum class PictureFormat { Png, Svg, Pdf };
 
-// The format a file name asks for by its extension, .png or .svg in any case.
+// The format a file name asks for by its extension, .png, .svg or .pdf in any case.
 std::optional<PictureFormat> pictureFormatOf(const QString& fileName);
 
-// One picture, to be painted onto a vector device of `size` pixels or taken as pixels.
+// One picture, to be painted onto a vector device of `size` pixels or taken as pixels,
+// with the words that go into a file's metadata.
 struct Picture {
   QSize size;
   std::function<void(QPainter&)> paint;
   std::function<QImage()> pixels;
+  QString title = QStringLiteral("Quellor");
+  QString description;
 };
+
+// The picture's bytes: PNG pixels; SVG and PDF as vector drawings at the picture's own
+// coordinates, whose title and description carry the parameters. Nothing when it could
+// not be drawn or encoded.
+std::optional<QByteArray> encodePicture(const Picture& picture, PictureFormat format);
 
 // Writes `picture` to `fileName` in the format its extension names, by way of
 // writeFileSafely. Returns nothing when the file was written, otherwise the message

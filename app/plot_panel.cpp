@@ -1,13 +1,21 @@
 #include "app/plot_panel.h"
 
+#include <QContextMenuEvent>
+#include <QHelpEvent>
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+#include <QToolTip>
 
 namespace quellor {
 
 PlotPanel::PlotPanel(QWidget* parent, QSize pixelSize, PanelLook look)
     : QWidget(parent), list_(pixelSize.width(), pixelSize.height()), look_(std::move(look)) {
   setAttribute(Qt::WA_OpaquePaintEvent);
+  // Reachable by Tab, so its menu (Menu key, Shift+F10) is there for the keyboard too.
+  setFocusPolicy(Qt::StrongFocus);
   list_.setRefreshHook([this] { repaint(); });
   list_.setChangeHook([this] { update(); });
 }
@@ -37,6 +45,67 @@ void PlotPanel::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.fillRect(event->rect(), look_.back);
   painter.drawImage(QPoint(0, 0), cache_);
+  if (hasFocus()) {
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.backgroundColor = look_.back;
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+  }
+}
+
+void PlotPanel::contextMenuEvent(QContextMenuEvent* event) {
+  const QPoint at = event->reason() == QContextMenuEvent::Mouse ? event->globalPos()
+                                                                : mapToGlobal(rect().center());
+  emit menuRequested(at);
+  event->accept();
+}
+
+void PlotPanel::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+    emit menuRequested(mapToGlobal(rect().center()));
+    event->accept();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+// The focus frame is drawn over the picture and is not part of it: the whole panel is
+// painted again when the focus comes or goes.
+void PlotPanel::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  update();
+}
+
+void PlotPanel::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  update();
+}
+
+QString PlotPanel::hintAt(QPoint point) const {
+  // The last hint given wins where hints overlap: it was drawn on top.
+  const auto& hints = list_.facts().hints;
+  for (auto it = hints.rbegin(); it != hints.rend(); ++it) {
+    if (point.x() >= it->left && point.x() <= it->right && point.y() >= it->top &&
+        point.y() <= it->bottom) {
+      return QString::fromStdString(it->text);
+    }
+  }
+  return {};
+}
+
+bool PlotPanel::event(QEvent* event) {
+  if (event->type() == QEvent::ToolTip) {
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QString text = hintAt(help->pos());
+    if (text.isEmpty()) {
+      QToolTip::hideText();
+      event->ignore();
+    } else {
+      QToolTip::showText(help->globalPos(), text, this);
+    }
+    return true;
+  }
+  return QWidget::event(event);
 }
 
 }  // namespace quellor

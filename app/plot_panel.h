@@ -29,9 +29,21 @@ class PlotPanel : public QWidget {
   const DisplayList& list() const { return list_; }
   const PanelLook& look() const { return look_; }
   QSize sizeHint() const override { return QSize(list_.widthPixels(), list_.heightPixels()); }
+  // The hint of the drawing at a point of the panel, empty where there is none.
+  QString hintAt(QPoint point) const;
+
+ signals:
+  // The user asked for the panel's menu (right button, the Menu key or Shift+F10), to be
+  // shown at `globalPos`.
+  void menuRequested(QPoint globalPos);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   void bringCacheUpToDate();

@@ -7,10 +7,13 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QPrinter>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -20,9 +23,9 @@
 #include "app/exit_status.h"
 #include "app/form1.h"
 #include "app/message_text.h"
+#include "app/panel_export.h"
 #include "app/picture_file.h"
 #include "app/plot_panel.h"
-#include "app/screen_grab.h"
 #include "app/window_dump.h"
 #include "plot/display_list.h"
 #include "plot/qt_painter.h"
@@ -31,7 +34,7 @@ namespace quellor {
 
 namespace {
 
-enum class Verb { Menu, Type, Click, Scroll, Answer, Dump, Ops, Save };
+enum class Verb { Menu, Type, Click, Scroll, Answer, Dump, Ops, Save, Print, Copy };
 
 struct Command {
   Verb verb;
@@ -220,9 +223,29 @@ Command parseLine(const Form1& window, Words& words, std::string_view verb, int 
     }
     command.argument = std::string(words.restBeforeComment());
     if (!pictureFormatOf(qstr(command.argument))) {
-      throw ScriptError("'save' needs a file name ending in .png or .svg");
+      throw ScriptError("'save' needs a file name ending in .png, .svg or .pdf");
     }
     command.verb = Verb::Save;
+  } else if (verb == "print") {
+    requireTarget("a panel name and a file name");
+    if (window.plotPanel(command.target) == nullptr) {
+      throw ScriptError("no drawing panel named " + quotedForMessage(target));
+    }
+    command.argument = std::string(words.restBeforeComment());
+    if (pictureFormatOf(qstr(command.argument)) != PictureFormat::Pdf) {
+      throw ScriptError("'print' needs a file name ending in .pdf");
+    }
+    command.verb = Verb::Print;
+  } else if (verb == "copy") {
+    requireTarget("a panel name and 'values'");
+    if (window.plotPanel(command.target) == nullptr) {
+      throw ScriptError("no drawing panel named " + quotedForMessage(target));
+    }
+    if (words.next() != "values") {
+      throw ScriptError("'copy' takes a panel name and 'values'");
+    }
+    requireNoRest();
+    command.verb = Verb::Copy;
   } else {
     throw ScriptError("unknown command " + quotedForMessage(verb));
   }
@@ -275,26 +298,38 @@ void save(Form1& window, const Command& command) {
   if (command.target == "window") {
     // The pixels the person sees, not a fresh render: a drawing that never reached the
     // screen is missing here too.
-    const QImage screen = grabFromScreen(window);
-    if (screen.isNull()) {
+    const Picture screen = screenPicture(window);
+    if (screen.pixels().isNull()) {
       throw RunError(kExitCommandFailed, "the window is not on a screen");
     }
-    failure = savePicture(file, {screen.deviceIndependentSize().toSize(),
-                                 [&](QPainter& painter) { painter.drawImage(QPoint(0, 0), screen); },
-                                 [&] { return screen; }});
+    failure = savePicture(file, screen);
   } else {
-    const PlotPanel* panel = window.plotPanel(command.target);
-    const DisplayList& list = panel->list();
-    const QSize size(list.widthPixels(), list.heightPixels());
-    failure = savePicture(file, {size,
-                                 [&](QPainter& painter) {
-                                   painter.fillRect(QRect(QPoint(0, 0), size), panel->look().back);
-                                   paintDisplayList(painter, list, panel->look());
-                                 },
-                                 [&] { return renderDisplayList(list, panel->look()); }});
+    failure = savePicture(file, panelPicture(*window.plotPanel(command.target)));
   }
   if (failure) {
     throw RunError(kExitCommandFailed, *failure);
+  }
+}
+
+// Prints a panel through the printing path, to a PDF file: the printer writes beside a
+// temporary name and the file replaces the target only when it is complete.
+void print(Form1& window, const Command& command) {
+  QTemporaryDir scratch;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(scratch.filePath(QStringLiteral("print.pdf")));
+  QFile printed(printer.outputFileName());
+  if (!scratch.isValid() ||
+      !printPicture(printer, panelPicture(*window.plotPanel(command.target))) ||
+      !printed.open(QIODevice::ReadOnly)) {
+    throw RunError(kExitCommandFailed, "cannot print to " + quotedForMessage(command.argument) +
+                                           ": the printer failed");
+  }
+  const QByteArray bytes = printed.readAll();
+  if (auto failure = writeFileSafely(QFile::encodeName(qstr(command.argument)).toStdString(),
+                                     std::string_view(bytes.constData(), bytes.size()))) {
+    throw RunError(kExitCommandFailed,
+                   "cannot write " + quotedForMessage(command.argument) + ": " + *failure);
   }
 }
 
@@ -376,6 +411,14 @@ int runScript(Form1& window, std::string_view script, int outputFd, std::ostream
         case Verb::Save:
           save(window, command);
           break;
+        case Verb::Print:
+          print(window, command);
+          break;
+        case Verb::Copy:
+          writeLine(outputFd,
+                    valueTableJson(command.target.toStdString(),
+                                   window.plotPanel(command.target)->list().facts().values));
+          break;
       }
     } catch (const RunError& error) {
       err << "quellor: script line " << command.line << ": " << error.what() << '\n';
@@ -410,9 +453,17 @@ std::string scriptHelpText() {
          "  answer ok|cancel        the answer for the next message box\n"
          "  dump                    write the window's state as one JSON line\n"
          "  ops PANEL               write a panel's display list as one JSON line\n"
-         "  save PANEL|window FILE  write a PNG or SVG picture; FILE is the rest of the\n"
-         "                          line and ends in .png or .svg; only a regular file\n"
-         "                          is ever replaced, and a failed save keeps the old one\n"
+         "  save PANEL FILE         write a panel's drawing, rendered afresh from its\n"
+         "                          display list; FILE is the rest of the line and ends\n"
+         "                          in .png, .svg or .pdf (SVG and PDF are vector art)\n"
+         "  save window FILE        write what the screen shows of the window, read back\n"
+         "                          from the screen (.png; .svg and .pdf hold that image)\n"
+         "                          Only a regular file is ever replaced, and a failed\n"
+         "                          save keeps the old one.\n"
+         "  print PANEL FILE.pdf    print a panel through the printing path into a PDF\n"
+         "  copy PANEL values       write the exact values behind a panel's drawing as\n"
+         "                          one JSON line (as \"Copy values\" puts them on the\n"
+         "                          clipboard)\n"
          "  Words are separated by any run of blanks or tabs. A word that starts with #\n"
          "  begins a comment up to the end of the line, after a command too (not inside\n"
          "  the TEXT of type). Blank lines, trailing blanks, CR LF line ends and a UTF-8\n"

@@ -30,6 +30,7 @@ void DisplayList::changed() {
 void DisplayList::clear() {
   ops_.clear();
   texts_.clear();
+  facts_ = PanelFacts{};
   ops_.push_back(PlotOp{});
   currentX_ = 0;
   currentY_ = 0;
@@ -125,6 +126,33 @@ void DisplayList::print(std::string_view text) {
 
 void DisplayList::setDrawWidth(int pixels) {
   drawWidth_ = std::clamp(pixels, 1, 32);
+}
+
+PointF DisplayList::toPixels(PointF user) const {
+  const float x = (user.x - scaleX1_) / (scaleX2_ - scaleX1_) * static_cast<float>(width_);
+  const float y = (user.y - scaleY1_) / (scaleY2_ - scaleY1_) * static_cast<float>(height_);
+  return {x, y};
+}
+
+void DisplayList::describe(std::string fileStem, std::string description, ValueTable values) {
+  facts_.fileStem = std::move(fileStem);
+  facts_.description = std::move(description);
+  facts_.values = std::move(values);
+}
+
+void DisplayList::hint(PointF from, PointF to, std::string_view text, float marginPixels) {
+  if (!accept({from.x, from.y, to.x, to.y, marginPixels})) {
+    return;
+  }
+  const PointF a = toPixels(from);
+  const PointF b = toPixels(to);
+  PanelHint region;
+  region.left = std::min(a.x, b.x) - marginPixels;
+  region.right = std::max(a.x, b.x) + marginPixels;
+  region.top = std::min(a.y, b.y) - marginPixels;
+  region.bottom = std::max(a.y, b.y) + marginPixels;
+  region.text = std::string(text);
+  facts_.hints.push_back(std::move(region));
 }
 
 void DisplayList::refresh() {

@@ -48,11 +48,16 @@ class DisplayList final : public PlotSurface {
   void setDrawWidth(int pixels) override;
   void setDrawStyle(LineStyle style) override { style_ = style; }
   void refresh() override;
+  void describe(std::string fileStem, std::string description, ValueTable values) override;
+  void hint(PointF from, PointF to, std::string_view text, float marginPixels) override;
 
   int widthPixels() const { return width_; }
   int heightPixels() const { return height_; }
   const std::vector<PlotOp>& ops() const { return ops_; }
   const std::string& textOf(const PlotOp& op) const { return texts_.at(op.text); }
+  const PanelFacts& facts() const { return facts_; }
+  // A point of the current user coordinate system in the panel's pixels.
+  PointF toPixels(PointF user) const;
   int drawWidth() const { return drawWidth_; }
   LineStyle drawStyle() const { return style_; }
   // Counts clears, so a painter that caches pixels knows when to start afresh.
@@ -78,6 +83,7 @@ class DisplayList final : public PlotSurface {
   int height_;
   std::vector<PlotOp> ops_;
   std::vector<std::string> texts_;
+  PanelFacts facts_;
   float scaleX1_ = 0;
   float scaleY1_ = 0;
   float scaleX2_;

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string_view>
 
+#include "plot/panel_facts.h"
+
 namespace quellor {
 
 struct PointF {
@@ -41,6 +43,13 @@ class PlotSurface {
   virtual void setDrawStyle(LineStyle style) = 0;
   // Show everything drawn so far now, not only when the current event ends.
   virtual void refresh() = 0;
+  // What the drawing stands for (its parameters and the exact values behind it), kept
+  // with it until the next clear, for copying, exporting and printing.
+  virtual void describe(std::string fileStem, std::string description, ValueTable values) = 0;
+  // A region a pointer can ask about, the rectangle with corners `from` and `to` in the
+  // current user coordinates, grown to at least `marginPixels` around it; `text` is what
+  // it tells. Kept until the next clear.
+  virtual void hint(PointF from, PointF to, std::string_view text, float marginPixels) = 0;
 
   void line(float x1, float y1, float x2, float y2) {
     drawLine({x1, y1}, {x2, y2}, std::nullopt, false);

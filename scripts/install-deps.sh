@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(cmake make g++ pkg-config qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev
   libbenchmark-dev clang libclang-rt-14-dev fonts-dejavu-core)
 if [ "${1:-}" = "--with-display" ]; then
-  packages+=(xvfb xauth xdotool)
+  packages+=(xvfb xauth xdotool poppler-utils)
 fi
 
 missing=()

@@ -1,0 +1,182 @@
+// The menus of the panels and of the window, used as a person uses them: right button or
+// keyboard, and what they leave on the clipboard and on the disk.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "app/form1.h"
+#include "app/plot_panel.h"
+#include "plot/qt_painter.h"
+
+namespace quellor {
+namespace {
+
+// Records message boxes instead of showing them.
+class RecordingPrompt final : public MessagePrompt {
+ public:
+  PromptAnswer ask(std::string_view prompt, std::string_view, PromptIcon, PromptButtons) override {
+    shown.emplace_back(prompt);
+    return PromptAnswer::Ok;
+  }
+  std::vector<std::string> shown;
+};
+
+class PanelMenu : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window.resize(Form1::layoutSize() + QSize(0, window.menuBar()->sizeHint().height()));
+    window.setPrompt(&prompt);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.menuItem("mnufin")->trigger();
+    for (const auto& [name, text] :
+         {std::pair{"Text2", "3"}, {"Text4", "5"}, {"Text6", "1"}, {"Text8", "4"}}) {
+      qobject_cast<QLineEdit*>(window.control(name))->setText(text);
+    }
+    QTest::mouseClick(window.control("Command3"), Qt::LeftButton);
+  }
+
+  void TearDown() override { window.setPrompt(nullptr); }
+
+  // Opens a menu by `open`, then picks the item with the given text by keys alone.
+  void pickFromMenu(const std::function<void()>& open, const QString& item) {
+    bool picked = false;
+    QTimer::singleShot(0, [&] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      ASSERT_NE(menu, nullptr) << "no menu opened";
+      for (qsizetype i = 0; i < menu->actions().size(); ++i) {
+        QTest::keyClick(menu, Qt::Key_Down);
+        if (menu->activeAction() != nullptr && menu->activeAction()->text() == item) {
+          break;
+        }
+      }
+      ASSERT_NE(menu->activeAction(), nullptr);
+      ASSERT_EQ(menu->activeAction()->text(), item);
+      picked = true;
+      QTest::keyClick(menu, Qt::Key_Return);
+    });
+    open();
+    EXPECT_TRUE(picked);
+  }
+
+  RecordingPrompt prompt;
+  Form1 window;
+};
+
+TEST_F(PanelMenu, RightButtonAndKeysOpenTheSameFourActions) {
+  PlotPanel* panel = window.plotPanel("Picture1");
+  std::unique_ptr<QMenu> menu(window.panelMenu(panel));
+  QStringList texts;
+  for (QAction* action : menu->actions()) {
+    texts << action->text();
+  }
+  EXPECT_EQ(texts, QStringList({"Copy picture", QString::fromUtf8("Save picture as\u2026"),
+                                QString::fromUtf8("Print\u2026"), "Copy values"}));
+
+  // Right button on the panel, then "Copy picture": the clipboard holds the drawing.
+  QApplication::clipboard()->clear();
+  pickFromMenu(
+      [&] {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(20, 20),
+                                panel->mapToGlobal(QPoint(20, 20)));
+        QApplication::sendEvent(panel, &event);
+      },
+      "Copy picture");
+  const QImage copied = QApplication::clipboard()->image();
+  EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32),
+            renderDisplayList(panel->list(), panel->look()).convertToFormat(QImage::Format_RGB32));
+
+  // Tab goes on from the last "Show" to the panels; Shift+F10 opens the menu of the
+  // focused one.
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }));
+  window.control("Command4")->setFocus(Qt::OtherFocusReason);
+  QTest::keyClick(window.control("Command4"), Qt::Key_Tab);
+  ASSERT_TRUE(panel->hasFocus());
+  QApplication::clipboard()->clear();
+  pickFromMenu([&] { QTest::keyClick(panel, Qt::Key_F10, Qt::ShiftModifier); }, "Copy picture");
+  EXPECT_FALSE(QApplication::clipboard()->image().isNull());
+}
+
+TEST_F(PanelMenu, SavePictureAsWritesTheChosenFormatAndReportsAFailure) {
+  QTemporaryDir dir;
+  PlotPanel* panel = window.plotPanel("Picture1");
+  QString suggested;
+  QString answer;
+  window.setSaveFileChooser([&](const QString& name) {
+    suggested = name;
+    return answer;
+  });
+  for (const char* file : {"a.png", "a.svg", "a.pdf"}) {
+    answer = dir.filePath(QString::fromLatin1(file));
+    pickFromMenu([&] { emit panel->menuRequested(panel->mapToGlobal(QPoint(5, 5))); },
+                 QString::fromUtf8("Save picture as\u2026"));
+    EXPECT_TRUE(QFileInfo(answer).isFile()) << file;
+    EXPECT_GT(QFileInfo(answer).size(), 100) << file;
+  }
+  EXPECT_TRUE(prompt.shown.empty());
+
+  // A place that cannot be written (a folder that is a file): a message, nothing left.
+  const QString notAFolder = dir.filePath("a.png");
+  answer = notAFolder + "/b.svg";
+  const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+  pickFromMenu([&] { emit panel->menuRequested(panel->mapToGlobal(QPoint(5, 5))); },
+               QString::fromUtf8("Save picture as\u2026"));
+  ASSERT_EQ(prompt.shown.size(), 1u);
+  EXPECT_NE(prompt.shown[0].find("cannot write"), std::string::npos) << prompt.shown[0];
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+  // A name that is not a picture: refused with a message, nothing written.
+  prompt.shown.clear();
+  answer = dir.filePath("c.txt");
+  pickFromMenu([&] { emit panel->menuRequested(panel->mapToGlobal(QPoint(5, 5))); },
+               QString::fromUtf8("Save picture as\u2026"));
+  EXPECT_EQ(prompt.shown.size(), 1u);
+  EXPECT_FALSE(QFileInfo::exists(answer));
+}
+
+TEST_F(PanelMenu, PrintGoesThroughThePrinterTheUserChose) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath("printed.pdf");
+  window.setPrintSetup([&](QPrinter& printer) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    return true;
+  });
+  PlotPanel* panel = window.plotPanel("Picture3");
+  pickFromMenu([&] { emit panel->menuRequested(panel->mapToGlobal(QPoint(5, 5))); },
+               QString::fromUtf8("Print\u2026"));
+  QFile printed(file);
+  ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(printed.readAll().startsWith("%PDF"));
+}
+
+TEST_F(PanelMenu, TheWindowsMenuCopiesWhatTheScreenShows) {
+  QApplication::clipboard()->clear();
+  QWidget* canvas = window.centralWidget();
+  pickFromMenu(
+      [&] {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(990, 700),
+                                canvas->mapToGlobal(QPoint(990, 700)));
+        QApplication::sendEvent(canvas, &event);
+      },
+      "Copy picture");
+  const QImage copied = QApplication::clipboard()->image();
+  ASSERT_FALSE(copied.isNull());
+  EXPECT_EQ(copied.size(), window.size());
+}
+
+}  // namespace
+}  // namespace quellor
