@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "onedim/bound_levels.h"
+#include "onedim/step_wall.h"
 #include "onedim/step_wall_screen.h"
 #include "plot/memory_controls.h"
 #include "plot/number_text.h"
@@ -11,49 +11,49 @@
 namespace quellor {
 namespace {
 
-// The largest scan and the most levels the entries allow: L = 5, m = 100, U = 4.
+// The most levels the entries allow: L = 5, m = 100, U = 4 gives 45.
 constexpr float kL = 5;
 constexpr float kM = 100;
 constexpr float kU = 4;
 
-void BM_StepWallScan(benchmark::State& state) {
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(FindBoundLevels(kL, kM, kU));
-  }
-}
-BENCHMARK(BM_StepWallScan)->Unit(benchmark::kMillisecond);
-
-// The bare mathematics of the scan for comparison: over the same single-precision grid,
-// the tangent and the two square roots of f at each grid energy (what the scan
-// evaluates, since each partner energy's f is reused on the next step), and with
-// argument 1 those of the partner energy as well (two tangents and four square roots
-// per step, as a scan without reuse needs).
-void BM_StepWallScanBareMath(benchmark::State& state) {
-  const bool withPartner = state.range(0) != 0;
+// The reference: a plain scan of the same energy range for the same levels, the way a
+// fixed-step search finds them. f(E) = tan(L*sqrt(2mE)) + sqrt(E/(U - E)) on the
+// single-precision grid E = 0.00001, +0.00001, ... up to U - 0.00002, each f once, a
+// level where f changes from negative to positive. Nothing refined.
+void BM_StepWallPlainScan(benchmark::State& state) {
   const double L = kL;
   const double twoM = 2.0 * kM;
   const double U = kU;
   const float step = toSingle(0.00001);
   const float end = toSingle(U - 0.00002);
   for (auto _ : state) {
-    double sum = 0;
+    int count = 0;
+    float previous = 0;
     for (float E = step; E <= end; E = toSingle(static_cast<double>(E) + step)) {
-      sum += std::tan(L * std::sqrt(twoM * E)) + std::sqrt(E / (U - E));
-      if (withPartner) {
-        const double partner = E + 0.00001;
-        sum += std::tan(L * std::sqrt(twoM * partner)) + std::sqrt(partner / (U - partner));
-      }
+      const float f = toSingle(std::tan(L * std::sqrt(twoM * E)) + std::sqrt(E / (U - E)));
+      count += previous < 0 && f > 0;
+      previous = f;
+    }
+    benchmark::DoNotOptimize(count);
+  }
+}
+BENCHMARK(BM_StepWallPlainScan)->Unit(benchmark::kMillisecond);
+
+// What a press computes: every level found and refined to double precision, and the
+// state with its tunnelling probability for every one of them (a press needs one).
+void BM_StepWallLevelsAndStates(benchmark::State& state) {
+  for (auto _ : state) {
+    const BoundLevels levels = FindBoundLevels(kL, kM, kU);
+    double sum = 0;
+    for (int n = 1; n <= levels.count; ++n) {
+      sum += MakeStepWallState(kL, kM, kU, levels.energy[static_cast<std::size_t>(n)]).P;
     }
     benchmark::DoNotOptimize(sum);
   }
 }
-BENCHMARK(BM_StepWallScanBareMath)
-    ->ArgName("partner")
-    ->Arg(0)
-    ->Arg(1)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StepWallLevelsAndStates)->Unit(benchmark::kMillisecond);
 
-// A whole upper "Show" of the ground state: scan, state, profile with its shaded tail
+// A whole upper "Show" of the ground state: levels, state, profile with its shaded tail
 // and the diagram of 45 levels; with argument 1 the two panels it draws are painted.
 void BM_StepWallUpperShow(benchmark::State& state) {
   const bool paint = state.range(0) != 0;

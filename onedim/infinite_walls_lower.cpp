@@ -1,12 +1,12 @@
-// The lower "Show" of the infinite-walls screen: |ψn(x)|² = (2/L)·sin²(nπx/L), the
-// probability P(x < A) = A/L − sin(2nπA/L)/(2nπ) of the interval [0, A] with its
-// shading, and the lower levels on the energy scale of the upper set.
+// The lower "Show" of the infinite-walls screen: the density of level n, the
+// probability P(x < A) of the interval [0, A] with its shading, and the lower levels on
+// the energy scale of the upper set.
 #include <cmath>
-#include <limits>
 
 #include "onedim/infinite_box_frame.h"
 #include "onedim/infinite_walls_screen.h"
 #include "onedim/infinite_walls_set.h"
+#include "onedim/infinite_well.h"
 #include "onedim/reading_rule.h"
 #include "onedim/show_protocol.h"
 #include "plot/palette.h"
@@ -37,23 +37,12 @@ float readIntervalEnd(ScreenControls& ui, float L) {
   return a;
 }
 
-// The upper set's scale height, formed from the upper entries as they read now and
-// without their checks. When they no longer give a usable height (an entry emptied or
-// made negative, or values beyond single precision), the height the last upper "Show"
-// drew with is used, so both level panels keep one scale.
-float sharedTop(ScreenControls& ui, float lastTop) {
-  const double largest = std::numeric_limits<float>::max();
-  const double nU = readEntry(ui, "Text2");
-  const double LU = readEntry(ui, "Text4");
-  const double mU = readEntry(ui, "Text6");
-  if (std::fabs(nU) <= largest && std::fabs(LU) <= largest && std::fabs(mU) <= largest) {
-    const double top = levelEnergy(double(toSingle(nU)) + 2, toSingle(mU), toSingle(LU));
-    if (std::fabs(top) <= largest && isSoundTop(toSingle(top)))
-      return toSingle(top);
-  }
-  if (isSoundTop(lastTop))
-    return lastTop;
-  return topEnergy(1, 1, 1);  // the scale of an upper "Show" of the default set
+// The upper set's scale height, formed from the upper entries as they read now, read and
+// checked as the upper "Show" reads them (without writing back): while they hold what
+// the upper "Show" used, this is exactly the scale of `Picture3`, and an entry edited
+// since gives the scale that entry would give there.
+float sharedTop(ScreenControls& ui) {
+  return topEnergy(peekInfiniteWallsSet(ui, {"Text2", "Text4", "Text6"}));
 }
 
 }  // namespace
@@ -70,18 +59,14 @@ void InfiniteWallsScreen::showLower(ScreenControls& ui) {
 
   PlotSurface& plot = ui.panel("Picture2");
   drawDensityFrame(plot, L);
-  const auto density = [&](float x) {
-    const double sine = std::sin(n * kInfiniteWallsPi * x / L);
-    return toSingle(2 / L * sine * sine);
-  };
-  plotCurve(plot, 0, set.L, kLightRed, density);
+  const auto densityAt = [&](float x) { return toSingle(density(n, L, x)); };
+  plotCurve(plot, 0, set.L, kLightRed, densityAt);
 
-  const float p =
-      toSingle(a / L - std::sin(2 * n * kInfiniteWallsPi * a / L) / (2 * n * kInfiniteWallsPi));
+  const double p = probabilityBelow(n, L, a);
   plot.printAt(toSingle(0.4 * L), toSingle(2.2 / L), "P(x < A )=" + percentText(p));
-  shadeUnder(plot, 0, a, kLightRed, density);
+  shadeUnder(plot, 0, a, kLightRed, densityAt);
 
-  const float top = sharedTop(ui, lastTop_);
+  const float top = sharedTop(ui);
   PlotSurface& levels = ui.panel("Picture4");
   levels.setScale(0, top, 10, toSingle(-0.0769231 * top));
   const float nEntry = toSingle(readEntry(ui, "Text10"));
@@ -98,8 +83,8 @@ void InfiniteWallsScreen::showLower(ScreenControls& ui) {
       levels.printAt(6.5f, labelY, levelLabel(k));
   }
 
-  ui.field("Text26").setText(plainDecimal(set.L));
-  ui.field("Text27").setText(plainDecimal(set.m));
+  ui.field("Text26").setText(echoText(set.L));
+  ui.field("Text27").setText(echoText(set.m));
 }
 
 }  // namespace quellor

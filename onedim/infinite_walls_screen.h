@@ -14,11 +14,6 @@ class InfiniteWallsScreen {
   // `Picture2` and the lower levels on `Picture4`, on the energy scale of the upper
   // entries; echoes L and m.
   void showLower(ScreenControls& ui);
-
- private:
-  // The energy-scale height the last upper "Show" drew with: the lower "Show" falls
-  // back on it when the upper entries no longer give a usable scale. 0 before any.
-  float lastTop_ = 0;
 };
 
 }  // namespace quellor

@@ -8,42 +8,51 @@ namespace quellor {
 namespace {
 
 // L and m: two decimals; not above 0 becomes 1, above the limit becomes the limit.
-float readPositive(ScreenControls& ui, std::string_view field, float limit) {
-  const float value = round2(readEntry(ui, field));
-  if (!(value > 0)) {
-    writeShort(ui, field, 1.0f);
+float checkPositive(double read, float limit) {
+  const float value = round2(read);
+  if (!(value > 0))
     return 1.0f;
-  }
-  if (value > limit) {
-    writeShort(ui, field, limit);
-    return limit;
-  }
-  return value;
+  return value > limit ? limit : value;
 }
 
 }  // namespace
 
-InfiniteWallsSet readInfiniteWallsSet(ScreenControls& ui, const InfiniteWallsEntries& entries) {
+InfiniteWallsSet checkInfiniteWallsSet(double nRead, double LRead, double mRead) {
   InfiniteWallsSet set;
-  const double n = wholePart(readEntry(ui, entries.n));
-  if (!(n > 0)) {
-    ui.field(entries.n).setText("1");
-    set.n = 1;
-  } else {
-    set.n = n > kMaxLevel ? kMaxLevel : toSingle(n);
-    writeShort(ui, entries.n, set.n);
-  }
-  set.L = readPositive(ui, entries.L, kMaxLength);
-  set.m = readPositive(ui, entries.m, kMaxMass);
+  const double n = wholePart(nRead);
+  set.n = !(n > 0) ? 1.0f : n > kMaxLevel ? kMaxLevel : toSingle(n);
+  set.L = checkPositive(LRead, kMaxLength);
+  set.m = checkPositive(mRead, kMaxMass);
   return set;
 }
 
-double levelEnergy(double k, double m, double L) {
-  return k * k * kInfiniteWallsPi * kInfiniteWallsPi / (2 * m * L * L);
+InfiniteWallsSet readInfiniteWallsSet(ScreenControls& ui, const InfiniteWallsEntries& entries) {
+  const double nRead = readEntry(ui, entries.n);
+  const double LRead = readEntry(ui, entries.L);
+  const double mRead = readEntry(ui, entries.m);
+  const InfiniteWallsSet set = checkInfiniteWallsSet(nRead, LRead, mRead);
+  if (!(wholePart(nRead) > 0))
+    ui.field(entries.n).setText("1");
+  else
+    writeShort(ui, entries.n, set.n);
+  if (round2(LRead) != set.L)
+    writeShort(ui, entries.L, set.L);
+  if (round2(mRead) != set.m)
+    writeShort(ui, entries.m, set.m);
+  return set;
 }
 
-float topEnergy(double n, double m, double L) {
-  return toSingle(levelEnergy(n + 2, m, L));
+InfiniteWallsSet peekInfiniteWallsSet(ScreenControls& ui, const InfiniteWallsEntries& entries) {
+  return checkInfiniteWallsSet(readEntry(ui, entries.n), readEntry(ui, entries.L),
+                               readEntry(ui, entries.m));
+}
+
+double exactTopEnergy(const InfiniteWallsSet& set) {
+  return levelEnergy(double{set.n} + 2, set.m, set.L);
+}
+
+float topEnergy(const InfiniteWallsSet& set) {
+  return toSingle(exactTopEnergy(set));
 }
 
 }  // namespace quellor

@@ -2,12 +2,10 @@
 
 #include <string_view>
 
+#include "onedim/infinite_well.h"
 #include "plot/screen_controls.h"
 
 namespace quellor {
-
-// π as the infinite-walls screen uses it, in double precision.
-inline constexpr double kInfiniteWallsPi = 3.14159265358979;
 
 // Upper limits of the entries. The sampled curves cost about L / 0.0003 points (and the
 // shading as many boxes), the level diagram n + 1 lines: without limits a large L or n
@@ -33,17 +31,24 @@ struct InfiniteWallsEntries {
   std::string_view m;
 };
 
+// The checks of a row on the numbers its entries read as: n cut down to a whole number,
+// 1 when not above 0, at most kMaxLevel; L and m rounded to two decimals, 1 when not
+// above 0, at most their limits.
+InfiniteWallsSet checkInfiniteWallsSet(double nRead, double LRead, double mRead);
+
 // Reads and checks a row, writing back into its entries: the n entry always gets n in
 // the short number style ("1" when n read as 0 or below); the L and m entries keep what
 // was typed while the value is usable, and get " 1" (the default) or the limit in the
 // short number style when it is replaced.
 InfiniteWallsSet readInfiniteWallsSet(ScreenControls& ui, const InfiniteWallsEntries& entries);
 
-// The energy of level k, k^2 pi^2 / (2 m L^2), in double precision.
-double levelEnergy(double k, double m, double L);
+// The same row read and checked without writing anything back: the set an upper "Show"
+// would use with the entries as they are now.
+InfiniteWallsSet peekInfiniteWallsSet(ScreenControls& ui, const InfiniteWallsEntries& entries);
 
 // The height of the energy scale for a set whose level n is shown: the energy of
-// level n + 2, stored in single precision.
-float topEnergy(double n, double m, double L);
+// level n + 2, in double precision and as the single-precision value the panels use.
+double exactTopEnergy(const InfiniteWallsSet& set);
+float topEnergy(const InfiniteWallsSet& set);
 
 }  // namespace quellor

@@ -1,10 +1,11 @@
-// The upper "Show" of the infinite-walls screen: ψn(x) = √(2/L)·sin(nπx/L) between the
-// walls at 0 and L, and the levels En = n²π²/(2mL²) on the energy axis.
+// The upper "Show" of the infinite-walls screen: the wavefunction of level n between the
+// walls at 0 and L, and the levels 1 to n + 1 on the energy axis.
 #include <cmath>
 
 #include "onedim/infinite_box_frame.h"
 #include "onedim/infinite_walls_screen.h"
 #include "onedim/infinite_walls_set.h"
+#include "onedim/infinite_well.h"
 #include "onedim/reading_rule.h"
 #include "onedim/show_protocol.h"
 #include "plot/palette.h"
@@ -19,17 +20,19 @@ void drawWavefunctionFrame(PlotSurface& panel, double L) {
                        kLightBlue);
 }
 
-// The axis of `Picture3`: arrow, the 0 tick and the tick at 0.84·top labelled with its
-// value cut down to one decimal, and the caption.
-void drawEnergyAxis(PlotSurface& panel, double top) {
-  panel.line(2.35f, 0, 2.35f, toSingle(0.92 * top));
-  panel.line(2.35f, toSingle(0.92 * top), 2, toSingle(0.89 * top));
-  panel.line(2.35f, toSingle(0.92 * top), 2.7f, toSingle(0.89 * top));
+// The axis of `Picture3`: arrow, the 0 tick and the tick at 0.84·top labelled with the
+// energy there to one decimal, and the caption. `top` is the scale's single-precision
+// height, `exactTop` the energy it stands for.
+void drawEnergyAxis(PlotSurface& panel, float top, double exactTop) {
+  const double t = top;
+  panel.line(2.35f, 0, 2.35f, toSingle(0.92 * t));
+  panel.line(2.35f, toSingle(0.92 * t), 2, toSingle(0.89 * t));
+  panel.line(2.35f, toSingle(0.92 * t), 2.7f, toSingle(0.89 * t));
   panel.line(2.1f, 0, 2.6f, 0);
-  panel.printAt(0.5f, toSingle(0.02 * top), printNumber(0.0f));
-  panel.line(2.25f, toSingle(0.84 * top), 2.45f, toSingle(0.84 * top));
-  panel.printAt(0, toSingle(0.855 * top), printNumber(wholePart(8.4 * top) / 10));
-  panel.printAt(1.2f, toSingle(0.97 * top), " E /a.u. ");
+  panel.printAt(0.5f, toSingle(0.02 * t), printNumber(0.0f));
+  panel.line(2.25f, toSingle(0.84 * t), 2.45f, toSingle(0.84 * t));
+  panel.printAt(0, toSingle(0.855 * t), printRounded(0.84 * exactTop, 1));
+  panel.printAt(1.2f, toSingle(0.97 * t), " E /a.u. ");
 }
 
 }  // namespace
@@ -45,34 +48,33 @@ void InfiniteWallsScreen::showUpper(ScreenControls& ui) {
 
   PlotSurface& plot = ui.panel("Picture1");
   drawWavefunctionFrame(plot, L);
-  const double amplitude = std::sqrt(2 / L);
-  plotCurve(plot, 0, set.L, kLightBlue,
-            [&](float x) { return toSingle(amplitude * std::sin(n * kInfiniteWallsPi * x / L)); });
+  plotCurve(plot, 0, set.L, kLightBlue, [&](float x) { return toSingle(wavefunction(n, L, x)); });
 
-  const float top = topEnergy(n, m, L);
-  lastTop_ = top;
+  const float top = topEnergy(set);
   PlotSurface& levels = ui.panel("Picture3");
   levels.setScale(0, top, 10, toSingle(-0.0769231 * top));
-  drawEnergyAxis(levels, top);
+  drawEnergyAxis(levels, top, exactTopEnergy(set));
 
-  // The marked level is the one equal to the n entry as it reads now.
+  // Each level at its energy; only the printed value is rounded. The marked level is
+  // the one equal to the n entry as it reads now.
   const float nEntry = toSingle(readEntry(ui, "Text2"));
   for (float k = 1; k <= set.n + 1; k += 1) {
-    const float e = round2(toSingle(levelEnergy(k, m, L)));
-    const float labelY = toSingle(e + 0.018 * top);
+    const double energy = levelEnergy(k, m, L);
+    const float e = toSingle(energy);
+    const float labelY = toSingle(energy + 0.018 * top);
     const bool marked = k == nEntry;
     drawLevel(levels, 4, 7, e, marked);
     if (marked) {
       levels.line(2.25f, e, 2.45f, e);
-      levels.printAt(0, labelY, printNumber(e));
+      levels.printAt(0, labelY, printRounded(energy, 2));
       levels.printAt(7.5f, labelY, levelLabel(k));
     }
     if (set.n <= 8)
       levels.printAt(7.5f, labelY, levelLabel(k));
   }
 
-  ui.field("Text23").setText(plainDecimal(set.L));
-  ui.field("Text24").setText(plainDecimal(set.m));
+  ui.field("Text23").setText(echoText(set.L));
+  ui.field("Text24").setText(echoText(set.m));
   busy.release();
   ui.button("Command2").setEnabled(true);
 }

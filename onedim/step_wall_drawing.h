@@ -1,6 +1,6 @@
 #pragma once
 
-#include "onedim/step_wall_state.h"
+#include "onedim/step_wall.h"
 #include "plot/plot_surface.h"
 
 namespace quellor {

@@ -20,7 +20,7 @@ float commonLevelScale(std::string_view upperHeightText, float lastUpperTop) {
   return usable ? top : lastUpperTop;
 }
 
-void drawUpperLevelDiagram(PlotSurface& panel, BoundLevels& levels, int n, float U) {
+void drawUpperLevelDiagram(PlotSurface& panel, const BoundLevels& levels, int n, float U) {
   setStepWallLevelScale(panel, U);
   const double u = U;
   panel.line(2.5f, 0, 2.5f, toSingle(1.1 * u), kBlack);
@@ -34,16 +34,17 @@ void drawUpperLevelDiagram(PlotSurface& panel, BoundLevels& levels, int n, float
   drawStepWallLevels(panel, levels, n, U, true);
 }
 
-void drawStepWallLevels(PlotSurface& panel, BoundLevels& levels, int n, float U, bool markChosen) {
+void drawStepWallLevels(PlotSurface& panel, const BoundLevels& levels, int n, float U,
+                        bool markChosen) {
   const double labelRise = 0.02 * static_cast<double>(U);
   for (int i = 1; i <= levels.count; ++i) {
-    levels.energy[i] = toSingle(displayEnergy(levels.energy[i]));
-    const float E = levels.energy[i];
-    const float labelY = toSingle(E + labelRise);
+    const double energy = levels.energy[static_cast<std::size_t>(i)];
+    const float E = toSingle(energy);
+    const float labelY = toSingle(energy + labelRise);
     drawLevel(panel, 4, 7, E, i == n);
     if (i == n && markChosen) {
       panel.line(2.4f, E, 2.6f, E, kBlack);
-      panel.printAt(0.2f, labelY, printNumber(E));
+      panel.printAt(0.2f, labelY, printRounded(energy, 2));
     }
     panel.printAt(7.5f, labelY, levelLabel(static_cast<float>(i)));
   }

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "onedim/bound_levels.h"
+#include "onedim/step_wall.h"
 #include "plot/plot_surface.h"
 
 namespace quellor {
@@ -18,13 +18,15 @@ void setStepWallLevelScale(PlotSurface& panel, float top);
 float commonLevelScale(std::string_view upperHeightText, float lastUpperTop);
 
 // The upper diagram on `Picture3`: scale, energy axis up to 1.1*U with its arrow head,
-// the ticks at 0 and U with their values, the caption "E /a.u.", then the levels. The
-// table's energies are replaced by their display rounding as they are drawn.
-void drawUpperLevelDiagram(PlotSurface& panel, BoundLevels& levels, int n, float U);
+// the ticks at 0 and U with their values, the caption "E /a.u.", then the levels.
+void drawUpperLevelDiagram(PlotSurface& panel, const BoundLevels& levels, int n, float U);
 
-// The levels alone, on a scale set beforehand: each a light-blue line from x = 4 to 7,
-// level n once more in light magenta, labelled "n=" and its number 0.02*U above the
-// line. With `markChosen` level n also gets a tick on the axis and its rounded energy.
-void drawStepWallLevels(PlotSurface& panel, BoundLevels& levels, int n, float U, bool markChosen);
+// The levels alone, on a scale set beforehand: each a light-blue line from x = 4 to 7 at
+// its energy (the double-precision energy handed over in single precision, so a level
+// just below U stays below it and a small one above 0), level n once more in light
+// magenta, labelled "n=" and its number 0.02*U above the line. With `markChosen` level n
+// also gets a tick on the axis and its energy, rounded only for the label.
+void drawStepWallLevels(PlotSurface& panel, const BoundLevels& levels, int n, float U,
+                        bool markChosen);
 
 }  // namespace quellor

@@ -1,11 +1,10 @@
 #include "onedim/step_wall_screen.h"
 
-#include "onedim/bound_levels.h"
 #include "onedim/show_protocol.h"
+#include "onedim/step_wall.h"
 #include "onedim/step_wall_drawing.h"
 #include "onedim/step_wall_levels.h"
 #include "onedim/step_wall_params.h"
-#include "onedim/step_wall_state.h"
 #include "plot/number_text.h"
 
 namespace quellor {
@@ -67,9 +66,9 @@ int drawPlot(ScreenControls& ui, const SetControls& set, const StepWallParams& p
 }
 
 void writeEcho(ScreenControls& ui, const SetControls& set, const StepWallParams& params) {
-  ui.field(set.echo[0]).setText(plainDecimal(params.L));
-  ui.field(set.echo[1]).setText(plainDecimal(params.m));
-  ui.field(set.echo[2]).setText(plainDecimal(params.U));
+  ui.field(set.echo[0]).setText(echoText(params.L));
+  ui.field(set.echo[1]).setText(echoText(params.m));
+  ui.field(set.echo[2]).setText(echoText(params.U));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "plot/number_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -33,6 +34,60 @@ Decimal roundedDecimal(double magnitude, int precision) {
   return result;
 }
 
+// A decimal rounded to fewer significant digits, halves upwards: the rounding of the
+// decimal a text shows rather than of the binary value behind it (123.45 held as
+// 123.4499969 rounds to 123.5 at four digits, as a reader of "123.45" expects).
+Decimal roundedHalfUp(Decimal d, int precision) {
+  if (static_cast<int>(d.digits.size()) <= precision)
+    return d;
+  const bool up = d.digits[static_cast<std::size_t>(precision)] >= '5';
+  d.digits.resize(static_cast<std::size_t>(precision));
+  if (up) {
+    int i = precision - 1;
+    for (; i >= 0 && d.digits[static_cast<std::size_t>(i)] == '9'; --i)
+      d.digits[static_cast<std::size_t>(i)] = '0';
+    if (i < 0) {
+      d.digits.insert(d.digits.begin(), '1');
+      d.digits.pop_back();
+      ++d.exponent;
+    } else {
+      ++d.digits[static_cast<std::size_t>(i)];
+    }
+  }
+  while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
+  return d;
+}
+
+// A decimal in positional form: 1234.5 -> "1234.5", 0.05 -> ".05" (or "0.05").
+std::string positional(const Decimal& d, bool zeroBeforePoint) {
+  const int digitCount = static_cast<int>(d.digits.size());
+  std::string out;
+  if (d.exponent >= 0) {
+    for (int i = 0; i <= d.exponent; ++i) out.push_back(i < digitCount ? d.digits[i] : '0');
+    if (digitCount > d.exponent + 1) {
+      out.push_back('.');
+      out.append(d.digits, d.exponent + 1);
+    }
+  } else {
+    if (zeroBeforePoint)
+      out.push_back('0');
+    out.push_back('.');
+    out.append(-d.exponent - 1, '0');
+    out += d.digits;
+  }
+  return out;
+}
+
+// The mantissa of an exponent form: the first digit, then the others after a point.
+std::string mantissa(const Decimal& d) {
+  std::string out(1, d.digits[0]);
+  if (d.digits.size() > 1) {
+    out.push_back('.');
+    out.append(d.digits, 1);
+  }
+  return out;
+}
+
 // The body of a number without its sign. Plain positional form while the leading digit
 // lies between 10^-4 and 10^(precision-1), where every digit shown is significant;
 // outside it the exponent form with at least two exponent digits: 12345678 at seven
@@ -41,33 +96,12 @@ std::string numberBody(double magnitude, int precision, bool zeroBeforePoint) {
   if (magnitude == 0)
     return "0";
   const Decimal d = roundedDecimal(magnitude, precision);
-  const int digitCount = static_cast<int>(d.digits.size());
-  std::string out;
-  if (d.exponent >= -4 && d.exponent < precision) {
-    if (d.exponent >= 0) {
-      for (int i = 0; i <= d.exponent; ++i) out.push_back(i < digitCount ? d.digits[i] : '0');
-      if (digitCount > d.exponent + 1) {
-        out.push_back('.');
-        out.append(d.digits, d.exponent + 1);
-      }
-    } else {
-      if (zeroBeforePoint)
-        out.push_back('0');
-      out.push_back('.');
-      out.append(-d.exponent - 1, '0');
-      out += d.digits;
-    }
-    return out;
-  }
-  out.push_back(d.digits[0]);
-  if (digitCount > 1) {
-    out.push_back('.');
-    out.append(d.digits, 1);
-  }
+  if (d.exponent >= -4 && d.exponent < precision)
+    return positional(d, zeroBeforePoint);
   char exponent[16];
   std::snprintf(exponent, sizeof exponent, "E%c%02d", d.exponent < 0 ? '-' : '+',
                 std::abs(d.exponent));
-  return out + exponent;
+  return mantissa(d) + exponent;
 }
 
 // A value that is not finite cannot come from the program's checked values; should one
@@ -91,6 +125,35 @@ constexpr int kSingleDigits = 7;
 constexpr int kDoubleDigits = 15;
 constexpr double kSingleLargest = std::numeric_limits<float>::max();
 constexpr double kDoubleLargest = std::numeric_limits<double>::max();
+
+// P times 100 with two decimals and the period, from the percentage in double precision.
+std::string percentDigits(double percent) {
+  // printf writes the locale's decimal separator, so only its digits are taken and
+  // the period is put back in before the last two.
+  char buffer[400];
+  std::snprintf(buffer, sizeof buffer, "%.2f", percent);
+  std::string digits;
+  bool allZero = true;
+  for (const char* p = buffer; *p != '\0'; ++p) {
+    if (*p >= '0' && *p <= '9') {
+      digits.push_back(*p);
+      allZero = allZero && *p == '0';
+    }
+  }
+  digits.insert(digits.size() - 2, 1, '.');
+  // A tiny negative value rounds to zero and is written without a sign.
+  const bool negative = percent < 0 && !allZero;
+  return (negative ? "-" : "") + digits + "%";
+}
+
+// How many digit-wide characters a text needs: all but the decimal point.
+int wideCharacters(const std::string& text) {
+  int count = 0;
+  for (const char c : text) count += c == '.' ? 0 : 1;
+  return count;
+}
+
+constexpr int kEchoWideCharacters = 4;
 
 }  // namespace
 
@@ -117,23 +180,45 @@ std::string printNumber(double value) {
 }
 
 std::string percentText(float value) {
-  const double percent = finiteOrNearest(value, kSingleLargest) * 100.0;
-  // printf writes the locale's decimal separator, so only its digits are taken and
-  // the period is put back in before the last two.
-  char buffer[128];
-  std::snprintf(buffer, sizeof buffer, "%.2f", percent);
-  std::string digits;
-  bool allZero = true;
-  for (const char* p = buffer; *p != '\0'; ++p) {
-    if (*p >= '0' && *p <= '9') {
-      digits.push_back(*p);
-      allZero = allZero && *p == '0';
-    }
+  return percentDigits(finiteOrNearest(value, kSingleLargest) * 100.0);
+}
+
+std::string percentText(double value) {
+  return percentDigits(finiteOrNearest(value, kSingleLargest) * 100.0);
+}
+
+std::string printRounded(double value, int decimals) {
+  value = finiteOrNearest(value, kDoubleLargest);
+  const double magnitude = std::fabs(value);
+  if (magnitude == 0)
+    return printNumber(0.0);
+  int precision = 2;
+  if (magnitude >= 0.1) {
+    const int leading = static_cast<int>(std::floor(std::log10(magnitude)));
+    precision = std::clamp(leading + 1 + decimals, 1, kSingleDigits);
   }
-  digits.insert(digits.size() - 2, 1, '.');
-  // A tiny negative value rounds to zero and is written without a sign.
-  const bool negative = percent < 0 && !allZero;
-  return (negative ? "-" : "") + digits + "%";
+  return (value < 0 ? "-" : " ") + numberBody(magnitude, precision, false) + " ";
+}
+
+std::string echoText(float value) {
+  const std::string plain = plainDecimal(value);
+  if (wideCharacters(plain) <= kEchoWideCharacters)
+    return plain;
+  const double v = finiteOrNearest(value, kSingleLargest);
+  const std::string sign = v < 0 ? "-" : "";
+  // The decimal the plain text shows, rounded again.
+  const Decimal shown = roundedDecimal(std::fabs(v), kSingleDigits);
+  if (shown.exponent >= 0 && shown.exponent < kEchoWideCharacters) {
+    const Decimal four = roundedHalfUp(shown, kEchoWideCharacters);
+    if (four.exponent < kEchoWideCharacters)
+      return sign + positional(four, true);
+  }
+  // A power of ten of one digit leaves room for two significant digits, a longer one
+  // for one.
+  Decimal shortForm = roundedHalfUp(shown, 2);
+  if (shortForm.exponent <= -10 || shortForm.exponent >= 10)
+    shortForm = roundedHalfUp(shown, 1);
+  return sign + mantissa(shortForm) + "E" + std::to_string(shortForm.exponent);
 }
 
 }  // namespace quellor

@@ -1,10 +1,7 @@
 #include "twodim/level_diagram.h"
 
-#include <map>
-
 #include "plot/number_text.h"
 #include "plot/palette.h"
-#include "twodim/quantum_number_entry.h"
 
 namespace quellor {
 namespace {
@@ -35,6 +32,7 @@ void drawFrame(PlotSurface& canvas) {
   canvas.printAt(-2.2F, 106, "E / (h   /8mL  )");
   canvas.printAt(0, 107, "2");
   canvas.printAt(2.6F, 107, "2");
+  canvas.printAt(9, 106, kLevelDiagramNote);
 }
 
 // The segment that carries the lower state's highlight: the second of two, the middle
@@ -95,28 +93,6 @@ void markEnergy(PlotSurface& canvas, int energy, float labelHeight) {
 }
 
 }  // namespace
-
-int boxEnergy(BoxState state) {
-  return state.nx * state.nx + state.ny * state.ny;
-}
-
-const std::vector<SquareBoxLevel>& squareBoxLevels() {
-  static const std::vector<SquareBoxLevel> levels = [] {
-    std::map<int, std::vector<BoxState>> byEnergy;
-    for (std::int16_t nx = kMinQuantumNumber; nx <= kMaxQuantumNumber; ++nx) {
-      for (std::int16_t ny = kMinQuantumNumber; ny <= kMaxQuantumNumber; ++ny) {
-        const BoxState state{nx, ny};
-        byEnergy[boxEnergy(state)].push_back(state);
-      }
-    }
-    std::vector<SquareBoxLevel> result;
-    for (auto& [energy, states] : byEnergy) {
-      result.push_back({energy, std::move(states)});
-    }
-    return result;
-  }();
-  return levels;
-}
 
 SegmentSpan segmentSpan(int index, int count) {
   const double centre = 10 + 5 * (index - (count + 1) / 2.0);

@@ -1,17 +1,14 @@
 #include "twodim/surface_fill.h"
 
-#include <cmath>
-
 #include "plot/number_text.h"
 
 namespace quellor {
 namespace {
 
-constexpr double kPi = 3.14159265358979;
-
-// sin(n·π·(c + 5)/10): the box coordinate of model coordinate c, one half-wave per n.
+// sin(n·π·(c + 5)/10): the model coordinate c runs over the side of the box from -5 to
+// 5, one half-wave per n.
 double halfWaves(int n, float c) {
-  return std::sin(n * kPi * (static_cast<double>(c) + 5) / 10);
+  return boxHalfWaves(n, static_cast<double>(c) + 5, 10);
 }
 
 }  // namespace

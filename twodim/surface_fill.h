@@ -1,7 +1,7 @@
 #pragma once
 
 #include "render3d/obj_grid_3d.h"
-#include "twodim/level_diagram.h"
+#include "twodim/square_box.h"
 
 namespace quellor {
 

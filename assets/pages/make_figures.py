@@ -117,7 +117,8 @@ def step():
     s+=text(50,130,var('V')+' = ∞',14)
     s+=text(170,208,var('V')+' = 0',14)
     s+=text(380,88,var('V')+' = '+var('U'),14)
-    E=150; k=KL/(xL-x0); kappa=-k/math.tan(KL); amp=36
+    # at a root sin^2(kL) = E/U, so the drawn state's energy sits that far up the step
+    E=floor-(floor-U)*math.sin(KL)**2; k=KL/(xL-x0); kappa=-k/math.tan(KL); amp=36
     s+=line(x0,E,440,E,1,BLUE,'5,4')
     pts=[]
     for i in range(181):

@@ -6,8 +6,11 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSvgRenderer>
+#include <cstdio>
 #include <string>
 #include <vector>
+
+#include "onedim/step_wall.h"
 
 namespace quellor {
 namespace {
@@ -174,7 +177,7 @@ TEST(PagePictures, ConstantsTableHoldsItsValues) {
       "0.5292 Å",
       "Avogadro number",
       "6.022×1023 mol−1",
-      "hartree (a.u.) = 4.3598×10−18 J",
+      "hartree (a.u.) = 4.3597×10−18 J",
       "electron-volt (eV) = 1.6022×10−19 J = 3.6749×10−2 a.u.",
   };
   for (const char* value : expected) {
@@ -202,6 +205,29 @@ TEST(PagePictures, HelpPagesStateTheirResults) {
       EXPECT_NE(text.find(phrase), std::string::npos) << phrase;
     }
   }
+}
+
+// The examples of the finite-wall page are what the program shows for them.
+TEST(PagePictures, FiniteWallExamplesAreTheProgramsResults) {
+  const std::string text = plainText(PageId::FiniteWall);
+  const float sets[][3] = {{1, 1, 4}, {2, 1, 1}, {5, 1, 4}};
+  for (const auto& set : sets) {
+    const BoundLevels levels = FindBoundLevels(set[0], set[1], set[2]);
+    ASSERT_GE(levels.count, 1);
+    for (int n = 1; n <= levels.count; ++n) {
+      const double E = levels.energy[static_cast<std::size_t>(n)];
+      const std::string percent =
+          tunnellingText(MakeStepWallState(set[0], set[1], set[2], E).P).substr(13);
+      EXPECT_NE(text.find(percent), std::string::npos) << percent;
+      char energy[32];
+      std::snprintf(energy, sizeof energy, "%.2f", E);
+      if (E < set[2] - 0.005) {
+        EXPECT_NE(text.find(energy), std::string::npos) << energy;
+      }
+    }
+  }
+  EXPECT_EQ(FindBoundLevels(1, 0.1f, 0.1f).count, 0);
+  EXPECT_NE(text.find("none"), std::string::npos);
 }
 
 TEST(TitlePicture, ShowsTheDensityOfTheStateThreeTwoUnderTheName) {

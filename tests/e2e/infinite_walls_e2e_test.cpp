@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <cmath>
 #include <map>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -52,8 +53,15 @@ TEST(InfiniteWallsScreen, UpperShowWorkedExample) {
   ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
   const QJsonArray levels = run.ops("Picture3");
   EXPECT_NEAR(scaleTop(levels), 123.37, 0.005);
-  EXPECT_EQ(levelHeights(levels, 9), (std::vector<float>{4.93f, 19.74f, 44.41f, 78.96f}));
-  EXPECT_EQ(levelHeights(levels, 13), (std::vector<float>{44.41f}));
+  // Each level at its energy k²π²/2; only the printed value is rounded.
+  const std::vector<float> blue = levelHeights(levels, 9);
+  ASSERT_EQ(blue.size(), 4u);
+  for (std::size_t k = 1; k <= blue.size(); ++k) {
+    EXPECT_FLOAT_EQ(blue[k - 1],
+                    static_cast<float>(k * k * std::numbers::pi * std::numbers::pi / 2))
+        << k;
+  }
+  EXPECT_EQ(levelHeights(levels, 13), (std::vector<float>{blue[2]}));
   const std::vector<std::string> texts = printedTexts(levels);
   EXPECT_EQ(countPrefixed(texts, " 103.6 "), 1u);
   EXPECT_EQ(countPrefixed(texts, " 44.41 "), 1u);
@@ -159,7 +167,7 @@ TEST(InfiniteWallsScreen, LowerLevelsOnTheUpperScale) {
                 "ops Picture4\n"
                 // the lower scale follows an edited upper entry; Picture3 keeps its own
                 "type Text4 2\nclick Command2\nops Picture4\nops Picture3\n"
-                // an upper entry that no longer reads as a length keeps the last scale
+                // an emptied upper entry reads as the upper "Show" reads it: L = 1
                 "type Text4 \nclick Command2\nops Picture4\ndump\n");
   ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
   const std::vector<QJsonArray> lowers = opsLines(run, "Picture4");

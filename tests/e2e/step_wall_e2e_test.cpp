@@ -39,6 +39,15 @@ std::vector<float> levelHeights(const QJsonArray& ops, int color) {
   return heights;
 }
 
+// Level heights against the exact energies (an exact solution computed apart): the
+// levels are drawn at their energies held in single precision.
+void expectLevelsAt(const std::vector<float>& heights, const std::vector<double>& exact) {
+  ASSERT_EQ(heights.size(), exact.size());
+  for (std::size_t i = 0; i < exact.size(); ++i) {
+    EXPECT_NEAR(heights[i], exact[i], 1e-6 * exact[i]) << "level " << i + 1;
+  }
+}
+
 float scaleTop(const QJsonArray& ops) {
   const std::vector<QJsonObject> scales = opsOfKind(ops, "scale");
   return scales.empty() ? -1 : static_cast<float>(scales.back()["y1"].toDouble());
@@ -75,8 +84,8 @@ TEST(StepWallScreen, UpperShowWorkedExample) {
 
   const QJsonArray levels = run.ops("Picture3");
   EXPECT_FLOAT_EQ(scaleTop(levels), 4.8f);
-  EXPECT_EQ(levelHeights(levels, kLightBlue), (std::vector<float>{2.49f}));
-  EXPECT_EQ(levelHeights(levels, kLightMagenta), (std::vector<float>{2.49f}));
+  expectLevelsAt(levelHeights(levels, kLightBlue), {2.49119456113});
+  expectLevelsAt(levelHeights(levels, kLightMagenta), {2.49119456113});
   const std::vector<std::string> texts = printedTexts(levels);
   for (const char* text : {" 0 ", "E /a.u.", " 4 ", " 2.49 ", "n= 1 "}) {
     EXPECT_TRUE(contains(texts, text)) << text;
@@ -91,25 +100,17 @@ TEST(StepWallScreen, UpperEntriesLevelsAndTunnelling) {
   struct Case {
     const char *n, *L, *m, *U;
     const char *nText, *LText, *mText, *UText;
-    std::vector<float> levels;
-    float chosen;
+    std::vector<double> levels;
+    double chosen;
     const char* tunnelling;
   };
+  const std::vector<double> wide = {0.172014982524, 0.685909398261, 1.53371299731, 2.69307232748,
+                                    3.99990763328};
   const Case cases[] = {
-      {"3",
-       "5",
-       "1",
-       "4",
-       " 3",
-       " 5",
-       " 1",
-       " 4",
-       {0.17f, 0.69f, 1.53f, 2.69f, 4},
-       1.53f,
-       "P(tunneling)=3.17%"},
+      {"3", "5", "1", "4", " 3", " 5", " 1", " 4", wide, 1.53371299731, "P(tunneling)=3.17%"},
       // More than there are: the highest level, the one just below U that a guard on
       // |tan| would lose.
-      {"7", "5", "1", "4", " 5", " 5", " 1", " 4", {0.17f, 0.69f, 1.53f, 2.69f, 4}, 4, nullptr},
+      {"7", "5", "1", "4", " 5", " 5", " 1", " 4", wide, 3.99990763328, "P(tunneling)=93.63%"},
       {"1",
        "5",
        "50",
@@ -118,11 +119,31 @@ TEST(StepWallScreen, UpperEntriesLevelsAndTunnelling) {
        " 5",
        " 50",
        "0.1",
-       {0, 0.01f, 0.03f, 0.06f, 0.08f},
-       0,
+       {0.00348969378253, 0.0139274676091, 0.0312023423857, 0.055041578553, 0.0845739255912},
+       0.00348969378253,
        nullptr},
-      {"1", "2", "1", "1", " 1", " 2", " 1", " 1", {0.62f}, 0.62f, "P(tunneling)=22.75%"},
-      {"1", "1", "1", "1.245", " 1", "1", " 1", " 1.25", {1.25f}, 1.25f, nullptr},
+      {"1",
+       "2",
+       "1",
+       "1",
+       " 1",
+       " 2",
+       " 1",
+       " 1",
+       {0.622798640282},
+       0.622798640282,
+       "P(tunneling)=22.75%"},
+      {"1",
+       "1",
+       "1",
+       "1.245",
+       " 1",
+       "1",
+       " 1",
+       " 1.25",
+       {1.24986843822},
+       1.24986843822,
+       "P(tunneling)=98.39%"},
       {"1", "0.5", "0.126", "9", " 1", "1", " .13", "4", {}, 0, nullptr},
   };
   std::string script = "menu mnufin\n";
@@ -146,8 +167,8 @@ TEST(StepWallScreen, UpperEntriesLevelsAndTunnelling) {
     EXPECT_EQ(textOf(dumped[i], "Text4"), c.LText);
     EXPECT_EQ(textOf(dumped[i], "Text6"), c.mText);
     EXPECT_EQ(textOf(dumped[i], "Text8"), c.UText);
-    EXPECT_EQ(levelHeights(diagrams[i], kLightBlue), c.levels);
-    EXPECT_EQ(levelHeights(diagrams[i], kLightMagenta), (std::vector<float>{c.chosen}));
+    expectLevelsAt(levelHeights(diagrams[i], kLightBlue), c.levels);
+    expectLevelsAt(levelHeights(diagrams[i], kLightMagenta), {c.chosen});
     if (c.tunnelling != nullptr) {
       EXPECT_TRUE(contains(printedTexts(plots[i]), c.tunnelling));
     }
@@ -201,18 +222,18 @@ TEST(StepWallScreen, LowerShowOnTheUpperScale) {
   const std::vector<QJsonArray> lowers = opsLines(run, "Picture4");
   ASSERT_EQ(lowers.size(), 4u);
   EXPECT_FLOAT_EQ(scaleTop(lowers[0]), 4.8f);
-  EXPECT_EQ(levelHeights(lowers[0], kLightBlue), (std::vector<float>{0.62f}));
-  EXPECT_EQ(levelHeights(lowers[0], kLightMagenta), (std::vector<float>{0.62f}));
+  expectLevelsAt(levelHeights(lowers[0], kLightBlue), {0.622798640282});
+  expectLevelsAt(levelHeights(lowers[0], kLightMagenta), {0.622798640282});
   const std::vector<QJsonObject> labels = opsOfKind(lowers[0], "print");
   ASSERT_EQ(labels.size(), 1u);  // no axis, no values: the label alone
   EXPECT_EQ(labels[0]["text"].toString(), "n= 1 ");
-  EXPECT_FLOAT_EQ(static_cast<float>(labels[0]["y"].toDouble()), 0.64f);
+  EXPECT_FLOAT_EQ(static_cast<float>(labels[0]["y"].toDouble()), 0.642798640282f);
 
   EXPECT_FLOAT_EQ(scaleTop(lowers[1]), 2.4f);
   EXPECT_FLOAT_EQ(scaleTop(run.ops("Picture3")), 4.8f);
   EXPECT_FLOAT_EQ(scaleTop(lowers[2]), 4.8f);
   EXPECT_FLOAT_EQ(scaleTop(lowers[3]), 4.8f);
-  EXPECT_EQ(levelHeights(lowers[3], kLightBlue), (std::vector<float>{0.62f}));
+  expectLevelsAt(levelHeights(lowers[3], kLightBlue), {0.622798640282});
   EXPECT_EQ(textOf(run.lastDump(), "Text8"), "-3");
 }
 
@@ -235,7 +256,7 @@ TEST(StepWallScreen, LowerSetWithoutBoundStatesAndANewUpperPress) {
   const std::vector<QJsonArray> lowers = opsLines(run, "Picture4");
   EXPECT_TRUE(isBlank(plots[0]));
   EXPECT_TRUE(isBlank(lowers[0]));
-  EXPECT_EQ(levelHeights(run.ops("Picture3"), kLightMagenta), (std::vector<float>{2.49f}));
+  expectLevelsAt(levelHeights(run.ops("Picture3"), kLightMagenta), {2.49119456113});
 
   // A new upper press erases the lower display, entries and echo.
   EXPECT_TRUE(isBlank(plots[1]));

@@ -131,9 +131,10 @@ TEST(TwoDimScreen, UpperShowDrawsTheSurfaceWithArrowsAndTheOneSetDiagram) {
   EXPECT_EQ(strokesAt(diagram, 34),
             (std::vector<Stroke>{{6, 9, -1, 1}, {6, 9, 9, 2}, {11, 14, -1, 1}}));
   const std::vector<std::string> texts = printedTexts(diagram);
-  ASSERT_EQ(texts.size(), 5u);
+  ASSERT_EQ(texts.size(), 6u);
   EXPECT_EQ(texts[1], "E / (h   /8mL  )");
-  EXPECT_EQ(texts[4], " 34 ");
+  EXPECT_EQ(texts[4], "states nx, ny \u2264 7");
+  EXPECT_EQ(texts[5], " 34 ");
 }
 
 TEST(TwoDimScreen, TheDiagramMarksBothStatesAfterALowerShow) {

@@ -113,24 +113,26 @@ TEST(InfiniteWallsUpper, WorkedExampleThreeOneOne) {
   EXPECT_EQ(scale.x2, 10.0f);
   EXPECT_EQ(scale.y2, toSingle(-0.0769231 * top));
 
+  // Each level at its energy, only its printed value rounded.
   const std::vector<PlotOp> blue = linesOfColor(levels, kLightBlue);
   ASSERT_EQ(blue.size(), 4u);
-  const float expected[] = {4.93f, 19.74f, 44.41f, 78.96f};
+  const float near[] = {4.93f, 19.74f, 44.41f, 78.96f};
   for (int i = 0; i < 4; ++i) {
-    EXPECT_EQ(blue[i].y1, expected[i]);
-    EXPECT_EQ(blue[i].y2, expected[i]);
+    EXPECT_EQ(blue[i].y1, toSingle(levelEnergy(i + 1, 1, 1)));
+    EXPECT_NEAR(blue[i].y1, near[i], 0.005f);
+    EXPECT_EQ(blue[i].y2, blue[i].y1);
     EXPECT_EQ(blue[i].x1, 4.0f);
     EXPECT_EQ(blue[i].x2, 7.0f);
   }
   const std::vector<PlotOp> magenta = linesOfColor(levels, kLightMagenta);
   ASSERT_EQ(magenta.size(), 1u);
-  EXPECT_EQ(magenta[0].y1, 44.41f);
+  EXPECT_EQ(magenta[0].y1, blue[2].y1);
 
   const std::vector<Printed> value = printsStartingWith(levels, " 44.41");
   ASSERT_EQ(value.size(), 1u);
   EXPECT_EQ(value[0].text, " 44.41 ");
   EXPECT_EQ(value[0].x, 0.0f);
-  EXPECT_EQ(value[0].y, toSingle(44.41f + 0.018 * top));
+  EXPECT_EQ(value[0].y, toSingle(levelEnergy(3, 1, 1) + 0.018 * top));
 
   const std::vector<Printed> tick = printsStartingWith(levels, " 103.6");
   ASSERT_EQ(tick.size(), 1u);
@@ -164,10 +166,10 @@ TEST(InfiniteWallsUpper, BlankEntriesTakeTheDefaults) {
   const DisplayList& levels = s.panel("Picture3");
   const std::vector<PlotOp> blue = linesOfColor(levels, kLightBlue);
   ASSERT_EQ(blue.size(), 2u);
-  EXPECT_EQ(blue[0].y1, 4.93f);
-  EXPECT_EQ(blue[1].y1, 19.74f);
+  EXPECT_EQ(blue[0].y1, toSingle(levelEnergy(1, 1, 1)));
+  EXPECT_EQ(blue[1].y1, toSingle(levelEnergy(2, 1, 1)));
   ASSERT_EQ(linesOfColor(levels, kLightMagenta).size(), 1u);
-  EXPECT_EQ(linesOfColor(levels, kLightMagenta)[0].y1, 4.93f);
+  EXPECT_EQ(linesOfColor(levels, kLightMagenta)[0].y1, blue[0].y1);
   EXPECT_NEAR(lastScale(levels).y1, 44.413f, 0.001f);
   EXPECT_EQ(printsStartingWith(levels, " 37.3").size(), 1u);
   s.expectNothingDropped();
@@ -186,12 +188,15 @@ TEST(InfiniteWallsUpper, ReadsAndChecksTheUpperSet) {
       {"  7", "2.345", "1e1", " 7", "2.345", "1e1", "2.35", "10", 8},
       {"0.5", "1.005", "-.5", "1", "1.005", " 1", "1", "1", 2},
       // the upper limits, written back like the defaults
-      {"1e30", "1e9", "1e300", " 1000", " 20", " 1000000", "20", "1000000", 1001},
+      {"1e30", "1e9", "1e300", " 1000", " 20", " 1000000", "20", "1E6", 1001},
       {"16777216", "8192", "5", " 1000", " 20", "5", "20", "5", 1001},
       // at a limit after rounding the entry stays as typed; just above it is replaced
-      {"1001", "20.004", "1000000.004", " 1000", "20.004", "1000000.004", "20", "1000000", 1001},
-      {"1000.9", "20.005", "1000000.1", " 1000", " 20", " 1000000", "20", "1000000", 1001},
-      {"1000", "20", "1000000", " 1000", "20", "1000000", "20", "1000000", 1001},
+      {"1001", "20.004", "1000000.004", " 1000", "20.004", "1000000.004", "20", "1E6", 1001},
+      {"1000.9", "20.005", "1000000.1", " 1000", " 20", " 1000000", "20", "1E6", 1001},
+      {"1000", "20", "1000000", " 1000", "20", "1000000", "20", "1E6", 1001},
+      // an echo holds four digits: a longer value is rounded to fit
+      {"1", "19.99", "123.45", " 1", "19.99", "123.45", "19.99", "123.5", 2},
+      {"1", "0.01", "99999.99", " 1", "0.01", "99999.99", "0.01", "1E5", 2},
       {"&H10", "&H2", "1", " 16", "&H2", "1", "2", "1", 17},
   };
   for (const auto& c : cases) {
@@ -436,27 +441,31 @@ TEST(InfiniteWallsLower, ScaleFollowsAnEditedUpperEntry) {
   EXPECT_EQ(lastScale(s.panel("Picture3")).y1, toSingle(levelEnergy(5, 1, 1)));
 }
 
-TEST(InfiniteWallsLower, UnusableUpperEntriesKeepTheLastUpperScale) {
+// Upper entries edited after the upper "Show" are read and checked as that "Show" would
+// read them: the lower scale is the one an upper "Show" of those entries draws, also
+// where an entry no longer holds a usable value.
+TEST(InfiniteWallsLower, EditedUpperEntriesGiveTheScaleAnUpperShowWouldDraw) {
   const struct {
     const char *n, *L, *m;
   } cases[] = {
-      {"3", "", "1"},      {"3", "1", "0"},     {"3", "-1", "-1"},
-      {"-2", "1", "1"},    {"3", "1", "-1"},    {"3", "1e-30", "1"},
-      {"3", "1e300", "1"}, {"1e300", "1", "1"}, {"3", "1", "1e39"},
+      {"3", "", "1"},     {"3", "1", "0"},           {"3", "-1", "-1"},   {"-2", "1", "1"},
+      {"3", "1", "-1"},   {"3", "1e-30", "1"},       {"3", "1e300", "1"}, {"1e300", "1", "1"},
+      {"3", "1", "1e39"}, {"2.9", "0.015", "3.333"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.n) + " | " + c.L + " | " + c.m);
     Screen s;
     s.upper("3", "1", "1");
-    const float top = lastScale(s.panel("Picture3")).y1;
     s.ui.field("Text2").setText(c.n);
     s.ui.field("Text4").setText(c.L);
     s.ui.field("Text6").setText(c.m);
     s.lower("1", "2", "1", "0.5");
+    Screen fresh;
+    fresh.upper(c.n, c.L, c.m);
+    const float top = lastScale(fresh.panel("Picture3")).y1;
     const PlotOp& scale = lastScale(s.panel("Picture4"));
     EXPECT_EQ(scale.y1, top);
     EXPECT_EQ(scale.y2, toSingle(-0.0769231 * top));
-    EXPECT_EQ(linesOfColor(s.panel("Picture4"), kLightBlue).size(), 9u);
     s.expectNothingDropped();
   }
 }
@@ -464,7 +473,7 @@ TEST(InfiniteWallsLower, UnusableUpperEntriesKeepTheLastUpperScale) {
 TEST(InfiniteWallsLower, WithoutAnyUpperShowTheDefaultScaleIsUsed) {
   Screen s;
   s.lower(" ", " ", " ", " ");
-  EXPECT_EQ(lastScale(s.panel("Picture4")).y1, topEnergy(1, 1, 1));
+  EXPECT_EQ(lastScale(s.panel("Picture4")).y1, topEnergy(InfiniteWallsSet{1, 1, 1}));
   EXPECT_EQ(linesOfColor(s.panel("Picture4"), kLightBlue).size(), 2u);
   EXPECT_EQ(s.text("Text10"), "1");
   EXPECT_EQ(s.text("Text16"), " 0");

@@ -120,15 +120,19 @@ TEST(StepWallScreen, UpperPressOfTheWorkedExample) {
   const auto magenta = opsOf(levels, OpKind::Line, kLightMagenta);
   ASSERT_EQ(blue.size(), 1u);
   ASSERT_EQ(magenta.size(), 1u);
+  // The level at its energy, 2.4911946 (an exact solution computed apart); only the
+  // printed value is rounded.
+  const float level = toSingle(2.49119456113);
   for (const PlotOp& op : {blue[0], magenta[0]}) {
     EXPECT_EQ(op.x1, 4);
     EXPECT_EQ(op.x2, 7);
-    EXPECT_EQ(op.y1, 2.49f);
-    EXPECT_EQ(op.y2, 2.49f);
+    EXPECT_FLOAT_EQ(op.y1, level);
+    EXPECT_EQ(op.y2, op.y1);
   }
+  const float labelY = toSingle(2.49119456113 + 0.08);
   const std::vector<PrintAt> expected = {
-      {0.4f, 0.08f, " 0 "},    {1.6f, 4.6f, "E /a.u."}, {0.2f, 4.08f, " 4 "},
-      {0.2f, 2.57f, " 2.49 "}, {7.5f, 2.57f, "n= 1 "},
+      {0.4f, 0.08f, " 0 "},     {1.6f, 4.6f, "E /a.u."}, {0.2f, 4.08f, " 4 "},
+      {0.2f, labelY, " 2.49 "}, {7.5f, labelY, "n= 1 "},
   };
   const std::vector<PrintAt> printed = printsOf(levels);
   ASSERT_EQ(printed.size(), expected.size());
@@ -141,7 +145,7 @@ TEST(StepWallScreen, UpperPressOfTheWorkedExample) {
   const auto black = opsOf(levels, OpKind::Line, kBlack);
   ASSERT_EQ(black.size(), 6u);
   EXPECT_FLOAT_EQ(black[0].y2, 4.4f);
-  EXPECT_EQ(black[5].y1, 2.49f);
+  EXPECT_FLOAT_EQ(black[5].y1, level);
 
   const std::vector<PrintAt> plotTexts = printsOf(w.panel("Picture1"));
   ASSERT_FALSE(plotTexts.empty());
@@ -253,15 +257,22 @@ TEST(StepWallScreen, LevelsOfTheWideBox) {
   w.upper("3", "5", "1", "4");
   const DisplayList& levels = w.panel("Picture3");
   const auto blue = opsOf(levels, OpKind::Line, kLightBlue);
-  const float shown[] = {0.17f, 0.69f, 1.53f, 2.69f, 4.0f};
-  ASSERT_EQ(blue.size(), std::size(shown));
-  for (std::size_t i = 0; i < blue.size(); ++i) EXPECT_EQ(blue[i].y1, shown[i]) << i;
+  // The exact levels, computed apart; the fifth lies 9.2e-5 below U and is drawn below it.
+  const double exact[] = {0.172014982524, 0.685909398261, 1.53371299731, 2.69307232748,
+                          3.99990763328};
+  ASSERT_EQ(blue.size(), std::size(exact));
+  for (std::size_t i = 0; i < blue.size(); ++i)
+    EXPECT_FLOAT_EQ(blue[i].y1, toSingle(exact[i])) << i;
+  EXPECT_LT(blue[4].y1, 4.0f);
   const auto magenta = opsOf(levels, OpKind::Line, kLightMagenta);
   ASSERT_EQ(magenta.size(), 1u);
-  EXPECT_EQ(magenta[0].y1, 1.53f);
+  EXPECT_FLOAT_EQ(magenta[0].y1, toSingle(exact[2]));
   const std::vector<PrintAt> texts = printsOf(levels);
-  EXPECT_NE(std::find(texts.begin(), texts.end(), PrintAt{0.2f, toSingle(1.53f + 0.08), " 1.53 "}),
-            texts.end());
+  const auto value =
+      std::find_if(texts.begin(), texts.end(), [](const PrintAt& p) { return p.text == " 1.53 "; });
+  ASSERT_NE(value, texts.end());
+  EXPECT_EQ(value->x, 0.2f);
+  EXPECT_FLOAT_EQ(value->y, toSingle(exact[2] + 0.08));
   EXPECT_EQ(printsOf(w.panel("Picture1")).back().text, "P(tunneling)=3.17%");
 }
 
@@ -271,21 +282,24 @@ TEST(StepWallScreen, RequestedLevelAboveTheCountShowsTheHighest) {
   EXPECT_EQ(w.text("Text2"), " 5");
   const auto magenta = opsOf(w.panel("Picture3"), OpKind::Line, kLightMagenta);
   ASSERT_EQ(magenta.size(), 1u);
-  EXPECT_EQ(magenta[0].y1, 4.0f);
+  EXPECT_FLOAT_EQ(magenta[0].y1, toSingle(3.99990763328));
 }
 
-// A level below 0.005 is drawn on the zero tick and printed as 0.
-TEST(StepWallScreen, LowestLevelRoundsToZero) {
+// A level below 0.005 is drawn at its height above the zero tick and printed with two
+// significant digits (0.0034897, an exact solution computed apart), not as 0.
+TEST(StepWallScreen, SmallLevelIsDrawnAboveZeroAndPrintedWithItsDigits) {
   Window w;
   w.upper("1", "5", "50", "0.1");
   const DisplayList& levels = w.panel("Picture3");
   EXPECT_EQ(opsOf(levels, OpKind::Line, kLightBlue).size(), 5u);
   const auto magenta = opsOf(levels, OpKind::Line, kLightMagenta);
   ASSERT_EQ(magenta.size(), 1u);
-  EXPECT_EQ(magenta[0].y1, 0);
+  EXPECT_FLOAT_EQ(magenta[0].y1, toSingle(0.00348969378253));
   const std::vector<PrintAt> texts = printsOf(levels);
-  EXPECT_NE(std::find(texts.begin(), texts.end(), PrintAt{0.2f, toSingle(0.02 * 0.1f), " 0 "}),
-            texts.end());
+  const auto value = std::find_if(texts.begin(), texts.end(),
+                                  [](const PrintAt& p) { return p.text == " .0035 "; });
+  ASSERT_NE(value, texts.end());
+  EXPECT_FLOAT_EQ(value->y, toSingle(0.00348969378253 + 0.02 * 0.1f));
 }
 
 TEST(StepWallScreen, NoBoundStateWarnsAndEmptiesTheUpperSet) {
@@ -341,12 +355,15 @@ TEST(StepWallScreen, LowerPressDrawsItsLevelsOnTheUpperScale) {
   const auto magenta = opsOf(levels, OpKind::Line, kLightMagenta);
   ASSERT_EQ(blue.size(), 1u);
   ASSERT_EQ(magenta.size(), 1u);
-  EXPECT_EQ(blue[0].y1, 0.62f);
-  EXPECT_EQ(magenta[0].y1, 0.62f);
+  const float level = toSingle(0.622798640282);
+  EXPECT_FLOAT_EQ(blue[0].y1, level);
+  EXPECT_EQ(magenta[0].y1, blue[0].y1);
   EXPECT_TRUE(opsOf(levels, OpKind::Line, kBlack).empty());
   const std::vector<PrintAt> texts = printsOf(levels);
   ASSERT_EQ(texts.size(), 1u);
-  EXPECT_EQ(texts[0], (PrintAt{7.5f, toSingle(0.62f + 0.02), "n= 1 "}));
+  EXPECT_EQ(texts[0].x, 7.5f);
+  EXPECT_FLOAT_EQ(texts[0].y, toSingle(0.622798640282 + 0.02));
+  EXPECT_EQ(texts[0].text, "n= 1 ");
 
   EXPECT_EQ(printsOf(w.panel("Picture2")).back(), (PrintAt{2.5f, 5.5f, "P(tunneling)=22.75%"}));
   expectNothingDropped(w);

@@ -116,6 +116,71 @@ TEST(NumberText, PercentTextHasTwoDecimalsAndThePeriod) {
   }
 }
 
+TEST(NumberText, PercentTextOfADoubleRoundsTheValueItself) {
+  const struct {
+    double value;
+    const char* text;
+  } cases[] = {
+      // 0.936344491 held in single precision is 0.93634450..., in double it stays below
+      {0.936344491, "93.63%"}, {0.2275373, "22.75%"}, {0.99999, "100.00%"},  {1.0, "100.00%"},
+      {0.0, "0.00%"},          {0.00004999, "0.00%"}, {0.00005001, "0.01%"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(percentText(c.value), c.text) << c.value;
+}
+
+TEST(NumberText, ComputedValuesKeepTheirDecimalsFromATenthAndTwoDigitsBelow) {
+  const struct {
+    double value;
+    int decimals;
+    const char* text;
+  } cases[] = {
+      {2.49119456113, 2, " 2.49 "},
+      {1.87499730463, 2, " 1.87 "},
+      {0.172014982524, 2, " .17 "},
+      {3.99990763328, 2, " 4 "},
+      {44.4132198049, 2, " 44.41 "},
+      {37.307, 1, " 37.3 "},
+      {103.63, 1, " 103.6 "},
+      {0.1, 2, " .1 "},
+      // below 0.1: two significant digits, never 0
+      {0.0999, 2, " .1 "},
+      {0.0536, 2, " .054 "},
+      {0.00180807247, 2, " .0018 "},
+      {0.000308425, 2, " .00031 "},
+      {0.000050826, 1, " .000051 "},
+      {0.00000123, 2, " 1.2E-06 "},
+      {0.0, 2, " 0 "},
+      // never more than seven significant digits
+      {4161831364786.7, 1, " 4.161831E+12 "},
+      {1234567.891, 2, " 1234568 "},
+      {123456.789, 2, " 123456.8 "},
+      {9999999.96, 1, " 1E+07 "},
+      {std::numeric_limits<double>::infinity(), 2, " 1.797693E+308 "},
+  };
+  for (const auto& c : cases) EXPECT_EQ(printRounded(c.value, c.decimals), c.text) << c.value;
+}
+
+TEST(NumberText, EchoTextsFitFourDigitsAndAPoint) {
+  const struct {
+    float value;
+    const char* text;
+  } cases[] = {
+      {2.35f, "2.35"},   {0.5f, "0.5"},        {1, "1"},
+      {19.99f, "19.99"}, {99.99f, "99.99"},    {0.01f, "0.01"},
+      {9999, "9999"},    {100.5f, "100.5"},    {123.45f, "123.5"},
+      {999.99f, "1000"}, {1234.56f, "1235"},   {9999.49f, "9999"},
+      {9999.5f, "1E4"},  {12345.67f, "1.2E4"}, {123456.8f, "1.2E5"},
+      {1000000, "1E6"},  {999999.99f, "1E6"},  {959999.99f, "9.6E5"},
+  };
+  for (const auto& c : cases) {
+    const std::string text = echoText(c.value);
+    EXPECT_EQ(text, c.text) << c.value;
+    int wide = 0;
+    for (const char ch : text) wide += ch != '.';
+    EXPECT_LE(wide, 4) << text;
+  }
+}
+
 // The styles must not follow the user's number settings. Where a locale with a decimal
 // comma is installed, switch to it; elsewhere this still checks the C locale.
 TEST(NumberText, TextsDoNotDependOnTheLocale) {

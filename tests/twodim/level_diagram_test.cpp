@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,6 +38,45 @@ TEST(SquareBoxLevels, AreTheTwentySevenLevelsOfTheTable) {
     EXPECT_EQ(levels[i].energy, table[i].energy);
     EXPECT_EQ(levels[i].states, table[i].states);
   }
+}
+
+// Up to 64 every level of the box is drawn whole: the segments are all its states, of
+// any quantum numbers. Above it a level may have states with a quantum number of 8 or
+// more (65 = 1 + 64 = 16 + 49), so there the diagram shows the states that can be
+// chosen and says so; the count of all states is the box's own.
+TEST(SquareBoxLevels, AreCompleteUpToSixtyFourAndSayWhatTheyShowAbove) {
+  const auto allStates = [](int energy) {
+    int count = 0;
+    for (int nx = 1; nx <= 10; ++nx) {
+      for (int ny = 1; ny <= 10; ++ny) count += nx * nx + ny * ny == energy;
+    }
+    return count;
+  };
+  std::vector<int> drawnEnergies;
+  for (const SquareBoxLevel& level : squareBoxLevels()) {
+    drawnEnergies.push_back(level.energy);
+    EXPECT_EQ(stateCount(level.energy), allStates(level.energy)) << level.energy;
+    if (level.energy <= 64) {
+      EXPECT_EQ(static_cast<int>(level.states.size()), allStates(level.energy)) << level.energy;
+    }
+  }
+  for (int energy = 1; energy <= 64; ++energy) {
+    const bool drawnHere =
+        std::find(drawnEnergies.begin(), drawnEnergies.end(), energy) != drawnEnergies.end();
+    EXPECT_EQ(drawnHere, allStates(energy) > 0) << energy;
+  }
+  const int missing[] = {68, 73, 80, 82, 89, 90, 97};
+  for (int energy : missing) EXPECT_GT(stateCount(energy), 0) << energy;
+  EXPECT_EQ(stateCount(65), 4);
+  EXPECT_EQ(stateCount(85), 4);
+
+  DisplayList list(339, 577);
+  drawLevelDiagram(list, {1, 1});
+  bool noted = false;
+  for (const PlotOp& op : list.ops()) {
+    noted = noted || (op.kind == OpKind::Print && list.textOf(op) == "states nx, ny \u2264 7");
+  }
+  EXPECT_TRUE(noted);
 }
 
 TEST(SquareBoxLevels, SegmentsAreThreeUnitsSideBySide) {
@@ -247,6 +287,7 @@ TEST(LevelDiagram, DrawsTheFrameInOrder) {
       {OpKind::Print, -2.2F, 106, 0, 0, "E / (h   /8mL  )"},
       {OpKind::Print, 0, 107, 0, 0, "2"},
       {OpKind::Print, 2.6F, 107, 0, 0, "2"},
+      {OpKind::Print, 9, 106, 0, 0, "states nx, ny \u2264 7"},
   };
   for (std::size_t i = 0; i < std::size(frame); ++i) {
     SCOPED_TRACE("frame step " + std::to_string(i + 1));
@@ -265,8 +306,8 @@ TEST(LevelDiagram, DrawsTheFrameInOrder) {
     }
   }
   // The levels follow in ascending order of energy.
-  EXPECT_EQ(ops[10].kind, OpKind::Line);
-  EXPECT_EQ(ops[10].y1, 2);
+  EXPECT_EQ(ops[11].kind, OpKind::Line);
+  EXPECT_EQ(ops[11].y1, 2);
   EXPECT_EQ(ops.back().kind, OpKind::Print);
 }
 
@@ -295,8 +336,8 @@ TEST(LevelDiagram, MarksAndLabelsTheEnergiesOnTheAxis) {
     const DisplayList list = drawn(c.upper, c.lower);
     EXPECT_EQ(marksOf(list), c.marks);
     std::vector<Text> prints = printsOf(list);
-    ASSERT_GE(prints.size(), 4u);
-    prints.erase(prints.begin(), prints.begin() + 4);  // the frame's
+    ASSERT_GE(prints.size(), 5u);
+    prints.erase(prints.begin(), prints.begin() + 5);  // the frame's
     EXPECT_EQ(prints, c.labels);
   }
 }

@@ -1,0 +1,105 @@
+#pragma once
+
+// Exact solutions of the program's models, written apart from the program's own code for
+// checking what it shows: long double arithmetic, the textbook forms of each result,
+// and the displayed-precision comparisons.
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace quellor::exact {
+
+using Real = long double;
+
+inline constexpr Real kPi = 3.141592653589793238462643383279502884L;
+
+// ---- Step wall -------------------------------------------------------------------
+
+// Bound-state energies by bisection in E on k*cos(kL) + kappa*sin(kL) = 0, that is
+// k*cot(kL) = -kappa, one root on each interval where kL runs from (j - 1/2)pi to
+// min(j pi, L*sqrt(2mU)). The bisection runs on the signs it finds at the two ends.
+inline std::vector<Real> stepWallLevels(Real L, Real m, Real U) {
+  std::vector<Real> levels;
+  const auto g = [&](Real E) {
+    const Real k = std::sqrt(2 * m * E);
+    const Real kappa = std::sqrt(std::fmax(Real{0}, 2 * m * (U - E)));
+    return k * std::cos(k * L) + kappa * std::sin(k * L);
+  };
+  const auto energyOf = [&](Real kL) { return kL * kL / (2 * m * L * L); };
+  for (int j = 1;; ++j) {
+    Real lo = energyOf((j - Real{0.5}) * kPi);
+    if (!(lo < U))
+      break;
+    Real hi = std::fmin(energyOf(j * kPi), U);
+    const bool rising = g(lo) < 0;
+    for (int i = 0; i < 200; ++i) {
+      const Real mid = (lo + hi) / 2;
+      if (mid <= lo || mid >= hi)
+        break;
+      ((g(mid) < 0) == rising ? lo : hi) = mid;
+    }
+    levels.push_back((lo + hi) / 2);
+  }
+  return levels;
+}
+
+// P(x > L) of the normalised state at E: sin(kx) in the box joined to R*exp(-kappa x)
+// under the step, R = sin(kL)/exp(-kappa L), the two integrals in closed form,
+// I_II = L/2 - sin(2kL)/(4k), I_III = R^2 exp(-2 kappa L)/(2 kappa).
+inline Real tunnellingProbability(Real L, Real m, Real U, Real E) {
+  const Real k = std::sqrt(2 * m * E);
+  const Real kappa = std::sqrt(2 * m * (U - E));
+  const Real edge = std::sin(k * L);
+  const Real inside = L / 2 - std::sin(2 * k * L) / (4 * k);
+  const Real outside = edge * edge / (2 * kappa);
+  return outside / (inside + outside);
+}
+
+// ---- Infinite walls -------------------------------------------------------------
+
+inline Real infiniteWellEnergy(Real n, Real m, Real L) {
+  return n * n * kPi * kPi / (2 * m * L * L);
+}
+
+// The integral of (2/L) sin^2(n pi x/L) over [0, A].
+inline Real probabilityBelow(Real n, Real L, Real A) {
+  return A / L - std::sin(2 * n * kPi * A / L) / (2 * n * kPi);
+}
+
+// ---- Displayed precision ----------------------------------------------------------
+
+// The number a panel text shows, blanks and any prefix before the number removed and a
+// trailing "%" ignored; NaN when the text holds no number.
+inline double shownNumber(const std::string& text, const std::string& prefix = "") {
+  if (text.compare(0, prefix.size(), prefix) != 0)
+    return NAN;
+  const std::string rest = text.substr(prefix.size());
+  const char* begin = rest.c_str();
+  char* end = nullptr;
+  const double value = std::strtod(begin, &end);
+  return end == begin ? NAN : value;
+}
+
+// Whether a shown value is the exact value rounded to a unit `unit` (0.01 for two
+// decimals): within half a unit, with a margin of 1e-9 units for a tie that double
+// precision cannot settle.
+inline bool roundsTo(double shown, Real exact, Real unit) {
+  return std::fabs(shown - exact) <= unit * (0.5L + 1e-9L);
+}
+
+// The unit of a value shown by the panels' rule for computed values: `decimals`
+// decimals from 0.1 up, but no finer than the seventh significant digit; two
+// significant digits below 0.1.
+inline Real displayUnit(Real exact, int decimals) {
+  const Real magnitude = std::fabs(exact);
+  if (magnitude < 0.1L) {
+    return std::pow(Real{10}, std::floor(std::log10(magnitude)) - 1);
+  }
+  const Real decimalUnit = std::pow(Real{10}, Real(-decimals));
+  const Real seventhDigit = std::pow(Real{10}, std::floor(std::log10(magnitude)) - 6);
+  return std::fmax(decimalUnit, seventhDigit);
+}
+
+}  // namespace quellor::exact

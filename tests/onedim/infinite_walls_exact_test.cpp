@@ -1,0 +1,158 @@
+// What the infinite-walls screen shows, set against the exact solution over the whole
+// range of its entries: the printed energy and tick, the heights of the levels in both
+// level panels, and the interval probability.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "exact_physics.h"
+#include "onedim/infinite_walls_screen.h"
+#include "onedim/reading_rule.h"
+#include "plot/memory_controls.h"
+#include "plot/number_text.h"
+#include "plot/palette.h"
+
+namespace quellor {
+namespace {
+
+using exact::Real;
+
+struct Typed {
+  std::string n, L, m, A;
+};
+
+std::string describe(const Typed& t) {
+  return "n=" + t.n + " L=" + t.L + " m=" + t.m + " A=" + t.A;
+}
+
+std::vector<float> levelHeights(const DisplayList& list) {
+  std::vector<float> heights;
+  for (const PlotOp& op : list.ops()) {
+    if (op.kind == OpKind::Line && !op.box && op.color == kLightBlue)
+      heights.push_back(op.y1);
+  }
+  return heights;
+}
+
+float scaleTop(const DisplayList& list) {
+  for (const PlotOp& op : list.ops()) {
+    if (op.kind == OpKind::Scale)
+      return op.y1;
+  }
+  return NAN;
+}
+
+// The texts printed at x = 0 of the energy panel: the tick label, then level n's value.
+std::vector<std::string> leftTexts(const DisplayList& list) {
+  std::vector<std::string> texts;
+  for (const PlotOp& op : list.ops()) {
+    if (op.kind == OpKind::Print && op.x1 == 0)
+      texts.push_back(list.textOf(op));
+  }
+  return texts;
+}
+
+std::string printedWith(const DisplayList& list, const std::string& prefix) {
+  for (const PlotOp& op : list.ops()) {
+    if (op.kind == OpKind::Print && list.textOf(op).rfind(prefix, 0) == 0)
+      return list.textOf(op);
+  }
+  return "";
+}
+
+// One upper and one lower press of the same set, typed alike in both rows.
+void expectExact(const Typed& t) {
+  SCOPED_TRACE(describe(t));
+  MemoryControls ui;
+  InfiniteWallsScreen screen;
+  ui.field("Text2").setText(t.n);
+  ui.field("Text4").setText(t.L);
+  ui.field("Text6").setText(t.m);
+  screen.showUpper(ui);
+  ui.field("Text10").setText(t.n);
+  ui.field("Text12").setText(t.L);
+  ui.field("Text14").setText(t.m);
+  ui.field("Text16").setText(t.A);
+  screen.showLower(ui);
+
+  // The values in use, as the entries hold them: n whole, L, m and A to two decimals.
+  const Real n = std::floor(readNumber(t.n));
+  const Real L = round2(readNumber(t.L));
+  const Real m = round2(readNumber(t.m));
+  const Real A = std::fmin(static_cast<Real>(round2(readNumber(t.A))), L);
+
+  const DisplayList& upper = ui.panel("Picture3");
+  const std::vector<std::string> left = leftTexts(upper);
+  ASSERT_EQ(left.size(), 2u);
+  const Real tick = 0.84L * exact::infiniteWellEnergy(n + 2, m, L);
+  EXPECT_TRUE(exact::roundsTo(exact::shownNumber(left[0]), tick, exact::displayUnit(tick, 1)))
+      << '"' << left[0] << "\" at the tick of " << static_cast<double>(tick);
+  const Real En = exact::infiniteWellEnergy(n, m, L);
+  EXPECT_TRUE(exact::roundsTo(exact::shownNumber(left[1]), En, exact::displayUnit(En, 2)))
+      << '"' << left[1] << "\" for " << static_cast<double>(En);
+
+  // Every level at its energy to single precision, in both panels alike.
+  const std::vector<float> heights = levelHeights(upper);
+  ASSERT_EQ(heights.size(), static_cast<std::size_t>(n) + 1);
+  for (std::size_t k = 1; k <= heights.size(); ++k) {
+    const Real E = exact::infiniteWellEnergy(k, m, L);
+    EXPECT_LE(std::fabs(heights[k - 1] - E), E * 0x1p-23L) << "level " << k;
+  }
+  const DisplayList& lower = ui.panel("Picture4");
+  EXPECT_EQ(scaleTop(lower), scaleTop(upper));
+  EXPECT_EQ(levelHeights(lower), heights);
+
+  const std::string percent = printedWith(ui.panel("Picture2"), "P(x < A )=");
+  const Real P = exact::probabilityBelow(n, L, A);
+  EXPECT_TRUE(exact::roundsTo(exact::shownNumber(percent, "P(x < A )="), 100 * P, 0.01L))
+      << percent << " for " << static_cast<double>(100 * P) << '%';
+}
+
+TEST(InfiniteWallsExact, CasesOfTheDescription) {
+  const Typed cases[] = {
+      {"3", "1", "1", "0.5"},
+      {"1", "1", "1", "0.25"},
+      {"2", "1", "1", "0.3"},
+      // Energies far below 0.01, at the largest mass.
+      {"5", "20", "1000", "3"},
+      {"1000", "20", "1000000", "0.01"},
+      // The largest energies: seven digits of the tick label are all correct ones.
+      {"1000", "0.01", "0.01", "0.01"},
+      // L typed with three decimals is used as 0.02 in both rows.
+      {"1", "0.015", "1", "0.01"},
+  };
+  for (const Typed& t : cases) expectExact(t);
+}
+
+// Sets drawn over the whole range of the entries and at its limits, L and m spread
+// evenly over their orders of magnitude, typed with up to three decimals so that the
+// two-decimal rounding takes part.
+TEST(InfiniteWallsExact, OverTheEntryRangeTheScreenShowsTheExactValues) {
+  std::mt19937 random(11);
+  std::uniform_real_distribution<double> unit(0, 1);
+  std::uniform_int_distribution<int> pick(0, 9);
+  const auto logUniform = [&](double low, double high) {
+    return low * std::pow(high / low, unit(random));
+  };
+  const auto typed = [](double v) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.3f", v);
+    return std::string(text);
+  };
+  for (int i = 0; i < 600; ++i) {
+    const int p = pick(random);
+    const int n = p == 0 ? 1000 : p == 1 ? 1 : static_cast<int>(logUniform(1, 1000));
+    const double L = p == 2 ? 20 : p == 3 ? 0.01 : logUniform(0.01, 20);
+    const double m = p == 4 ? 1e6 : p == 5 ? 0.01 : logUniform(0.01, 1e6);
+    const double A = unit(random) * L * 1.1;
+    expectExact({std::to_string(n), typed(L), typed(m), typed(A)});
+    if (HasFailure())
+      return;
+  }
+}
+
+}  // namespace
+}  // namespace quellor
