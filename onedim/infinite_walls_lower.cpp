@@ -15,8 +15,10 @@ namespace quellor {
 
 namespace {
 
-// The lower levels stop at the top of the scale, and after this many at the latest.
-constexpr float kMaxLowerLevels = 1000;
+// The lower levels stop at the top of the scale, and after this many at the latest: as
+// many as an upper set draws at its largest n, so that a lower set equal to the upper
+// one shows every level the upper one does.
+constexpr float kMaxLowerLevels = kMaxLevel + 1;
 
 void drawDensityFrame(PlotSurface& panel, double L) {
   drawInfiniteBoxFrame(panel, L, {2.3 / L, -0.33 / L, 2.1 / L, -0.15 / L, 1.9 / L, 2.27 / L},

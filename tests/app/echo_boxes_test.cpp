@@ -62,8 +62,9 @@ TEST(EchoBoxes, EveryEchoFitsItsBoxAndReadsAsTheValueUsed) {
     window.field("Text14").setText(c.m);
     window.field("Text16").setText("0");
     press(window, "Command2");
-    const double L = round2(readNumber(c.L));
-    const double m = round2(readNumber(c.m));
+    // The two-decimal values as their decimals, which the echo rounds.
+    const double L = wholePart(readNumber(c.L) * 100 + 0.5) / 100;
+    const double m = wholePart(readNumber(c.m) * 100 + 0.5) / 100;
     for (const char* echo : {"Text23", "Text26"}) expectEchoFits(window, echo, L);
     for (const char* echo : {"Text24", "Text27"}) expectEchoFits(window, echo, m);
   }
@@ -74,9 +75,9 @@ TEST(EchoBoxes, EveryEchoFitsItsBoxAndReadsAsTheValueUsed) {
   window.field("Text6").setText("99.99");
   window.field("Text8").setText("3.99");
   press(window, "Command3");
-  expectEchoFits(window, "Text23", round2(4.99));
-  expectEchoFits(window, "Text24", round2(99.99));
-  expectEchoFits(window, "Text25", round2(3.99));
+  expectEchoFits(window, "Text23", 4.99);
+  expectEchoFits(window, "Text24", 99.99);
+  expectEchoFits(window, "Text25", 3.99);
 }
 
 }  // namespace

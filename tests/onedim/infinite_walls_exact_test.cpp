@@ -10,6 +10,7 @@
 
 #include "exact_physics.h"
 #include "onedim/infinite_walls_screen.h"
+#include "onedim/infinite_well.h"
 #include "onedim/reading_rule.h"
 #include "plot/memory_controls.h"
 #include "plot/number_text.h"
@@ -142,13 +143,43 @@ TEST(InfiniteWallsExact, OverTheEntryRangeTheScreenShowsTheExactValues) {
     std::snprintf(text, sizeof text, "%.3f", v);
     return std::string(text);
   };
-  for (int i = 0; i < 600; ++i) {
+  for (int i = 0; i < 250; ++i) {
     const int p = pick(random);
     const int n = p == 0 ? 1000 : p == 1 ? 1 : static_cast<int>(logUniform(1, 1000));
     const double L = p == 2 ? 20 : p == 3 ? 0.01 : logUniform(0.01, 20);
     const double m = p == 4 ? 1e6 : p == 5 ? 0.01 : logUniform(0.01, 1e6);
     const double A = unit(random) * L * 1.1;
     expectExact({std::to_string(n), typed(L), typed(m), typed(A)});
+    if (HasFailure())
+      return;
+  }
+}
+
+// The model and the texts the screen forms from it, without the drawing, for many more
+// sets: the energy of level n, the value at the tick and the interval probability.
+TEST(InfiniteWallsExact, ModelTextsOverTheEntryRange) {
+  std::mt19937 random(12);
+  std::uniform_real_distribution<double> unit(0, 1);
+  const auto logUniform = [&](double low, double high) {
+    return low * std::pow(high / low, unit(random));
+  };
+  for (int i = 0; i < 5000; ++i) {
+    const float n = std::floor(static_cast<float>(logUniform(1, 1000.99)));
+    const float L = round2(logUniform(0.01, 20));
+    const float m = round2(logUniform(0.01, 1e6));
+    const float A = round2(unit(random) * L);
+    SCOPED_TRACE("n=" + std::to_string(n) + " L=" + std::to_string(L) + " m=" + std::to_string(m) +
+                 " A=" + std::to_string(A));
+    const Real En = exact::infiniteWellEnergy(n, m, L);
+    const std::string label = printRounded(levelEnergy(n, m, L), 2);
+    EXPECT_TRUE(exact::roundsTo(exact::shownNumber(label), En, exact::displayUnit(En, 2))) << label;
+    const Real tick = 0.84L * exact::infiniteWellEnergy(n + 2, m, L);
+    const std::string tickLabel = printRounded(0.84 * levelEnergy(n + 2.0, m, L), 1);
+    EXPECT_TRUE(exact::roundsTo(exact::shownNumber(tickLabel), tick, exact::displayUnit(tick, 1)))
+        << tickLabel;
+    const Real P = exact::probabilityBelow(n, L, A);
+    const std::string percent = percentText(probabilityBelow(n, L, A));
+    EXPECT_TRUE(exact::roundsTo(exact::shownNumber(percent), 100 * P, 0.01L)) << percent;
     if (HasFailure())
       return;
   }

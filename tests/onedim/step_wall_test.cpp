@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <string>
@@ -9,7 +10,10 @@
 
 #include "exact_physics.h"
 #include "onedim/reading_rule.h"
+#include "onedim/step_wall_screen.h"
+#include "plot/memory_controls.h"
 #include "plot/number_text.h"
+#include "plot/palette.h"
 
 namespace quellor {
 namespace {
@@ -171,6 +175,63 @@ TEST(StepWall, DeepAndShallowStatesAreFinite) {
     }
   }
   EXPECT_EQ(FindBoundLevels(5, 100, 4).count, 45);
+}
+
+// Through the screen: random sets typed into the upper row, with a random level asked
+// for. The levels drawn, the energy printed by the axis and the tunnelling text are the
+// exact ones; a set without levels warns.
+TEST(StepWall, TheScreenShowsTheExactLevelsAndPercentage) {
+  std::mt19937 random(99);
+  std::uniform_int_distribution<int> length(100, 500), mass(10, 10000), height(10, 400),
+      level(1, 50);
+  for (int i = 0; i < 100; ++i) {
+    const int n = level(random);
+    const Box b{entry(length(random)), entry(mass(random)), entry(height(random))};
+    SCOPED_TRACE(describe(b) + " n=" + std::to_string(n));
+    MemoryControls ui;
+    StepWallScreen screen;
+    ui.field("Text2").setText(std::to_string(n));
+    ui.field("Text4").setText(shortNumber(b.L));
+    ui.field("Text6").setText(shortNumber(b.m));
+    ui.field("Text8").setText(shortNumber(b.U));
+    screen.showUpper(ui);
+
+    const std::vector<Real> exact = exact::stepWallLevels(b.L, b.m, b.U);
+    if (exact.empty()) {
+      EXPECT_EQ(ui.prompts.size(), 1u);
+      continue;
+    }
+    EXPECT_TRUE(ui.prompts.empty());
+    const DisplayList& levels = ui.panel("Picture3");
+    std::vector<float> heights;
+    std::vector<std::string> values;
+    for (const PlotOp& op : levels.ops()) {
+      if (op.kind == OpKind::Line && op.color == kLightBlue)
+        heights.push_back(op.y1);
+      if (op.kind == OpKind::Print && op.x1 == 0.2f)
+        values.push_back(levels.textOf(op));
+    }
+    ASSERT_EQ(heights.size(), exact.size());
+    for (std::size_t k = 0; k < exact.size(); ++k) {
+      EXPECT_LE(std::fabs(heights[k] - exact[k]), exact[k] * 0x1p-23L) << "level " << k + 1;
+      EXPECT_LT(heights[k], b.U) << "level " << k + 1;
+    }
+    const std::size_t shown = std::min<std::size_t>(n, exact.size());
+    const Real E = exact[shown - 1];
+    ASSERT_EQ(values.size(), 2u);  // U, then the level's energy
+    EXPECT_TRUE(exact::roundsTo(exact::shownNumber(values[1]), E, exact::displayUnit(E, 2)))
+        << values[1];
+    std::string tunnelling;
+    for (const PlotOp& op : ui.panel("Picture1").ops()) {
+      if (op.kind == OpKind::Print && ui.panel("Picture1").textOf(op).rfind("P(", 0) == 0)
+        tunnelling = ui.panel("Picture1").textOf(op);
+    }
+    const Real P = exact::tunnellingProbability(b.L, b.m, b.U, E);
+    EXPECT_TRUE(exact::roundsTo(exact::shownNumber(tunnelling, "P(tunneling)="), 100 * P, 0.01L))
+        << tunnelling;
+    if (HasFailure())
+      return;
+  }
 }
 
 TEST(StepWall, RequestedLevelIsCappedAtTheCount) {

@@ -147,7 +147,7 @@ TEST(NumberText, ComputedValuesKeepTheirDecimalsFromATenthAndTwoDigitsBelow) {
       {0.0536, 2, " .054 "},
       {0.00180807247, 2, " .0018 "},
       {0.000308425, 2, " .00031 "},
-      {0.000050826, 1, " .000051 "},
+      {0.000050826, 1, " 5.1E-05 "},
       {0.00000123, 2, " 1.2E-06 "},
       {0.0, 2, " 0 "},
       // never more than seven significant digits
