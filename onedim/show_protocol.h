@@ -1,8 +1,6 @@
 #pragma once
 
-#include <cmath>
 #include <initializer_list>
-#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -97,12 +95,5 @@ std::string levelLabel(float k);
 // Level line (x1, e)-(x2, e) in light blue; when `marked` drawn once more over it in
 // light magenta.
 void drawLevel(PlotSurface& panel, float x1, float x2, float e, bool marked);
-
-// True when `top` can be the height of an energy scale: finite and at least the
-// smallest normal single-precision value, so the scale is neither empty nor upside
-// down and every coordinate formed from it stays finite.
-inline bool isSoundTop(float top) {
-  return std::isfinite(top) && top >= std::numeric_limits<float>::min();
-}
 
 }  // namespace quellor

@@ -83,22 +83,5 @@ TEST(ShowProtocol, LevelsAndLabels) {
   EXPECT_EQ(panel.ops()[2].y2, 19.74f);
 }
 
-TEST(ShowProtocol, SoundEnergyScaleTops) {
-  const struct {
-    float top;
-    bool sound;
-  } cases[] = {
-      {123.37f, true},
-      {std::numeric_limits<float>::min(), true},
-      {std::numeric_limits<float>::max(), true},
-      {0.0f, false},
-      {-44.4f, false},
-      {std::numeric_limits<float>::denorm_min(), false},
-      {std::numeric_limits<float>::infinity(), false},
-      {std::numeric_limits<float>::quiet_NaN(), false},
-  };
-  for (const auto& c : cases) EXPECT_EQ(isSoundTop(c.top), c.sound) << c.top;
-}
-
 }  // namespace
 }  // namespace quellor
