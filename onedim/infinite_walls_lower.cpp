@@ -7,6 +7,7 @@
 #include "onedim/infinite_walls_screen.h"
 #include "onedim/infinite_walls_set.h"
 #include "onedim/infinite_well.h"
+#include "onedim/level_values.h"
 #include "onedim/reading_rule.h"
 #include "onedim/show_protocol.h"
 #include "plot/palette.h"
@@ -72,17 +73,28 @@ void InfiniteWallsScreen::showLower(ScreenControls& ui) {
   PlotSurface& levels = ui.panel("Picture4");
   levels.setScale(0, top, 10, toSingle(-0.0769231 * top));
   const float nEntry = toSingle(readEntry(ui, "Text10"));
+  std::vector<LevelRow> rows;
   for (float k = 1; k <= kMaxLowerLevels; k += 1) {
-    const float e = toSingle(levelEnergy(k, m, L));
+    const double energy = levelEnergy(k, m, L);
+    const float e = toSingle(energy);
     if (e >= top)
       break;
     const float labelY = toSingle(e + 0.018 * top);
     const bool marked = k == nEntry;
     drawLevel(levels, 3, 6, e, marked);
+    hintLevel(levels, 3, 6, e, static_cast<int>(k), energy);
+    rows.push_back({static_cast<int>(k), energy, probabilityBelow(k, L, a)});
     if (marked)
       levels.printAt(6.5f, labelY, levelLabel(k));
     if (set.n <= 8)
       levels.printAt(6.5f, labelY, levelLabel(k));
+  }
+
+  const std::string words = infiniteWallsWords(set, a);
+  for (PlotSurface* panel : {&plot, &levels}) {
+    panel->describe(infiniteWallsFileStem(set, a),
+                    "Particle between two infinite walls (atomic units): " + words,
+                    levelTable("two infinite walls, " + words, rows, "P(x < A) / %"));
   }
 
   ui.field("Text26").setText(echoText(set.L));

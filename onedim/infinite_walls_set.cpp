@@ -1,5 +1,6 @@
 #include "onedim/infinite_walls_set.h"
 
+#include "onedim/level_values.h"
 #include "onedim/reading_rule.h"
 #include "onedim/show_protocol.h"
 
@@ -53,6 +54,24 @@ double exactTopEnergy(const InfiniteWallsSet& set) {
 
 float topEnergy(const InfiniteWallsSet& set) {
   return toSingle(exactTopEnergy(set));
+}
+
+std::string infiniteWallsWords(const InfiniteWallsSet& set, std::optional<float> A) {
+  std::string words = "n = " + fileNameNumber(set.n) + ", L = " + fileNameNumber(set.L) +
+                      ", m = " + fileNameNumber(set.m);
+  if (A) {
+    words += ", A = " + fileNameNumber(*A);
+  }
+  return words;
+}
+
+std::string infiniteWallsFileStem(const InfiniteWallsSet& set, std::optional<float> A) {
+  std::string stem = "infinite-walls_n" + fileNameNumber(set.n) + "_L" + fileNameNumber(set.L) +
+                     "_m" + fileNameNumber(set.m);
+  if (A) {
+    stem += "_A" + fileNameNumber(*A);
+  }
+  return stem;
 }
 
 }  // namespace quellor

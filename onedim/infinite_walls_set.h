@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "onedim/infinite_well.h"
@@ -49,6 +51,11 @@ InfiniteWallsSet peekInfiniteWallsSet(ScreenControls& ui, const InfiniteWallsEnt
 // The height of the energy scale for a set whose level n is shown: the energy of
 // level n + 2, in double precision and as the single-precision value the panels use.
 double exactTopEnergy(const InfiniteWallsSet& set);
+
+// The set in words ("n = 3, L = 1, m = 1", with ", A = 0.3" when an interval end is
+// given) and as a file name stem ("infinite-walls_n3_L1_m1_A0.3").
+std::string infiniteWallsWords(const InfiniteWallsSet& set, std::optional<float> A);
+std::string infiniteWallsFileStem(const InfiniteWallsSet& set, std::optional<float> A);
 float topEnergy(const InfiniteWallsSet& set);
 
 }  // namespace quellor

@@ -6,6 +6,7 @@
 #include "onedim/infinite_walls_screen.h"
 #include "onedim/infinite_walls_set.h"
 #include "onedim/infinite_well.h"
+#include "onedim/level_values.h"
 #include "onedim/reading_rule.h"
 #include "onedim/show_protocol.h"
 #include "plot/palette.h"
@@ -58,12 +59,15 @@ void InfiniteWallsScreen::showUpper(ScreenControls& ui) {
   // Each level at its energy; only the printed value is rounded. The marked level is
   // the one equal to the n entry as it reads now.
   const float nEntry = toSingle(readEntry(ui, "Text2"));
+  std::vector<LevelRow> rows;
   for (float k = 1; k <= set.n + 1; k += 1) {
     const double energy = levelEnergy(k, m, L);
     const float e = toSingle(energy);
     const float labelY = toSingle(energy + 0.018 * top);
     const bool marked = k == nEntry;
     drawLevel(levels, 4, 7, e, marked);
+    hintLevel(levels, 4, 7, e, static_cast<int>(k), energy);
+    rows.push_back({static_cast<int>(k), energy, std::nullopt});
     if (marked) {
       levels.line(2.25f, e, 2.45f, e);
       levels.printAt(0, labelY, printRounded(energy, 2));
@@ -71,6 +75,13 @@ void InfiniteWallsScreen::showUpper(ScreenControls& ui) {
     }
     if (set.n <= 8)
       levels.printAt(7.5f, labelY, levelLabel(k));
+  }
+
+  const std::string words = infiniteWallsWords(set, std::nullopt);
+  for (PlotSurface* panel : {&plot, &levels}) {
+    panel->describe(infiniteWallsFileStem(set, std::nullopt),
+                    "Particle between two infinite walls (atomic units): " + words,
+                    levelTable("two infinite walls, " + words, rows));
   }
 
   ui.field("Text23").setText(echoText(set.L));

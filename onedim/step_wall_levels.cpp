@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "onedim/level_values.h"
 #include "onedim/reading_rule.h"
 #include "onedim/show_protocol.h"
 #include "plot/number_text.h"
@@ -42,6 +43,7 @@ void drawStepWallLevels(PlotSurface& panel, const BoundLevels& levels, int n, fl
     const float E = toSingle(energy);
     const float labelY = toSingle(energy + labelRise);
     drawLevel(panel, 4, 7, E, i == n);
+    hintLevel(panel, 4, 7, E, i, energy);
     if (i == n && markChosen) {
       panel.line(2.4f, E, 2.6f, E, kBlack);
       panel.printAt(0.2f, labelY, printRounded(energy, 2));

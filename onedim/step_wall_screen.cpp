@@ -1,5 +1,6 @@
 #include "onedim/step_wall_screen.h"
 
+#include "onedim/level_values.h"
 #include "onedim/show_protocol.h"
 #include "onedim/step_wall.h"
 #include "onedim/step_wall_drawing.h"
@@ -65,6 +66,30 @@ int drawPlot(ScreenControls& ui, const SetControls& set, const StepWallParams& p
   return n;
 }
 
+// Both panels of a drawn set tell its parameters and the exact energy and tunnelling
+// probability of every level.
+void describeSet(ScreenControls& ui, const SetControls& set, const StepWallParams& params,
+                 const BoundLevels& levels, int n) {
+  std::vector<LevelRow> rows;
+  for (int i = 1; i <= levels.count; ++i) {
+    const double energy = levels.energy[static_cast<std::size_t>(i)];
+    rows.push_back({i, energy, MakeStepWallState(params.L, params.m, params.U, energy).P});
+  }
+  const std::string L = fileNameNumber(params.L);
+  const std::string m = fileNameNumber(params.m);
+  const std::string U = fileNameNumber(params.U);
+  const std::string level = std::to_string(n);
+  const std::string stem = "finite-wall_L" + L + "_m" + m + "_U" + U + "_level" + level;
+  const std::string caption =
+      "one finite wall, L = " + L + ", m = " + m + ", U = " + U + ", level " + level;
+  const std::string description =
+      "Particle in a box with one finite wall (atomic units): L = " + L + ", m = " + m +
+      ", U = " + U + ", level " + level;
+  for (const char* panel : {set.plot, set.levels}) {
+    ui.panel(panel).describe(stem, description, levelTable(caption, rows, "P(x > L) / %"));
+  }
+}
+
 void writeEcho(ScreenControls& ui, const SetControls& set, const StepWallParams& params) {
   ui.field(set.echo[0]).setText(echoText(params.L));
   ui.field(set.echo[1]).setText(echoText(params.m));
@@ -87,6 +112,7 @@ void StepWallScreen::showUpper(ScreenControls& ui) {
     } else {
       const int n = drawPlot(ui, kUpperSet, params, levels);
       drawUpperLevelDiagram(ui.panel(kUpperSet.levels), levels, n, params.U);
+      describeSet(ui, kUpperSet, params, levels, n);
       writeEcho(ui, kUpperSet, params);
     }
   }
@@ -109,6 +135,7 @@ void StepWallScreen::showLower(ScreenControls& ui) {
   PlotSurface& levelPanel = ui.panel(kLowerSet.levels);
   setStepWallLevelScale(levelPanel, top);
   drawStepWallLevels(levelPanel, levels, n, params.U, false);
+  describeSet(ui, kLowerSet, params, levels, n);
   writeEcho(ui, kLowerSet, params);
 }
 

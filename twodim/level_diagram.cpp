@@ -2,6 +2,7 @@
 
 #include "plot/number_text.h"
 #include "plot/palette.h"
+#include "twodim/square_box_values.h"
 
 namespace quellor {
 namespace {
@@ -114,6 +115,14 @@ void drawLevelDiagram(PlotSurface& canvas, BoxState upper, std::optional<BoxStat
       lower && *lower == upper ? LowerHighlight{kBlack, 1} : LowerHighlight{};
   for (const SquareBoxLevel& level : squareBoxLevels()) {
     drawLevel(canvas, level, upperEnergy, lowerEnergy, lowerStyle);
+    const auto count = static_cast<int>(level.states.size());
+    for (int index = 1; index <= count; ++index) {
+      const SegmentSpan span = segmentSpan(index, count);
+      const auto e = static_cast<float>(level.energy);
+      canvas.hint(
+          {span.from, e}, {span.to, e},
+          squareBoxHintText(level.energy, level.states[static_cast<std::size_t>(index - 1)]), 3);
+    }
   }
 
   markEnergy(canvas, upperEnergy, static_cast<float>(upperEnergy + 1));

@@ -5,6 +5,7 @@
 #include "twodim/axis_arrows.h"
 #include "twodim/level_diagram.h"
 #include "twodim/quantum_number_entry.h"
+#include "twodim/square_box_values.h"
 
 namespace quellor {
 namespace {
@@ -44,6 +45,8 @@ void TwoDimScreen::showUpper(ScreenControls& ui) {
 
   drawAxisArrows(surface);
   drawLevelDiagram(ui.panel("Picture8"), upper);
+  describeSquareBox(surface, "wavefunction", upper, std::nullopt);
+  describeSquareBox(ui.panel("Picture8"), "levels", upper, std::nullopt);
   ui.button("Command6").setEnabled(true);
 }
 
@@ -56,6 +59,8 @@ void TwoDimScreen::showLower(ScreenControls& ui) {
   renderSurface(surface, lower, densityHeight);
   drawAxisArrows(surface);
   drawLevelDiagram(ui.panel("Picture8"), upper, lower);
+  describeSquareBox(surface, "density", lower, std::nullopt);
+  describeSquareBox(ui.panel("Picture8"), "levels", upper, lower);
 }
 
 }  // namespace quellor

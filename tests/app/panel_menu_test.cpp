@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -14,9 +15,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 #include "app/form1.h"
 #include "app/plot_panel.h"
+#include "onedim/exact_physics.h"
 #include "plot/qt_painter.h"
 
 namespace quellor {
@@ -128,6 +131,8 @@ TEST_F(PanelMenu, SavePictureAsWritesTheChosenFormatAndReportsAFailure) {
     EXPECT_GT(QFileInfo(answer).size(), 100) << file;
   }
   EXPECT_TRUE(prompt.shown.empty());
+  // The suggested name tells the screen and the parameters.
+  EXPECT_EQ(suggested, "finite-wall_L5_m1_U4_level3.png");
 
   // A place that cannot be written (a folder that is a file): a message, nothing left.
   const QString notAFolder = dir.filePath("a.png");
@@ -176,6 +181,46 @@ TEST_F(PanelMenu, TheWindowsMenuCopiesWhatTheScreenShows) {
   const QImage copied = QApplication::clipboard()->image();
   ASSERT_FALSE(copied.isNull());
   EXPECT_EQ(copied.size(), window.size());
+}
+
+// Hovering a level line tells its number and energy; elsewhere nothing is told.
+TEST_F(PanelMenu, HoveringALevelLineTellsItsNumberAndEnergy) {
+  PlotPanel* panel = window.plotPanel("Picture3");
+  // The level lines are the light-blue lines from x = 4 to 7 (five levels for L = 5, m = 1,
+  // U = 4; the chosen one is magenta); their pixel rows are found in the painted panel.
+  const QImage picture = renderDisplayList(panel->list(), panel->look());
+  std::vector<int> rows;
+  const int column = picture.width() * 55 / 100;
+  for (int y = 0; y < picture.height(); ++y) {
+    const QColor c = picture.pixelColor(column, y);
+    if (c.blue() > 200 && c.green() < 100 && (rows.empty() || rows.back() < y - 1)) {
+      rows.push_back(y);
+    }
+  }
+  ASSERT_EQ(rows.size(), 5u);
+  const std::vector<exact::Real> energies = exact::stepWallLevels(5, 1, 4);
+  ASSERT_EQ(energies.size(), rows.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const int n = static_cast<int>(rows.size() - i);
+    for (int offset : {0, 2, -2}) {
+      const QString text = panel->hintAt(QPoint(column, rows[i] + offset));
+      EXPECT_TRUE(text.startsWith(QStringLiteral("n = %1\n").arg(n))) << text.toStdString();
+      EXPECT_TRUE(text.contains(" hartree = ") && text.endsWith(" eV")) << text.toStdString();
+      const double shown = text.section('=', 2, 2).section(' ', 1, 1).toDouble();
+      // Six significant digits.
+      EXPECT_NEAR(shown, static_cast<double>(energies[static_cast<std::size_t>(n - 1)]),
+                  1e-5 * shown)
+          << text.toStdString();
+    }
+  }
+  EXPECT_TRUE(panel->hintAt(QPoint(2, 2)).isEmpty());
+
+  // Through the toolkit's tooltip event, as a resting pointer sends it.
+  const QPoint at(column, rows.front());
+  QHelpEvent help(QEvent::ToolTip, at, panel->mapToGlobal(at));
+  QApplication::sendEvent(panel, &help);
+  EXPECT_TRUE(QToolTip::isVisible());
+  EXPECT_TRUE(QToolTip::text().startsWith("n = 5"));
 }
 
 }  // namespace

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "plot/panel_facts.h"
+#include "plot/plot_surface.h"
+
+namespace quellor {
+
+// One hartree, the atomic unit of energy, in electron-volts (CODATA 2018).
+inline constexpr double kHartreeInElectronVolts = 27.211386245988;
+
+// A parameter in a file name: the shortest text that reads back as the same single,
+// with no blanks ("1.5", "0.02", "1e+06").
+std::string fileNameNumber(float value);
+
+// What a pointer over a level line is told: its number and its energy in hartree and
+// electron-volts.
+std::string levelHintText(int n, double energy);
+
+// Makes the level line from (x1, e) to (x2, e) of level n tell its number and exact energy.
+void hintLevel(PlotSurface& panel, float x1, float x2, float e, int n, double energy);
+
+// A values table of one-dimensional levels: n, E in hartree and in eV, and, when given,
+// one probability column in percent under `probabilityHeading`.
+struct LevelRow {
+  int n = 0;
+  double energy = 0;
+  std::optional<double> probability;  // 0..1
+};
+ValueTable levelTable(std::string caption, const std::vector<LevelRow>& rows,
+                      const char* probabilityHeading = nullptr);
+
+}  // namespace quellor
