@@ -5,8 +5,6 @@
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 #include <QToolTip>
 
 namespace quellor {
@@ -46,10 +44,11 @@ void PlotPanel::paintEvent(QPaintEvent* event) {
   painter.fillRect(event->rect(), look_.back);
   painter.drawImage(QPoint(0, 0), cache_);
   if (hasFocus()) {
-    QStyleOptionFocusRect option;
-    option.initFrom(this);
-    option.backgroundColor = look_.back;
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    // A dotted frame just inside the edge, in the panel's own ink: it marks the panel the
+    // keys go to without hiding any of the drawing.
+    painter.setPen(QPen(look_.fore, 1, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect().adjusted(1, 1, -2, -2));
   }
 }
 
