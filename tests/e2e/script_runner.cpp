@@ -8,9 +8,19 @@
 namespace quellor::e2e {
 
 ScriptRun runScript(const std::string& script) {
+  return runProgram(script, ProgramSetup{});
+}
+
+ScriptRun runProgram(const std::string& script, const ProgramSetup& setup) {
   QProcess process;
   process.setProgram(QStringLiteral(QUELLOR_EXE));
-  process.setArguments({QStringLiteral("--script"), QStringLiteral("-")});
+  process.setArguments(setup.arguments);
+  if (!setup.standardOutputFile.isEmpty()) {
+    process.setStandardOutputFile(setup.standardOutputFile);
+  }
+  if (setup.inChild) {
+    process.setChildProcessModifier(setup.inChild);
+  }
   process.start();
   ScriptRun run;
   if (!process.waitForStarted(10000)) {

@@ -3,6 +3,8 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,16 @@ struct ScriptRun {
 
 // Runs the program in script mode with `script` on standard input.
 ScriptRun runScript(const std::string& script);
+
+// How to start the program for a test of its edges: its arguments, where its standard
+// output goes (a pipe read by the test unless a file is named), and what to change in
+// the child process before the program starts (limits, signals, closed streams).
+struct ProgramSetup {
+  QStringList arguments = {QStringLiteral("--script"), QStringLiteral("-")};
+  QString standardOutputFile;
+  std::function<void()> inChild;
+};
+ScriptRun runProgram(const std::string& standardInput, const ProgramSetup& setup);
 
 // Every `dump` line, and the ops of every `ops` line for `panel`, in order.
 std::vector<QJsonObject> dumps(const ScriptRun& run);
