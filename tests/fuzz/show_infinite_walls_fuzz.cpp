@@ -1,0 +1,9 @@
+// Any texts in the infinite-walls screen's entries, then both "Show" buttons.
+#include "onedim/infinite_walls_screen.h"
+#include "show_actions.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  quellor::InfiniteWallsScreen screen;
+  quellor::fuzz::pressBothShows(screen, data, size);
+  return 0;
+}

@@ -1,0 +1,9 @@
+// Any texts in the finite-wall screen's entries, then both "Show" buttons.
+#include "onedim/step_wall_screen.h"
+#include "show_actions.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  quellor::StepWallScreen screen;
+  quellor::fuzz::pressBothShows(screen, data, size);
+  return 0;
+}
