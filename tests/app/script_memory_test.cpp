@@ -58,6 +58,14 @@ std::string screenSwitches(int count) {
   return script;
 }
 
+#ifndef QUELLOR_ASAN
+constexpr int kSwitches = 20000;
+#else
+// Ten times slower under the sanitizer; a tenth of the switches still leaks 6 MB if
+// the deferred repaints pile up, far above the bound below.
+constexpr int kSwitches = 2000;
+#endif
+
 TEST(ScriptMemory, TwentyThousandScreenSwitchesLeaveMemoryFlat) {
   Form1 window;
   window.resize(Form1::layoutSize() + QSize(0, window.menuBar()->sizeHint().height()));
@@ -71,11 +79,11 @@ TEST(ScriptMemory, TwentyThousandScreenSwitchesLeaveMemoryFlat) {
   const std::int64_t heapBefore = heapInUse();
   const std::int64_t residentBefore = residentBytes();
 
-  ASSERT_EQ(runScript(window, screenSwitches(20000), output, errors), 0) << errors.str();
+  ASSERT_EQ(runScript(window, screenSwitches(kSwitches), output, errors), 0) << errors.str();
   close(output);
-  EXPECT_EQ(window.ScreenMode(), 19999 % 3 + 1);  // the last switch of the cycle 1, 2, 3
+  EXPECT_EQ(window.ScreenMode(), (kSwitches - 1) % 3 + 1);  // the last of the cycle 1, 2, 3
 
-  // Leaking 3 KB a switch would be some 60 MB.
+  // Leaking 3 KB a switch would be some 60 MB after 20,000 switches.
   EXPECT_LT(heapInUse() - heapBefore, 1 << 20);
 #ifndef QUELLOR_ASAN
   // The sanitizer keeps freed memory in quarantine, so only its heap count is exact.

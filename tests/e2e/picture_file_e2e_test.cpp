@@ -37,7 +37,7 @@ TEST(PictureFile, AFailedSaveUnderAFileSizeLimitKeepsTheOldFileWhole) {
   constexpr rlim_t kLimit = 4096;
   struct Case {
     const char* file;
-    bool signalIgnored;  // as the campaign ran; by default the signal ends a program
+    bool signalIgnored;  // ignored, or left to end the program as it does by default
   };
   for (const Case c : {Case{"b.png", true}, Case{"b.svg", true}, Case{"b.png", false}}) {
     SCOPED_TRACE(std::string(c.file) + (c.signalIgnored ? ", SIGXFSZ ignored" : ""));
