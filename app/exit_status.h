@@ -27,8 +27,8 @@ inline constexpr std::array<ExitStatusMeaning, 5> kExitStatuses = {{
      "usage error: an unknown or repeated argument, a script that cannot be read, or a "
      "bad script line (then no command is run)"},
     {kExitCommandFailed,
-     "a script command failed (a picture could not be saved); the commands before it "
-     "took effect, none after it ran"},
+     "a script command failed (a picture could not be saved or printed); the commands "
+     "before it took effect, none after it ran"},
     {kExitOutputLost,
      "the standard output could not be written (a full disk or device, a closed "
      "output); the script stops at that command"},
