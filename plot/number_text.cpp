@@ -104,6 +104,15 @@ std::string numberBody(double magnitude, int precision, bool zeroBeforePoint) {
   return mantissa(d) + exponent;
 }
 
+// A sign followed by a number body. The text is built front to back: prefixing the body
+// with operator+ inserts before its first character, and GCC 12 at -O3 then reports a
+// false overlap of the copies (-Wrestrict).
+std::string withSign(const char* sign, const std::string& body) {
+  std::string out(sign);
+  out += body;
+  return out;
+}
+
 // A value that is not finite cannot come from the program's checked values; should one
 // arrive, it is written as the nearest finite value of its precision (NaN as 0) rather
 // than as text no entry could read back.
@@ -118,7 +127,7 @@ double finiteOrNearest(double value, double largest) {
 std::string shortText(double value, int precision, double largest) {
   value = finiteOrNearest(value, largest);
   const bool negative = value < 0;
-  return (negative ? "-" : " ") + numberBody(std::fabs(value), precision, false);
+  return withSign(negative ? "-" : " ", numberBody(std::fabs(value), precision, false));
 }
 
 constexpr int kSingleDigits = 7;
@@ -143,7 +152,7 @@ std::string percentDigits(double percent) {
   digits.insert(digits.size() - 2, 1, '.');
   // A tiny negative value rounds to zero and is written without a sign.
   const bool negative = percent < 0 && !allZero;
-  return (negative ? "-" : "") + digits + "%";
+  return withSign(negative ? "-" : "", digits) + "%";
 }
 
 // How many digit-wide characters a text needs: all but the decimal point.
@@ -168,7 +177,7 @@ std::string shortNumber(double value) {
 std::string plainDecimal(float value) {
   const double v = finiteOrNearest(value, kSingleLargest);
   const std::string body = numberBody(std::fabs(v), kSingleDigits, true);
-  return v < 0 ? "-" + body : body;
+  return withSign(v < 0 ? "-" : "", body);
 }
 
 std::string printNumber(float value) {
@@ -197,7 +206,7 @@ std::string printRounded(double value, int decimals) {
     const int leading = static_cast<int>(std::floor(std::log10(magnitude)));
     precision = std::clamp(leading + 1 + decimals, 1, kSingleDigits);
   }
-  return (value < 0 ? "-" : " ") + numberBody(magnitude, precision, false) + " ";
+  return withSign(value < 0 ? "-" : " ", numberBody(magnitude, precision, false)) + " ";
 }
 
 std::string echoText(float value) {
@@ -205,20 +214,20 @@ std::string echoText(float value) {
   if (wideCharacters(plain) <= kEchoWideCharacters)
     return plain;
   const double v = finiteOrNearest(value, kSingleLargest);
-  const std::string sign = v < 0 ? "-" : "";
+  const char* const sign = v < 0 ? "-" : "";
   // The decimal the plain text shows, rounded again.
   const Decimal shown = roundedDecimal(std::fabs(v), kSingleDigits);
   if (shown.exponent >= 0 && shown.exponent < kEchoWideCharacters) {
     const Decimal four = roundedHalfUp(shown, kEchoWideCharacters);
     if (four.exponent < kEchoWideCharacters)
-      return sign + positional(four, true);
+      return withSign(sign, positional(four, true));
   }
   // A power of ten of one digit leaves room for two significant digits, a longer one
   // for one.
   Decimal shortForm = roundedHalfUp(shown, 2);
   if (shortForm.exponent <= -10 || shortForm.exponent >= 10)
     shortForm = roundedHalfUp(shown, 1);
-  return sign + mantissa(shortForm) + "E" + std::to_string(shortForm.exponent);
+  return withSign(sign, mantissa(shortForm)) + "E" + std::to_string(shortForm.exponent);
 }
 
 }  // namespace quellor

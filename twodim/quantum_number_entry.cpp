@@ -35,7 +35,11 @@ QuantumNumberReading readQuantumNumber(std::string_view text) {
     return {kMaxQuantumNumber, "7"};
   }
   const auto n = static_cast<std::int16_t>(nearest);
-  return {n, " " + std::to_string(n)};
+  // Appended rather than prefixed: " " + string makes GCC 12 at -O3 report a false
+  // overlap of the copies (-Wrestrict).
+  std::string written = " ";
+  written += std::to_string(n);
+  return {n, written};
 }
 
 std::int16_t readQuantumNumberEntry(TextField& entry) {

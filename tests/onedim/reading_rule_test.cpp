@@ -114,7 +114,7 @@ TEST(ReadingRule, LongTextsReadCorrectly) {
   EXPECT_EQ(readNumber(blanks), 7);
   std::string manyZeros;
   for (int i = 0; i < 5000; ++i) manyZeros += (i == 0 ? "2" : "0");
-  manyZeros.insert(1, ".");
+  manyZeros.insert(1, 1, '.');
   EXPECT_EQ(readNumber(manyZeros), 2);
   const std::string longExponent = "1e-" + std::string(9997, '9');
   EXPECT_EQ(readNumber(longExponent), 0);
