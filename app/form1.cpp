@@ -182,6 +182,10 @@ void Form1::buildMenus() {
     const int page = static_cast<int>(i);
     connect(action, &QAction::triggered, this, [this, page] { showPage(page); });
   }
+  // Last, below the pages, so that they keep their places; always available.
+  help->addSeparator();
+  connect(named(help->addAction(QStringLiteral("&About Quellor")), "mnuabout"), &QAction::triggered,
+          this, [this] { showAbout(); });
 }
 
 void Form1::applyStacking() {
@@ -295,6 +299,16 @@ void Form1::pressShowOfRow(bool upperRow) {
   if (show->isEnabled() && show->isVisibleTo(this)) {
     show->click();
   }
+}
+
+void Form1::showAbout() {
+  prompt_->ask("Quellor " QUELLOR_VERSION
+               "\n\nSee the stationary states of a particle in a box: wavefunctions, energy "
+               "levels and tunnelling.\n\n"
+               "Licence: GNU General Public License, version 3 or any later version "
+               "(GPL-3.0-or-later). This is free software: you may share and change it under "
+               "that licence. It comes with no warranty.",
+               "About Quellor", PromptIcon::Information, PromptButtons::Ok);
 }
 
 void Form1::confirmExit() {

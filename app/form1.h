@@ -114,6 +114,8 @@ class Form1 : public QMainWindow, public ScreenControls {
   void connectExportMenus();
   QMenu* exportMenu(const std::function<Picture()>& picture, const QString& stem,
                     const std::function<std::vector<const ValueTable*>()>& values);
+  // The version, the licence and what the program is for, in a message box.
+  void showAbout();
 
   std::int16_t screenMode_ = 0;
   QWidget* canvas_ = nullptr;

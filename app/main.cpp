@@ -1,6 +1,8 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QIcon>
 #include <QMenuBar>
 #include <cstdlib>
 #include <iostream>
@@ -14,43 +16,78 @@
 
 namespace {
 
-std::string usage() {
-  return "Usage: quellor [--script FILE]\n"
-         "\n"
-         "Quellor shows the stationary states of a particle in a box: two infinite walls,\n"
-         "one finite wall, and a two-dimensional square box.\n"
-         "\n"
-         "Options:\n"
-         "  --script FILE  drive the window without showing it, one command per line, and\n"
-         "                 write the results as JSON Lines (FILE - reads standard input)\n"
-         "  --help         show this text and exit\n"
-         "  --version      show the version and exit\n"
-         "\n"
-         "Script commands:\n" +
-         quellor::scriptHelpText() +
-         "\n"
-         "Exit status:\n" +
-         quellor::exitStatusText(2, 79);
+// The program's own options. Qt's options (-style, -platform, -reverse, ...) are taken off
+// the command line by QApplication and listed by --help-all.
+struct CommandLine {
+  QCommandLineParser parser;
+  QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
+                          QStringLiteral("Show this text and exit.")};
+  QCommandLineOption script{
+      QStringLiteral("script"),
+      QStringLiteral("Drive the window without showing it, one command per line, and write "
+                     "the results as JSON Lines (FILE - reads standard input)."),
+      QStringLiteral("FILE")};
+
+  CommandLine() {
+    parser.setApplicationDescription(
+        QStringLiteral("Quellor shows the stationary states of a particle in a box: two "
+                       "infinite walls,\none finite wall, and a two-dimensional square box."));
+    // Qt's own options are words after one dash; ours are read the same way, so that
+    // -reverse is never taken for -r -e -v ...
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addOption(help);
+    parser.addOption({QStringLiteral("help-all"),
+                      QStringLiteral("Show this text with the options of the Qt toolkit "
+                                     "(-style, -platform, -reverse, ...) and exit.")});
+    parser.addVersionOption();
+    parser.addOption(script);
+  }
+
+  std::string usage() const {
+    return parser.helpText().toStdString() +
+           "\n"
+           "Script commands:\n" +
+           quellor::scriptHelpText() +
+           "\n"
+           "Exit status:\n" +
+           quellor::exitStatusText(2, 79);
+  }
+};
+
+QStringList argumentList(int argc, char** argv) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) {
+    arguments << QString::fromLocal8Bit(argv[i]);
+  }
+  return arguments;
 }
 
-bool hasDisplay() {
+bool hasDisplay(int argc, char** argv) {
   const auto set = [](const char* name) {
     const char* value = std::getenv(name);
     return value != nullptr && *value != '\0';
   };
+  // A platform named on the command line, in either of the forms Qt accepts.
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "-platform" || arg == "--platform") {
+      return true;
+    }
+  }
   return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
 }
 
 // The offscreen platform reports what it cannot do (size hints, a runtime folder);
-// none of it concerns a script, whose standard error is kept for its own messages.
+// none of it concerns a script, whose standard error is kept for its own messages, nor
+// the answer to --help or --version on a machine without a display.
 void quietPlatformMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
   if (type == QtFatalMsg || type == QtCriticalMsg) {
     std::cerr << message.toStdString() << '\n';
   }
 }
 
-int usageError(const std::string& message) {
-  std::cerr << "quellor: " << message << "\n\n" << usage();
+int usageError(const CommandLine& commandLine, const std::string& message) {
+  std::cerr << "quellor: " << message << "\n\n" << commandLine.usage();
   return quellor::kExitUsage;
 }
 
@@ -58,41 +95,64 @@ int usageError(const std::string& message) {
 
 int main(int argc, char** argv) {
   quellor::holdClosedStandardStreams();
-  const char* scriptPath = nullptr;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (arg == "--help" || arg == "-h") {
-      std::cout << usage();
-      return 0;
-    }
-    if (arg == "--version") {
-      std::cout << "quellor " << QUELLOR_VERSION << '\n';
-      return 0;
-    }
-    if (arg == "--script") {
-      if (i + 1 >= argc) {
-        return usageError("--script needs a file name (or - for standard input)");
-      }
-      if (scriptPath != nullptr) {
-        return usageError("--script given twice; one script per run");
-      }
-      scriptPath = argv[++i];
-    } else {
-      return usageError("unknown argument " + quellor::quotedForMessage(arg));
-    }
-  }
+  QCoreApplication::setApplicationName(QStringLiteral("quellor"));
+  QCoreApplication::setApplicationVersion(QStringLiteral(QUELLOR_VERSION));
+  QGuiApplication::setDesktopFileName(QStringLiteral(QUELLOR_APP_ID));
 
-  if (scriptPath != nullptr) {
-    // The script mode never puts the window on a screen.
+  // The platform is chosen before the application object exists, so the command line is
+  // read once beforehand, Qt's options passing unread: the script mode never puts the
+  // window on a screen, and without a display the program still answers --help and
+  // --version and explains why it cannot open its window.
+  const bool display = hasDisplay(argc, argv);
+  bool scriptMode = false;
+  {
+    CommandLine early;
+    early.parser.parse(argumentList(argc, argv));
+    scriptMode = early.parser.isSet(early.script);
+  }
+  if (scriptMode || !display) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(quietPlatformMessages);
+  }
+  QApplication app(argc, argv);
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.svg")));
+
+  // Qt's options are gone from the arguments now; what is left is ours.
+  CommandLine commandLine;
+  QCommandLineParser& parser = commandLine.parser;
+  const QStringList arguments = QCoreApplication::arguments();
+  if (!parser.parse(arguments)) {
+    const QStringList unknown = parser.unknownOptionNames();
+    return usageError(
+        commandLine,
+        unknown.isEmpty()
+            ? parser.errorText().toStdString()
+            : "unknown option " + quellor::quotedForMessage(unknown.constFirst().toStdString()));
+  }
+  if (!parser.positionalArguments().isEmpty()) {
+    return usageError(
+        commandLine,
+        "unknown argument " +
+            quellor::quotedForMessage(parser.positionalArguments().constFirst().toStdString()));
+  }
+  if (parser.values(commandLine.script).size() > 1) {
+    return usageError(commandLine, "--script given twice; one script per run");
+  }
+  if (parser.isSet(commandLine.help)) {
+    std::cout << commandLine.usage();
+    return quellor::kExitSuccess;
+  }
+  // --help-all and --version print and exit.
+  parser.process(arguments);
+
+  if (parser.isSet(commandLine.script)) {
+    const std::string scriptPath = parser.value(commandLine.script).toStdString();
     std::string script;
-    if (const auto failure = quellor::readScript(scriptPath, script)) {
+    if (const auto failure = quellor::readScript(scriptPath.c_str(), script)) {
       std::cerr << "quellor: cannot read the script " << quellor::quotedForMessage(scriptPath)
                 << ": " << *failure << '\n';
       return quellor::kExitUsage;
     }
-    qInstallMessageHandler(quietPlatformMessages);
-    QApplication app(argc, argv);
     quellor::Form1 window;
     window.resize(quellor::Form1::layoutSize() + QSize(0, window.menuBar()->sizeHint().height()));
     window.show();
@@ -101,7 +161,7 @@ int main(int argc, char** argv) {
     return quellor::runScript(window, script, STDOUT_FILENO, std::cerr);
   }
 
-  if (!hasDisplay()) {
+  if (!display) {
     std::cerr << "quellor: there is no display to open the window on (neither DISPLAY nor "
                  "WAYLAND_DISPLAY is set).\n"
                  "Headless alternatives:\n"
@@ -109,7 +169,6 @@ int main(int argc, char** argv) {
                  "  quellor --script FILE      drive the window from a script (see --help)\n";
     return quellor::kExitNoDisplay;
   }
-  QApplication app(argc, argv);
   quellor::Form1 window;
   QObject::connect(&window, &quellor::Form1::exitConfirmed, &app,
                    [] { QCoreApplication::exit(0); });

@@ -9,8 +9,7 @@ cd "$(dirname "$0")/.."
 out=docs/screenshots
 quellor=${QUELLOR:-build/quellor}
 if [ -z "${QUELLOR:-}" ]; then
-  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build build -j2 --target quellor >/dev/null
+  bash scripts/build.sh >/dev/null
 fi
 mkdir -p "$out"
 export QT_QPA_PLATFORM=offscreen LC_ALL=C LANG=C

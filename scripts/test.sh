@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# Builds Quellor and runs every test: the plain build, the same suite under
-# AddressSanitizer and UndefinedBehaviorSanitizer, and a short run of each fuzzer.
+# Builds Quellor and runs every test: the Release build with GCC, its Debian package
+# installed into a scratch root and checked, the same suite under AddressSanitizer and
+# UndefinedBehaviorSanitizer (a Debug build), the Qt-free core built with clang, and a
+# short run of each fuzzer. Every build treats warnings as errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh --with-display
 export QT_QPA_PLATFORM=offscreen LC_ALL=C LANG=C
 jobs=2
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DQUELLOR_WERROR=ON \
+  -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
 cmake --build build -j"$jobs"
 passed=0
 run_suite() {
@@ -20,15 +23,25 @@ run_suite() {
 }
 
 run_suite build
+bash scripts/check-package.sh build
 
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQUELLOR_SANITIZE=ON -DQUELLOR_BENCH=OFF >/dev/null
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQUELLOR_WERROR=ON -DQUELLOR_SANITIZE=ON \
+  -DQUELLOR_BENCH=OFF >/dev/null
 cmake --build build-asan -j"$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 run_suite build-asan
 
-CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUELLOR_FUZZ=ON >/dev/null
+# The core libraries with the other compiler, optimised as a distribution builds them.
+CXX=clang++ cmake -S . -B build-clang -DCMAKE_BUILD_TYPE=Release -DQUELLOR_WERROR=ON \
+  -DBUILD_TESTING=OFF >/dev/null
+cmake --build build-clang -j"$jobs" --target quellor_plot quellor_onedim quellor_twodim \
+  quellor_render3d
+echo "clang: the core builds without a warning"
+
+CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUELLOR_WERROR=ON \
+  -DQUELLOR_FUZZ=ON >/dev/null
 cmake --build build-fuzz -j"$jobs"
 for fuzzer in build-fuzz/tests/fuzz/*_fuzz; do
   [ -x "$fuzzer" ] || continue
