@@ -20,8 +20,8 @@ namespace {
 // the command line by QApplication and listed by --help-all.
 struct CommandLine {
   QCommandLineParser parser;
-  QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
-                          QStringLiteral("Show this text and exit.")};
+  QCommandLineOption help{parser.addHelpOption()};
+  QCommandLineOption version{parser.addVersionOption()};
   QCommandLineOption script{
       QStringLiteral("script"),
       QStringLiteral("Drive the window without showing it, one command per line, and write "
@@ -35,11 +35,6 @@ struct CommandLine {
     // Qt's own options are words after one dash; ours are read the same way, so that
     // -reverse is never taken for -r -e -v ...
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.addOption(help);
-    parser.addOption({QStringLiteral("help-all"),
-                      QStringLiteral("Show this text with the options of the Qt toolkit "
-                                     "(-style, -platform, -reverse, ...) and exit.")});
-    parser.addVersionOption();
     parser.addOption(script);
   }
 
@@ -142,7 +137,7 @@ int main(int argc, char** argv) {
     std::cout << commandLine.usage();
     return quellor::kExitSuccess;
   }
-  // --help-all and --version print and exit.
+  // --help-all (with Qt's options) and --version print and exit.
   parser.process(arguments);
 
   if (parser.isSet(commandLine.script)) {
