@@ -11,7 +11,6 @@ namespace quellor::e2e {
 namespace {
 
 constexpr int kLightBlue = 9;
-constexpr int kLightRed = 12;
 constexpr int kLightMagenta = 13;
 
 std::string upper(const char* n, const char* L, const char* m, const char* U) {

@@ -49,7 +49,6 @@ QString xdotool(const QStringList& arguments) {
 }
 
 const QRgb kDarkBlue = qRgb(0, 0, 128);
-const QRgb kPaleYellow = qRgb(255, 255, 192);
 
 // The whole virtual screen as it is now.
 QImage screenNow() {
