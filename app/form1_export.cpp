@@ -89,7 +89,12 @@ QMenu* Form1::exportMenu(const std::function<Picture()>& picture, const QString&
     std::string text;
     std::string html;
     for (const ValueTable* table : tables) {
-      text += (text.empty() ? "" : "\n") + valueTableTsv(*table);
+      // Appended piece by piece: prefixing a temporary string makes GCC 12 at -O3 report
+      // a false overlap of the copies (-Wrestrict).
+      if (!text.empty()) {
+        text += '\n';
+      }
+      text += valueTableTsv(*table);
       html += valueTableHtml(*table);
     }
     auto* mime = new QMimeData;
