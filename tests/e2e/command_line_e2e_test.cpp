@@ -67,7 +67,7 @@ TEST(CommandLine, HelpListsTheOptionsAndHelpAllQtsOwn) {
   const Outcome help = runQuellor({QStringLiteral("--help")}, {}, false);
   EXPECT_EQ(help.exitCode, 0);
   for (const char* listed : {"-h, --help", "--help-all", "-v, --version", "--script <FILE>",
-                             "Script commands:", "save PANEL|window FILE", "Exit status:"}) {
+                             "Script commands:", "  dump ", "Exit status:"}) {
     EXPECT_TRUE(help.out.contains(QLatin1String(listed))) << listed;
   }
   const Outcome all = runQuellor({QStringLiteral("--help-all")}, {}, false);
