@@ -4,8 +4,15 @@ namespace quellor {
 
 namespace {
 
+// Texts are built front to back: prefixing a temporary string with a literal makes
+// GCC 12 at -O3 report a false overlap of the copies (-Wrestrict).
 std::string stateText(BoxState state) {
-  return "(" + std::to_string(state.nx) + ", " + std::to_string(state.ny) + ")";
+  std::string text = "(";
+  text += std::to_string(state.nx);
+  text += ", ";
+  text += std::to_string(state.ny);
+  text += ")";
+  return text;
 }
 
 std::string stateWords(BoxState state) {
@@ -28,7 +35,10 @@ ValueTable squareBoxTable(BoxState upper, std::optional<BoxState> lower) {
   for (const SquareBoxLevel& level : squareBoxLevels()) {
     std::string states;
     for (const BoxState& state : level.states) {
-      states += (states.empty() ? "" : " ") + stateText(state);
+      if (!states.empty()) {
+        states += ' ';
+      }
+      states += stateText(state);
     }
     table.rows.push_back({integerCell(level.energy), textCell(states),
                           integerCell(static_cast<long long>(level.states.size()))});

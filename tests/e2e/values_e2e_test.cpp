@@ -112,8 +112,9 @@ TEST(Values, SquareBoxLevelsWithTheirStates) {
     EXPECT_EQ(row[0].toInt(), it->first);
     std::string states;
     for (const auto& [nx, ny] : it->second) {
-      states += (states.empty() ? "" : " ") +
-                ("(" + std::to_string(nx) + ", " + std::to_string(ny) + ")");
+      // Appended piece by piece (GCC 12 at -O3 misreads a literal prefixed to a temporary).
+      states += states.empty() ? "(" : " (";
+      states += std::to_string(nx) + ", " + std::to_string(ny) + ")";
     }
     EXPECT_EQ(row[1].toString().toStdString(), states) << "E = " << it->first;
     EXPECT_EQ(row[2].toInt(), static_cast<int>(it->second.size()));
