@@ -2,6 +2,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 
 namespace quellor {
 
@@ -12,11 +13,21 @@ PlotPanel::PlotPanel(QWidget* parent, QSize pixelSize, PanelLook look)
   list_.setChangeHook([this] { update(); });
 }
 
+// Labels are laid out over the whole drawing: a new one may make an earlier one give way,
+// so pixels already painted no longer serve once one arrives.
+bool PlotPanel::newLabelsSince(std::size_t op) const {
+  const auto& ops = list_.ops();
+  return std::any_of(
+      ops.begin() + static_cast<std::ptrdiff_t>(std::min(op, ops.size())), ops.end(),
+      [](const PlotOp& o) { return o.kind == OpKind::Print && o.role != TextRole::Plain; });
+}
+
 void PlotPanel::bringCacheUpToDate() {
   const qreal ratio = devicePixelRatioF();
-  const QSize pixels(qRound(list_.widthPixels() * ratio), qRound(list_.heightPixels() * ratio));
+  const QSize pixels(qRound(width() * ratio), qRound(height() * ratio));
   const bool restart = cache_.size() != pixels || cache_.devicePixelRatio() != ratio ||
-                       paintedClears_ != list_.clearCount() || paintedOps_ > list_.ops().size();
+                       paintedClears_ != list_.clearCount() || paintedOps_ > list_.ops().size() ||
+                       newLabelsSince(paintedOps_);
   if (restart) {
     cache_ = QImage(pixels, QImage::Format_RGB32);
     cache_.setDevicePixelRatio(ratio);
@@ -27,7 +38,7 @@ void PlotPanel::bringCacheUpToDate() {
   list_.acknowledgeChanges();
   if (paintedOps_ < list_.ops().size()) {
     QPainter painter(&cache_);
-    paintDisplayList(painter, list_, look_, paintedOps_);
+    paintDisplayList(painter, list_, look_, paintedOps_, QSizeF(size()));
     paintedOps_ = list_.ops().size();
   }
 }

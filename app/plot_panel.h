@@ -8,8 +8,9 @@
 
 namespace quellor {
 
-// A drawing panel: owns its display list and paints it. Pixels already painted are
-// kept, so a repaint only replays what was recorded since, until the next clear.
+// A drawing panel: owns its display list and paints it at the panel's size (the list's
+// design size times the window's scale). Pixels already painted are kept, so a repaint
+// only replays what was recorded since, until the next clear or a change of size.
 //
 // Who triggers a repaint:
 //  - the display list, whenever its drawing changes (a clear or a new operation): the
@@ -35,6 +36,7 @@ class PlotPanel : public QWidget {
 
  private:
   void bringCacheUpToDate();
+  bool newLabelsSince(std::size_t op) const;
 
   DisplayList list_;
   PanelLook look_;

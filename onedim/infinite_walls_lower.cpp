@@ -93,9 +93,9 @@ void InfiniteWallsScreen::showLower(ScreenControls& ui) {
     const bool marked = k == nEntry;
     drawLevel(levels, 3, 6, e, marked);
     if (marked)
-      levels.printAt(6.5f, labelY, levelLabel(k));
+      levels.printAt(6.5f, labelY, levelLabel(k), TextRole::Marked);
     if (set.n <= 8)
-      levels.printAt(6.5f, labelY, levelLabel(k));
+      levels.printAt(6.5f, labelY, levelLabel(k), TextRole::Level);
   }
 
   ui.field("Text26").setText(plainDecimal(set.L));

@@ -26,9 +26,9 @@ void drawEnergyAxis(PlotSurface& panel, double top) {
   panel.line(2.35f, toSingle(0.92 * top), 2, toSingle(0.89 * top));
   panel.line(2.35f, toSingle(0.92 * top), 2.7f, toSingle(0.89 * top));
   panel.line(2.1f, 0, 2.6f, 0);
-  panel.printAt(0.5f, toSingle(0.02 * top), printNumber(0.0f));
+  panel.printAt(0.5f, toSingle(0.02 * top), printNumber(0.0f), TextRole::Tick);
   panel.line(2.25f, toSingle(0.84 * top), 2.45f, toSingle(0.84 * top));
-  panel.printAt(0, toSingle(0.855 * top), printNumber(wholePart(8.4 * top) / 10));
+  panel.printAt(0, toSingle(0.855 * top), printNumber(wholePart(8.4 * top) / 10), TextRole::Tick);
   panel.printAt(1.2f, toSingle(0.97 * top), " E /a.u. ");
 }
 
@@ -64,11 +64,11 @@ void InfiniteWallsScreen::showUpper(ScreenControls& ui) {
     drawLevel(levels, 4, 7, e, marked);
     if (marked) {
       levels.line(2.25f, e, 2.45f, e);
-      levels.printAt(0, labelY, printNumber(e));
-      levels.printAt(7.5f, labelY, levelLabel(k));
+      levels.printAt(0, labelY, printNumber(e), TextRole::Marked);
+      levels.printAt(7.5f, labelY, levelLabel(k), TextRole::Marked);
     }
     if (set.n <= 8)
-      levels.printAt(7.5f, labelY, levelLabel(k));
+      levels.printAt(7.5f, labelY, levelLabel(k), TextRole::Level);
   }
 
   ui.field("Text23").setText(plainDecimal(set.L));

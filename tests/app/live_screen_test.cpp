@@ -153,6 +153,59 @@ TEST_F(LiveWindow, ADrawingReachesTheScreenWithoutAnyoneAskingForARepaint) {
   expectPanelOnScreen("Picture1");
 }
 
+// Pieces of 8-connected pixels of `image` for which `ink` holds, within columns
+// [left, right).
+template <typename Ink>
+int pieces(const QImage& image, int left, int right, Ink ink) {
+  const int h = image.height();
+  std::vector<char> seen(static_cast<std::size_t>(image.width() * h), 0);
+  const auto index = [&](int x, int y) { return static_cast<std::size_t>(y * image.width() + x); };
+  int count = 0;
+  for (int x0 = left; x0 < right; ++x0) {
+    for (int y0 = 0; y0 < h; ++y0) {
+      if (seen[index(x0, y0)] || !ink(image.pixel(x0, y0))) {
+        continue;
+      }
+      ++count;
+      std::vector<QPoint> stack = {QPoint(x0, y0)};
+      seen[index(x0, y0)] = 1;
+      while (!stack.empty()) {
+        const QPoint at = stack.back();
+        stack.pop_back();
+        for (int dy = -1; dy <= 1; ++dy) {
+          for (int dx = -1; dx <= 1; ++dx) {
+            const int x = at.x() + dx;
+            const int y = at.y() + dy;
+            if (x >= left && x < right && y >= 0 && y < h && !seen[index(x, y)] &&
+                ink(image.pixel(x, y))) {
+              seen[index(x, y)] = 1;
+              stack.push_back(QPoint(x, y));
+            }
+          }
+        }
+      }
+    }
+  }
+  return count;
+}
+
+TEST_F(LiveWindow, TheSteepFlanksOfAHighLevelAreOneUnbrokenCurveOnTheScreen) {
+  choose("mnuinf");
+  typeInto("Text2", "20");
+  typeInto("Text4", "1");
+  typeInto("Text6", "1");
+  press("Command1");
+  PlotPanel* panel = window.plotPanel("Picture1");
+  const QImage screen = grabFromScreen(*panel);
+  ASSERT_FALSE(screen.isNull());
+  // Between the walls (x = 0 and x = L of the range -L/10 .. 1.1 L) every light-blue
+  // pixel belongs to the one curve.
+  const int wallLeft = screen.width() / 12 + 2;
+  const int wallRight = screen.width() * 11 / 12 - 2;
+  const auto blue = [](QRgb p) { return qBlue(p) > qRed(p) + 40 && qBlue(p) > qGreen(p) + 40; };
+  EXPECT_EQ(pieces(screen, wallLeft, wallRight, blue), 1);
+}
+
 TEST_F(LiveWindow, OpeningAScreenPutsTheFocusInItsFirstEntryAndEnterPressesShow) {
   const std::pair<const char*, const char*> firsts[] = {
       {"mnuinf", "Text2"}, {"mnufin", "Text2"}, {"mnubidimensional", "Text4"}};
