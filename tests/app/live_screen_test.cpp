@@ -13,7 +13,6 @@
 #include "app/form1.h"
 #include "app/plot_panel.h"
 #include "app/screen_grab.h"
-#include "app/twips.h"
 #include "plot/qt_painter.h"
 
 namespace quellor {
@@ -45,15 +44,16 @@ class LiveWindow : public ::testing::Test {
 
   void press(const char* button) { QTest::mouseClick(control(button), Qt::LeftButton); }
 
-  // The panel's area on the screen equals its display list rendered for export, pixel for
-  // pixel, and holds a drawing.
+  // The panel's area on the screen equals its display list replayed at the panel's size,
+  // pixel for pixel, and holds a drawing.
   void expectPanelOnScreen(const char* name) {
     PlotPanel* panel = window.plotPanel(QString::fromLatin1(name));
     ASSERT_NE(panel, nullptr) << name;
     const QImage screen = grabFromScreen(*panel);
     ASSERT_FALSE(screen.isNull()) << name;
     const QImage exported =
-        renderDisplayList(panel->list(), panel->look()).convertToFormat(QImage::Format_RGB32);
+        renderDisplayList(panel->list(), panel->look(), panel->devicePixelRatioF(), panel->size())
+            .convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(screen.size(), exported.size()) << name;
     int differing = 0;
     int drawn = 0;
@@ -303,14 +303,16 @@ TEST_F(LiveWindow, APageNeverShowsBelowItsFrameInATallWindow) {
   window.resize(1280, 1200);
   choose("mnufin");
   choose("mnufinitas");
-  QWidget* canvas = window.centralWidget();
-  const QImage screen = grabFromScreen(*canvas);
+  QWidget* area = window.centralWidget();
+  const QImage screen = grabFromScreen(*area);
   ASSERT_FALSE(screen.isNull());
   // Below the frame's bottom band the window keeps its dark-blue background.
-  const int frameBottom = twipsToPixels(9960 + 855);
-  ASSERT_GT(screen.height(), frameBottom + 20);
+  QWidget* band = control("Picture14");
+  const int frameBottom = band->mapTo(area, QPoint(0, band->height())).y();
+  const qreal ratio = screen.devicePixelRatio();
+  ASSERT_GT(screen.height(), (frameBottom + 20) * ratio);
   int white = 0;
-  for (int y = frameBottom + 1; y < screen.height(); ++y) {
+  for (int y = static_cast<int>((frameBottom + 1) * ratio); y < screen.height(); ++y) {
     for (int x = 0; x < screen.width(); ++x) {
       white += screen.pixel(x, y) == qRgb(255, 255, 255) ? 1 : 0;
     }
