@@ -6,6 +6,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <algorithm>
 #include <stdexcept>
 
 #include "app/control_table.h"
@@ -17,6 +20,12 @@
 namespace quellor {
 
 namespace {
+
+// Each Ctrl+Plus makes the content this much larger, each Ctrl+Minus smaller, within the
+// limits below.
+constexpr double kZoomStep = 1.25;
+constexpr double kSmallestFactor = 0.25;
+constexpr double kLargestFactor = 8;
 
 // Entries above this line (in twips) belong to the upper parameter row.
 constexpr int kLowerRowTop = 5000;
@@ -37,25 +46,89 @@ std::pair<const char*, const char*> showButtonsOf(std::int16_t mode) {
 
 Form1::Form1(QWidget* parent) : QMainWindow(parent), dialogPrompt_(this) {
   setWindowTitle(QStringLiteral("Quellor"));
-  canvas_ = new QWidget(this);
+  // The designed layout lies on a canvas shown at one scale, centred on the window's
+  // background where the window's shape differs from the design's.
+  view_ = new QScrollArea(this);
+  view_->setObjectName(QStringLiteral("view"));
+  view_->setFrameShape(QFrame::NoFrame);
+  view_->setAlignment(Qt::AlignCenter);
+  view_->setFocusPolicy(Qt::NoFocus);
+  setColors(view_, kDarkBlue, Qt::white);
+  setColors(view_->viewport(), kDarkBlue, Qt::white);
+  canvas_ = new QWidget;
   canvas_->setObjectName(QStringLiteral("Form1"));
   setColors(canvas_, kDarkBlue, Qt::white);
-  canvas_->setMinimumSize(layoutSize());
-  setCentralWidget(canvas_);
+  canvas_->resize(layoutSize());
+  view_->setWidget(canvas_);
+  view_->installEventFilter(this);
+  setCentralWidget(view_);
   buildControls();
   buildPages();
   buildMenus();
+  buildZoomKeys();
   applyStacking();
   applyTabOrder();
   connectExportMenus();
+  // Opened no larger than the screen leaves room for; the content fits whatever size.
+  QSize opening = layoutSize() + QSize(0, menuBar()->sizeHint().height());
+  if (const QScreen* shownOn = screen(); shownOn != nullptr) {
+    opening = opening.boundedTo(shownOn->availableGeometry().size());
+  }
+  resize(opening);
 }
 
 Form1::~Form1() = default;
 
+double Form1::scaleFactor() const {
+  return layout_.factor();
+}
+
+void Form1::zoomIn() {
+  setChosenFactor(layout_.factor() * kZoomStep);
+}
+
+void Form1::zoomOut() {
+  setChosenFactor(layout_.factor() / kZoomStep);
+}
+
+void Form1::zoomToFit() {
+  chosenFactor_.reset();
+  applyScale(ScaledLayout::fitFactor(view_->size(), layoutSize()));
+}
+
+void Form1::setChosenFactor(double factor) {
+  chosenFactor_ = std::clamp(factor, kSmallestFactor, kLargestFactor);
+  applyScale(*chosenFactor_);
+}
+
+void Form1::applyScale(double factor) {
+  if (factor <= 0 || factor == layout_.factor()) {
+    return;
+  }
+  layout_.setFactor(factor);
+  canvas_->resize(ScaledLayout::scaled(QRect(QPoint(0, 0), layoutSize()), factor).size());
+  for (const auto& page : pages_) {
+    clipPageToFrame(*page);
+  }
+}
+
+void Form1::buildZoomKeys() {
+  const auto key = [this](QList<QKeySequence> keys, void (Form1::*step)()) {
+    auto* action = new QAction(this);
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this, step);
+    addAction(action);
+  };
+  key({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)}, &Form1::zoomIn);
+  key({QKeySequence::ZoomOut}, &Form1::zoomOut);
+  key({QKeySequence(Qt::CTRL | Qt::Key_0)}, &Form1::zoomToFit);
+}
+
 QSize Form1::layoutSize() {
-  // About 15,000 x 10,800 twips; wide enough for the "&Return" buttons, which end at
-  // 15,015.
-  return QSize(twipsToPixels(15030), twipsToPixels(10800));
+  // About 15,000 x 10,800 twips: wide enough for the "&Return" buttons, which end at
+  // 15,015, and tall enough for the page frame's bottom band, which ends at 10,815.
+  return QSize(twipsToPixels(15030), twipsToPixels(10815));
 }
 
 void Form1::buildControls() {
@@ -81,7 +154,7 @@ void Form1::buildControls() {
         connect(entry, &QLineEdit::returnPressed, this,
                 [this, upperRow] { pressShowOfRow(upperRow); });
         entry->setAlignment(Qt::AlignCenter);
-        entry->setFont(entryFont);
+        layout_.setFont(entry, entryFont);
         entry->setTextMargins(0, 0, 0, 0);
         entry->setMaxLength(kEntryMaxLength);
         setColors(entry, Qt::white, Qt::black);
@@ -91,7 +164,7 @@ void Form1::buildControls() {
       }
       case ControlKind::Button: {
         auto* button = new QPushButton(QString::fromUtf8(design.text), canvas_);
-        button->setFont(entryFont);
+        layout_.setFont(button, entryFont);
         buttons_[name] = std::make_unique<WidgetButton>(button);
         widget = button;
         break;
@@ -105,20 +178,20 @@ void Form1::buildControls() {
         label->setFocusPolicy(Qt::NoFocus);
         if (design.kind == ControlKind::Label) {
           setColors(label, kDarkBlue, kYellow);
-          label->setFont(labelFont);
+          layout_.setFont(label, labelFont);
         } else if (design.kind == ControlKind::EchoHeader) {
           setColors(label, kPaleYellow, kDarkBlue);
-          label->setFont(labelFont);
+          layout_.setFont(label, labelFont);
         } else if (design.kind == ControlKind::EchoValue) {
           setColors(label, kPaleYellow, Qt::black);
-          label->setFont(entryFont);
+          layout_.setFont(label, entryFont);
           label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         } else {
           setColors(label, kDarkBlue, kLabelYellow);
           const double points = design.font == LabelFont::Symbol14   ? 14.25
                                 : design.font == LabelFont::Symbol20 ? 20.25
                                                                      : 8.25;
-          label->setFont(sansFont(points, true));
+          layout_.setFont(label, sansFont(points, true));
         }
         fields_[name] = std::make_unique<WidgetTextField>(label);
         widget = label;
@@ -126,7 +199,7 @@ void Form1::buildControls() {
       }
     }
     widget->setObjectName(name);
-    widget->setGeometry(rect);
+    layout_.place(widget, rect);
     widget->setVisible(false);
     screensOf_[widget] = design.screens;
     byName_.insert(name, widget);

@@ -8,9 +8,11 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "app/panel_export.h"
 #include "app/qt_controls.h"
+#include "app/scaled_layout.h"
 #include "onedim/infinite_walls_screen.h"
 #include "onedim/step_wall_screen.h"
 #include "plot/screen_controls.h"
@@ -21,6 +23,7 @@ class QAction;
 class QMenu;
 class QPrinter;
 class QPushButton;
+class QScrollArea;
 class QScrollBar;
 
 namespace quellor {
@@ -81,6 +84,14 @@ class Form1 : public QMainWindow, public ScreenControls {
   // The panels of the shown model screen, upper plot first.
   std::vector<PlotPanel*> shownPanels() const;
 
+  // The factor the whole content is shown at: fitted to the window unless the reader
+  // chose another with zoomIn() or zoomOut() (Ctrl+Plus, Ctrl+Minus); zoomToFit()
+  // (Ctrl+0) fits it again. Controls, fonts, panels, pages and the title all grow with it.
+  double scaleFactor() const;
+  void zoomIn();
+  void zoomOut();
+  void zoomToFit();
+
  protected:
   // A shown page takes the keys and the wheel and scrolls by them.
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -95,6 +106,9 @@ class Form1 : public QMainWindow, public ScreenControls {
   void buildControls();
   void buildPages();
   void buildMenus();
+  void buildZoomKeys();
+  void setChosenFactor(double factor);
+  void applyScale(double factor);
   void applyStacking();
   void applyTabOrder();
 
@@ -118,7 +132,10 @@ class Form1 : public QMainWindow, public ScreenControls {
   void showAbout();
 
   std::int16_t screenMode_ = 0;
+  QScrollArea* view_ = nullptr;
   QWidget* canvas_ = nullptr;
+  ScaledLayout layout_;
+  std::optional<double> chosenFactor_;
   std::vector<QWidget*> controls_;
   std::vector<QAction*> menuItems_;
   QMap<QString, QWidget*> byName_;

@@ -1,10 +1,12 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "app/form1.h"
 #include "app/form1_page.h"
@@ -34,7 +36,7 @@ constexpr int kFrameHeight = 10815;
 void Form1::buildPages() {
   const auto addNamed = [this](QWidget* widget, const QString& name, QRect twips) {
     widget->setObjectName(name);
-    widget->setGeometry(twips);
+    layout_.place(widget, twips);
     widget->setVisible(false);
     byName_.insert(name, widget);
     controls_.push_back(widget);
@@ -82,9 +84,19 @@ void Form1::buildPages() {
     page->hiddenLabels = d.hidden;
     page->topTwips = static_cast<float>(d.top);
     const PageId id = d.id;
+    const QRect design = twipsRect(d.left, d.top, d.width, d.height);
+    // The page is drawn from its source, part by part as it comes into view; its text is
+    // laid out once, again only when the figures are needed at another resolution.
+    auto sheet = std::make_shared<std::unique_ptr<PageSheet>>();
     page->widget = new PictureWidget(
-        canvas_, Qt::white, [id](QSize size, qreal ratio) { return pagePicture(id, size, ratio); });
-    addNamed(page->widget, page->name, twipsRect(d.left, d.top, d.width, d.height));
+        canvas_, Qt::white, design.size(),
+        [id, size = design.size(), sheet](QPainter& painter, const QRectF& area, qreal resolution) {
+          if (!*sheet || (*sheet)->resolution() != resolution) {
+            *sheet = std::make_unique<PageSheet>(id, size, resolution);
+          }
+          (*sheet)->paint(painter, area);
+        });
+    addNamed(page->widget, page->name, design);
     page->widget->setFocusPolicy(Qt::StrongFocus);
     page->widget->installEventFilter(this);
     if (!page->scrollName.isEmpty()) {
@@ -125,7 +137,7 @@ void Form1::buildPages() {
       {{"Command7", 1}, {"Command8", 2}, {"Command9", 3}}};
   for (const auto& [name, mode] : returns) {
     auto* button = new QPushButton(QStringLiteral("&Return"), canvas_);
-    button->setFont(sansFont(8.25, false));
+    layout_.setFont(button, sansFont(8.25, false));
     const QString qname = QString::fromLatin1(name);
     buttons_[qname] = std::make_unique<WidgetButton>(button);
     addNamed(button, qname, twipsRect(13800, 9480, 1215, 495));
@@ -136,8 +148,20 @@ void Form1::buildPages() {
   // The title screen: the title picture lying on a backdrop that hides everything else.
   QWidget* backdrop = plainPanel(canvas_, kDarkBlue);
   addNamed(backdrop, QStringLiteral("Picture17"), twipsRect(-240, 0, 15787, 245745));
-  auto* title = new PictureWidget(
-      canvas_, kDarkBlue, [](QSize size, qreal ratio) { return titlePicture(size, ratio); });
+  // The density plot is the title's one part made of pixels, made once per resolution.
+  struct Density {
+    qreal resolution = 0;
+    QImage image;
+  };
+  auto density = std::make_shared<Density>();
+  auto* title = new PictureWidget(canvas_, kDarkBlue, titleDesignSize(),
+                                  [density](QPainter& painter, const QRectF&, qreal resolution) {
+                                    if (density->resolution != resolution) {
+                                      density->image = titleDensity(resolution);
+                                      density->resolution = resolution;
+                                    }
+                                    paintTitle(painter, density->image);
+                                  });
   addNamed(title, QStringLiteral("Picture5"), twipsRect(2160, 500, 11384, 9438));
   backdrop->setVisible(true);
   title->setVisible(true);
@@ -186,11 +210,15 @@ void Form1::showPage(int pageIndex) {
 }
 
 void Form1::clipPageToFrame(const Page& page) {
-  const QRect frame = twipsRect(kFrameLeft, 0, kFrameWidth, kFrameHeight);
+  const QRect frame = layout_.scaled(twipsRect(kFrameLeft, 0, kFrameWidth, kFrameHeight));
   page.widget->setMask(QRegion(frame.translated(-page.widget->pos()) & page.widget->rect()));
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == view_ && event->type() == QEvent::Resize && !chosenFactor_) {
+    applyScale(ScaledLayout::fitFactor(view_->size(), layoutSize()));
+    return QMainWindow::eventFilter(watched, event);
+  }
   const auto found = std::find_if(pages_.begin(), pages_.end(),
                                   [watched](const auto& page) { return page->widget == watched; });
   if (found == pages_.end() || (*found)->bar == nullptr) {
@@ -232,7 +260,9 @@ void Form1::setPageTopFromScroll(int pageIndex, int value) {
   const auto value16 =
       static_cast<std::int16_t>(std::clamp(value, page.bottomValue, page.designValue));
   page.topTwips = toSingle(static_cast<double>(value16) * page.factor);
-  page.widget->move(page.widget->x(), twipsToPixels(page.topTwips));
+  QRect design = layout_.designOf(page.widget);
+  design.moveTop(twipsToPixels(page.topTwips));
+  layout_.place(page.widget, design);
   clipPageToFrame(page);
 }
 

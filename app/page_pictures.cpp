@@ -171,7 +171,7 @@ constexpr QSizeF kTitleDesignSize(759, 629);
 constexpr QRectF kTitleDensityFrame(209.5, 212, 340, 310);
 
 // |ψ(x, y)|² of the box's state (nx, ny) = (3, 2), one colour per pixel of `image`.
-QImage titleDensity(QSize pixels) {
+QImage densityImage(QSize pixels) {
   constexpr int nx = 3;
   constexpr int ny = 2;
   QImage image(pixels, QImage::Format_RGB32);
@@ -190,22 +190,66 @@ QImage titleDensity(QSize pixels) {
 
 }  // namespace
 
+struct PageSheet::Document {
+  std::unique_ptr<PageDocument> text;
+};
+
+PageSheet::PageSheet(PageId page, QSize sheetSize, qreal resolution)
+    : document_(std::make_unique<Document>()), resolution_(resolution) {
+  document_->text = pageDocument(page, resolution);
+  scale_ = layOutOnSheet(*document_->text, page, sheetSize);
+  topMargin_ = pageSource(page).topMargin;
+}
+
+PageSheet::~PageSheet() = default;
+
+void PageSheet::paint(QPainter& painter, const QRectF& area) const {
+  if (scale_ <= 0)
+    return;
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.translate(kSideMargin, topMargin_);
+  painter.scale(scale_, scale_);
+  const QRectF inDocument((area.left() - kSideMargin) / scale_, (area.top() - topMargin_) / scale_,
+                          area.width() / scale_, area.height() / scale_);
+  document_->text->drawContents(&painter, inDocument);
+  painter.restore();
+}
+
 QImage pagePicture(PageId page, QSize logicalSize, qreal devicePixelRatio) {
   QImage image = whiteSheet(logicalSize, devicePixelRatio);
   if (image.isNull())
     return image;
-  const auto document = pageDocument(page, devicePixelRatio);
-  const qreal scale = layOutOnSheet(*document, page, logicalSize);
-  if (scale <= 0)
-    return image;
+  const PageSheet sheet(page, logicalSize, devicePixelRatio);
   QPainter painter(&image);
+  sheet.paint(painter, QRectF(QPointF(0, 0), QSizeF(logicalSize)));
+  return image;
+}
+
+QSize titleDesignSize() {
+  return kTitleDesignSize.toSize();
+}
+
+QImage titleDensity(qreal resolution) {
+  return densityImage((kTitleDensityFrame.size() * resolution).toSize().expandedTo({1, 1}));
+}
+
+void paintTitle(QPainter& painter, const QImage& density) {
+  painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
-  painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  painter.translate(kSideMargin, pageSource(page).topMargin);
-  painter.scale(scale, scale);
-  document->drawContents(&painter);
-  return image;
+  QLinearGradient ground(0, 0, 0, kTitleDesignSize.height());
+  ground.setColorAt(0, QColor(0, 0, 96));
+  ground.setColorAt(1, QColor(0, 0, 160));
+  painter.fillRect(QRectF(QPointF(0, 0), kTitleDesignSize), ground);
+  painter.drawImage(kTitleDensityFrame, density);
+  ensurePictureSources();
+  QSvgRenderer overlay(QStringLiteral(":/title.svg"));
+  if (overlay.isValid())
+    overlay.render(&painter, QRectF(QPointF(0, 0), kTitleDesignSize));
+  painter.restore();
 }
 
 QImage titlePicture(QSize logicalSize, qreal devicePixelRatio) {
@@ -213,21 +257,10 @@ QImage titlePicture(QSize logicalSize, qreal devicePixelRatio) {
   if (image.isNull())
     return image;
   QPainter painter(&image);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setRenderHint(QPainter::TextAntialiasing);
-  painter.scale(logicalSize.width() / kTitleDesignSize.width(),
-                logicalSize.height() / kTitleDesignSize.height());
-  QLinearGradient ground(0, 0, 0, kTitleDesignSize.height());
-  ground.setColorAt(0, QColor(0, 0, 96));
-  ground.setColorAt(1, QColor(0, 0, 160));
-  painter.fillRect(QRectF(QPointF(0, 0), kTitleDesignSize), ground);
-  const QRectF frame = painter.transform().mapRect(kTitleDensityFrame);
-  painter.drawImage(kTitleDensityFrame,
-                    titleDensity((frame.size() * devicePixelRatio).toSize().expandedTo({1, 1})));
-  ensurePictureSources();
-  QSvgRenderer overlay(QStringLiteral(":/title.svg"));
-  if (overlay.isValid())
-    overlay.render(&painter, QRectF(QPointF(0, 0), kTitleDesignSize));
+  const qreal sx = logicalSize.width() / kTitleDesignSize.width();
+  const qreal sy = logicalSize.height() / kTitleDesignSize.height();
+  painter.scale(sx, sy);
+  paintTitle(painter, titleDensity(std::max(sx, sy) * devicePixelRatio));
   return image;
 }
 

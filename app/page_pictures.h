@@ -1,20 +1,56 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
+#include <QRectF>
 #include <QSize>
 #include <QString>
+#include <memory>
 
 namespace quellor {
 
 // The four pages of the "&Help" menu.
 enum class PageId { InfiniteWalls, FiniteWall, TwoDimensional, Constants };
 
+// A page kept as its source, not as pixels: the text laid out once on a white sheet of
+// `sheetSize` pixels (the control's design size), drawn from there, part by part, at any
+// scale. Its figures are drawn `resolution` device pixels to a sheet pixel.
+class PageSheet {
+ public:
+  PageSheet(PageId page, QSize sheetSize, qreal resolution);
+  ~PageSheet();
+  PageSheet(const PageSheet&) = delete;
+  PageSheet& operator=(const PageSheet&) = delete;
+
+  qreal resolution() const { return resolution_; }
+  // Draws the text and figures that fall in `area` (sheet pixels) onto a painter that
+  // maps sheet pixels; the white ground is the caller's.
+  void paint(QPainter& painter, const QRectF& area) const;
+
+ private:
+  struct Document;
+  std::unique_ptr<Document> document_;
+  qreal resolution_;
+  qreal scale_ = 0;
+  qreal topMargin_ = 0;
+};
+
 // The page drawn on a white sheet of `logicalSize` pixels (the control's size), crisp at the
 // given pixel ratio: the image has logicalSize × devicePixelRatio pixels and carries that ratio.
 QImage pagePicture(PageId page, QSize logicalSize, qreal devicePixelRatio);
 
-// The title picture: the name "Quellor", a one-line description and a credits line over a
-// picture.
+// The title picture's design size in pixels.
+QSize titleDesignSize();
+
+// The density plot of the title picture, one colour per device pixel when drawn at
+// `resolution` device pixels per design pixel.
+QImage titleDensity(qreal resolution);
+
+// The title picture, the name "Quellor", a one-line description and a credits line over the
+// density plot, drawn onto a painter that maps the design size.
+void paintTitle(QPainter& painter, const QImage& density);
+
+// The title picture on an image of `logicalSize` pixels at the given pixel ratio.
 QImage titlePicture(QSize logicalSize, qreal devicePixelRatio);
 
 // The page's text as a reader sees it, without markup.

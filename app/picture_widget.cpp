@@ -1,26 +1,32 @@
 #include "app/picture_widget.h"
 
 #include <QPaintEvent>
-#include <QPainter>
+#include <algorithm>
 
 namespace quellor {
 
-PictureWidget::PictureWidget(QWidget* parent, QColor background, Source source)
-    : QWidget(parent), background_(background), source_(std::move(source)) {
+PictureWidget::PictureWidget(QWidget* parent, QColor background, QSize designSize, Source source)
+    : QWidget(parent),
+      background_(background),
+      designSize_(designSize.expandedTo({1, 1})),
+      source_(std::move(source)) {
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void PictureWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.fillRect(event->rect(), background_);
-  if (!source_) {
+  if (!source_ || width() <= 0 || height() <= 0) {
     return;
   }
-  const qreal ratio = devicePixelRatioF();
-  if (image_.isNull() || image_.devicePixelRatio() != ratio) {
-    image_ = source_(size(), ratio);
-  }
-  painter.drawImage(QPoint(0, 0), image_);
+  const qreal sx = width() / static_cast<qreal>(designSize_.width());
+  const qreal sy = height() / static_cast<qreal>(designSize_.height());
+  painter.setClipRect(event->rect());
+  painter.scale(sx, sy);
+  const QRectF exposed = event->rect();
+  const QRectF area(exposed.left() / sx, exposed.top() / sy, exposed.width() / sx,
+                    exposed.height() / sy);
+  source_(painter, area, std::max(sx, sy) * devicePixelRatioF());
 }
 
 }  // namespace quellor

@@ -1,27 +1,33 @@
 #pragma once
 
-#include <QImage>
+#include <QColor>
+#include <QPainter>
+#include <QRectF>
 #include <QWidget>
 #include <functional>
 
 namespace quellor {
 
-// A picture control: an image drawn at its natural size from the top-left corner on a
-// plain background. The image is made on first paint, at the screen's pixel ratio.
+// A picture control: a picture designed at `designSize` pixels, drawn from its source at the
+// control's size on a plain background, only where the control is exposed. No pixels are
+// kept between paints: a picture far larger than the window costs no more than its visible
+// part.
 class PictureWidget : public QWidget {
   Q_OBJECT
 
  public:
-  using Source = std::function<QImage(QSize logicalSize, qreal devicePixelRatio)>;
-  PictureWidget(QWidget* parent, QColor background, Source source = {});
+  // Draws the part `area` (design pixels) of the picture onto a painter that maps design
+  // pixels; `resolution` is the device pixels per design pixel it is shown at.
+  using Source = std::function<void(QPainter& painter, const QRectF& area, qreal resolution)>;
+  PictureWidget(QWidget* parent, QColor background, QSize designSize, Source source = {});
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
   QColor background_;
+  QSize designSize_;
   Source source_;
-  QImage image_;
 };
 
 }  // namespace quellor

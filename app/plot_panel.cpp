@@ -6,6 +6,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QToolTip>
+#include <algorithm>
 
 namespace quellor {
 
@@ -18,11 +19,21 @@ PlotPanel::PlotPanel(QWidget* parent, QSize pixelSize, PanelLook look)
   list_.setChangeHook([this] { update(); });
 }
 
+// Labels are laid out over the whole drawing: a new one may make an earlier one give way,
+// so pixels already painted no longer serve once one arrives.
+bool PlotPanel::newLabelsSince(std::size_t op) const {
+  const auto& ops = list_.ops();
+  return std::any_of(
+      ops.begin() + static_cast<std::ptrdiff_t>(std::min(op, ops.size())), ops.end(),
+      [](const PlotOp& o) { return o.kind == OpKind::Print && o.role != TextRole::Plain; });
+}
+
 void PlotPanel::bringCacheUpToDate() {
   const qreal ratio = devicePixelRatioF();
-  const QSize pixels(qRound(list_.widthPixels() * ratio), qRound(list_.heightPixels() * ratio));
+  const QSize pixels(qRound(width() * ratio), qRound(height() * ratio));
   const bool restart = cache_.size() != pixels || cache_.devicePixelRatio() != ratio ||
-                       paintedClears_ != list_.clearCount() || paintedOps_ > list_.ops().size();
+                       paintedClears_ != list_.clearCount() || paintedOps_ > list_.ops().size() ||
+                       newLabelsSince(paintedOps_);
   if (restart) {
     cache_ = QImage(pixels, QImage::Format_RGB32);
     cache_.setDevicePixelRatio(ratio);
@@ -33,7 +44,7 @@ void PlotPanel::bringCacheUpToDate() {
   list_.acknowledgeChanges();
   if (paintedOps_ < list_.ops().size()) {
     QPainter painter(&cache_);
-    paintDisplayList(painter, list_, look_, paintedOps_);
+    paintDisplayList(painter, list_, look_, paintedOps_, QSizeF(size()));
     paintedOps_ = list_.ops().size();
   }
 }
@@ -95,7 +106,10 @@ QString PlotPanel::hintAt(QPoint point) const {
 bool PlotPanel::event(QEvent* event) {
   if (event->type() == QEvent::ToolTip) {
     const auto* help = static_cast<QHelpEvent*>(event);
-    const QString text = hintAt(help->pos());
+    // The hints are in the drawing's own pixels; the panel may be shown larger.
+    const QPoint drawn(help->pos().x() * list_.widthPixels() / std::max(1, width()),
+                       help->pos().y() * list_.heightPixels() / std::max(1, height()));
+    const QString text = hintAt(drawn);
     if (text.isEmpty()) {
       QToolTip::hideText();
       event->ignore();

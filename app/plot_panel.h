@@ -8,8 +8,9 @@
 
 namespace quellor {
 
-// A drawing panel: owns its display list and paints it. Pixels already painted are
-// kept, so a repaint only replays what was recorded since, until the next clear.
+// A drawing panel: owns its display list and paints it at the panel's size (the list's
+// design size times the window's scale). Pixels already painted are kept, so a repaint
+// only replays what was recorded since, until the next clear or a change of size.
 //
 // Who triggers a repaint:
 //  - the display list, whenever its drawing changes (a clear or a new operation): the
@@ -29,7 +30,8 @@ class PlotPanel : public QWidget {
   const DisplayList& list() const { return list_; }
   const PanelLook& look() const { return look_; }
   QSize sizeHint() const override { return QSize(list_.widthPixels(), list_.heightPixels()); }
-  // The hint of the drawing at a point of the panel, empty where there is none.
+  // The hint of the drawing at a point in the drawing's own pixels (the panel's size at
+  // the designed scale), empty where there is none.
   QString hintAt(QPoint point) const;
 
  signals:
@@ -47,6 +49,7 @@ class PlotPanel : public QWidget {
 
  private:
   void bringCacheUpToDate();
+  bool newLabelsSince(std::size_t op) const;
 
   DisplayList list_;
   PanelLook look_;

@@ -85,9 +85,9 @@ void InfiniteWallsScreen::showLower(ScreenControls& ui) {
     hintLevel(levels, 3, 6, e, static_cast<int>(k), energy);
     rows.push_back({static_cast<int>(k), energy, probabilityBelow(k, L, a)});
     if (marked)
-      levels.printAt(6.5f, labelY, levelLabel(k));
+      levels.printAt(6.5f, labelY, levelLabel(k), TextRole::Marked);
     if (set.n <= 8)
-      levels.printAt(6.5f, labelY, levelLabel(k));
+      levels.printAt(6.5f, labelY, levelLabel(k), TextRole::Level);
   }
 
   const std::string words = infiniteWallsWords(set, a);

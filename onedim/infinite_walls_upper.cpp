@@ -30,9 +30,9 @@ void drawEnergyAxis(PlotSurface& panel, float top, double exactTop) {
   panel.line(2.35f, toSingle(0.92 * t), 2, toSingle(0.89 * t));
   panel.line(2.35f, toSingle(0.92 * t), 2.7f, toSingle(0.89 * t));
   panel.line(2.1f, 0, 2.6f, 0);
-  panel.printAt(0.5f, toSingle(0.02 * t), printNumber(0.0f));
+  panel.printAt(0.5f, toSingle(0.02 * t), printNumber(0.0f), TextRole::Tick);
   panel.line(2.25f, toSingle(0.84 * t), 2.45f, toSingle(0.84 * t));
-  panel.printAt(0, toSingle(0.855 * t), printRounded(0.84 * exactTop, 1));
+  panel.printAt(0, toSingle(0.855 * t), printRounded(0.84 * exactTop, 1), TextRole::Tick);
   panel.printAt(1.2f, toSingle(0.97 * t), " E /a.u. ");
 }
 
@@ -70,11 +70,11 @@ void InfiniteWallsScreen::showUpper(ScreenControls& ui) {
     rows.push_back({static_cast<int>(k), energy, std::nullopt});
     if (marked) {
       levels.line(2.25f, e, 2.45f, e);
-      levels.printAt(0, labelY, printRounded(energy, 2));
-      levels.printAt(7.5f, labelY, levelLabel(k));
+      levels.printAt(0, labelY, printRounded(energy, 2), TextRole::Marked);
+      levels.printAt(7.5f, labelY, levelLabel(k), TextRole::Marked);
     }
     if (set.n <= 8)
-      levels.printAt(7.5f, labelY, levelLabel(k));
+      levels.printAt(7.5f, labelY, levelLabel(k), TextRole::Level);
   }
 
   const std::string words = infiniteWallsWords(set, std::nullopt);

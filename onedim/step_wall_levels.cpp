@@ -26,12 +26,12 @@ void drawUpperLevelDiagram(PlotSurface& panel, const BoundLevels& levels, int n,
   const double u = U;
   panel.line(2.5f, 0, 2.5f, toSingle(1.1 * u), kBlack);
   panel.line(2.3f, 0, 2.7f, 0, kBlack);
-  panel.printAt(0.4f, toSingle(0.02 * u), printNumber(0.0f));
+  panel.printAt(0.4f, toSingle(0.02 * u), printNumber(0.0f), TextRole::Tick);
   panel.line(2.5f, toSingle(1.1 * u), 2.15f, toSingle(1.07 * u), kBlack);
   panel.line(2.5f, toSingle(1.1 * u), 2.85f, toSingle(1.07 * u), kBlack);
   panel.printAt(1.6f, toSingle(1.15 * u), "E /a.u.");
   panel.line(2.4f, U, 2.6f, U, kBlack);
-  panel.printAt(0.2f, toSingle(1.02 * u), printNumber(U));
+  panel.printAt(0.2f, toSingle(1.02 * u), printNumber(U), TextRole::Tick);
   drawStepWallLevels(panel, levels, n, U, true);
 }
 
@@ -46,9 +46,10 @@ void drawStepWallLevels(PlotSurface& panel, const BoundLevels& levels, int n, fl
     hintLevel(panel, 4, 7, E, i, energy);
     if (i == n && markChosen) {
       panel.line(2.4f, E, 2.6f, E, kBlack);
-      panel.printAt(0.2f, labelY, printRounded(energy, 2));
+      panel.printAt(0.2f, labelY, printRounded(energy, 2), TextRole::Marked);
     }
-    panel.printAt(7.5f, labelY, levelLabel(static_cast<float>(i)));
+    panel.printAt(7.5f, labelY, levelLabel(static_cast<float>(i)),
+                  i == n ? TextRole::Marked : TextRole::Level);
   }
 }
 

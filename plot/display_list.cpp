@@ -111,6 +111,7 @@ void DisplayList::setCurrentY(float y) {
 void DisplayList::print(std::string_view text) {
   PlotOp op;
   op.kind = OpKind::Print;
+  op.role = role_;
   op.x1 = currentX_;
   op.y1 = currentY_;
   op.text = static_cast<std::uint32_t>(texts_.size());

@@ -20,6 +20,7 @@ struct PlotOp {
   std::uint8_t width = 1;
   bool box = false;
   LineStyle style = LineStyle::Solid;
+  TextRole role = TextRole::Plain;  // Print only
   float x1 = 0;
   float y1 = 0;
   float x2 = 0;
@@ -47,6 +48,7 @@ class DisplayList final : public PlotSurface {
   void print(std::string_view text) override;
   void setDrawWidth(int pixels) override;
   void setDrawStyle(LineStyle style) override { style_ = style; }
+  void setTextRole(TextRole role) override { role_ = role; }
   void refresh() override;
   void describe(std::string fileStem, std::string description, ValueTable values) override;
   void hint(PointF from, PointF to, std::string_view text, float marginPixels) override;
@@ -92,6 +94,7 @@ class DisplayList final : public PlotSurface {
   float currentY_ = 0;
   int drawWidth_ = 1;
   LineStyle style_ = LineStyle::Solid;
+  TextRole role_ = TextRole::Plain;
   std::uint64_t clears_ = 0;
   std::size_t dropped_ = 0;
   std::function<void()> refreshHook_;

@@ -23,6 +23,20 @@ void colorField(std::string& out, const PlotOp& op) {
   }
 }
 
+const char* textRoleName(TextRole role) {
+  switch (role) {
+    case TextRole::Plain:
+      return "plain";
+    case TextRole::Tick:
+      return "tick";
+    case TextRole::Level:
+      return "level";
+    case TextRole::Marked:
+      return "marked";
+  }
+  return "plain";
+}
+
 }  // namespace
 
 std::string displayListJson(std::string_view panelName, const DisplayList& list) {
@@ -68,6 +82,11 @@ std::string displayListJson(std::string_view panelName, const DisplayList& list)
         field(out, "y", op.y1);
         out += ",\"text\":";
         appendJsonString(out, list.textOf(op));
+        if (op.role != TextRole::Plain) {
+          out += ",\"role\":\"";
+          out += textRoleName(op.role);
+          out += '"';
+        }
         break;
     }
     out += "}";

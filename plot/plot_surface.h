@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -13,6 +14,16 @@ struct PointF {
 };
 
 enum class LineStyle { Solid, Dot };
+
+// What a printed text is to the reader. A painter draws plain texts where they were
+// designed; labels it may move back inside the panel or leave out, so that they never
+// overprint each other (plot/label_layout.h says which way).
+enum class TextRole : std::uint8_t {
+  Plain,   // a caption or a frame's text: drawn as designed
+  Tick,    // the value at a tick of an axis: gives way to every other text
+  Level,   // the label of an energy level: gives way to the marked level's labels
+  Marked,  // a label of the marked level (its value, its name): always drawn
+};
 
 // The operations every plot panel offers, in the panel's current user coordinates.
 // Coordinates are single precision, like the panels they stand for: a double handed
@@ -41,6 +52,8 @@ class PlotSurface {
   // Width in pixels (1 or 2) of later lines and points.
   virtual void setDrawWidth(int pixels) = 0;
   virtual void setDrawStyle(LineStyle style) = 0;
+  // The role of later printed texts.
+  virtual void setTextRole(TextRole role) = 0;
   // Show everything drawn so far now, not only when the current event ends.
   virtual void refresh() = 0;
   // What the drawing stands for (its parameters and the exact values behind it), kept
@@ -65,6 +78,12 @@ class PlotSurface {
     setCurrentX(x);
     setCurrentY(y);
     print(text);
+  }
+  // A label: printed like printAt, with its role; later texts are plain again.
+  void printAt(float x, float y, std::string_view text, TextRole role) {
+    setTextRole(role);
+    printAt(x, y, text);
+    setTextRole(TextRole::Plain);
   }
 };
 

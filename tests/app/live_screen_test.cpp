@@ -13,7 +13,6 @@
 #include "app/form1.h"
 #include "app/plot_panel.h"
 #include "app/screen_grab.h"
-#include "app/twips.h"
 #include "plot/qt_painter.h"
 
 namespace quellor {
@@ -45,15 +44,16 @@ class LiveWindow : public ::testing::Test {
 
   void press(const char* button) { QTest::mouseClick(control(button), Qt::LeftButton); }
 
-  // The panel's area on the screen equals its display list rendered for export, pixel for
-  // pixel, and holds a drawing.
+  // The panel's area on the screen equals its display list replayed at the panel's size,
+  // pixel for pixel, and holds a drawing.
   void expectPanelOnScreen(const char* name) {
     PlotPanel* panel = window.plotPanel(QString::fromLatin1(name));
     ASSERT_NE(panel, nullptr) << name;
     const QImage screen = grabFromScreen(*panel);
     ASSERT_FALSE(screen.isNull()) << name;
     const QImage exported =
-        renderDisplayList(panel->list(), panel->look()).convertToFormat(QImage::Format_RGB32);
+        renderDisplayList(panel->list(), panel->look(), panel->devicePixelRatioF(), panel->size())
+            .convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(screen.size(), exported.size()) << name;
     int differing = 0;
     int drawn = 0;
@@ -153,6 +153,59 @@ TEST_F(LiveWindow, ADrawingReachesTheScreenWithoutAnyoneAskingForARepaint) {
   expectPanelOnScreen("Picture1");
 }
 
+// Pieces of 8-connected pixels of `image` for which `ink` holds, within columns
+// [left, right).
+template <typename Ink>
+int pieces(const QImage& image, int left, int right, Ink ink) {
+  const int h = image.height();
+  std::vector<char> seen(static_cast<std::size_t>(image.width() * h), 0);
+  const auto index = [&](int x, int y) { return static_cast<std::size_t>(y * image.width() + x); };
+  int count = 0;
+  for (int x0 = left; x0 < right; ++x0) {
+    for (int y0 = 0; y0 < h; ++y0) {
+      if (seen[index(x0, y0)] || !ink(image.pixel(x0, y0))) {
+        continue;
+      }
+      ++count;
+      std::vector<QPoint> stack = {QPoint(x0, y0)};
+      seen[index(x0, y0)] = 1;
+      while (!stack.empty()) {
+        const QPoint at = stack.back();
+        stack.pop_back();
+        for (int dy = -1; dy <= 1; ++dy) {
+          for (int dx = -1; dx <= 1; ++dx) {
+            const int x = at.x() + dx;
+            const int y = at.y() + dy;
+            if (x >= left && x < right && y >= 0 && y < h && !seen[index(x, y)] &&
+                ink(image.pixel(x, y))) {
+              seen[index(x, y)] = 1;
+              stack.push_back(QPoint(x, y));
+            }
+          }
+        }
+      }
+    }
+  }
+  return count;
+}
+
+TEST_F(LiveWindow, TheSteepFlanksOfAHighLevelAreOneUnbrokenCurveOnTheScreen) {
+  choose("mnuinf");
+  typeInto("Text2", "20");
+  typeInto("Text4", "1");
+  typeInto("Text6", "1");
+  press("Command1");
+  PlotPanel* panel = window.plotPanel("Picture1");
+  const QImage screen = grabFromScreen(*panel);
+  ASSERT_FALSE(screen.isNull());
+  // Between the walls (x = 0 and x = L of the range -L/10 .. 1.1 L) every light-blue
+  // pixel belongs to the one curve.
+  const int wallLeft = screen.width() / 12 + 2;
+  const int wallRight = screen.width() * 11 / 12 - 2;
+  const auto blue = [](QRgb p) { return qBlue(p) > qRed(p) + 40 && qBlue(p) > qGreen(p) + 40; };
+  EXPECT_EQ(pieces(screen, wallLeft, wallRight, blue), 1);
+}
+
 TEST_F(LiveWindow, OpeningAScreenPutsTheFocusInItsFirstEntryAndEnterPressesShow) {
   const std::pair<const char*, const char*> firsts[] = {
       {"mnuinf", "Text2"}, {"mnufin", "Text2"}, {"mnubidimensional", "Text4"}};
@@ -250,14 +303,16 @@ TEST_F(LiveWindow, APageNeverShowsBelowItsFrameInATallWindow) {
   window.resize(1280, 1200);
   choose("mnufin");
   choose("mnufinitas");
-  QWidget* canvas = window.centralWidget();
-  const QImage screen = grabFromScreen(*canvas);
+  QWidget* area = window.centralWidget();
+  const QImage screen = grabFromScreen(*area);
   ASSERT_FALSE(screen.isNull());
   // Below the frame's bottom band the window keeps its dark-blue background.
-  const int frameBottom = twipsToPixels(9960 + 855);
-  ASSERT_GT(screen.height(), frameBottom + 20);
+  QWidget* band = control("Picture14");
+  const int frameBottom = band->mapTo(area, QPoint(0, band->height())).y();
+  const qreal ratio = screen.devicePixelRatio();
+  ASSERT_GT(screen.height(), (frameBottom + 20) * ratio);
   int white = 0;
-  for (int y = frameBottom + 1; y < screen.height(); ++y) {
+  for (int y = static_cast<int>((frameBottom + 1) * ratio); y < screen.height(); ++y) {
     for (int x = 0; x < screen.width(); ++x) {
       white += screen.pixel(x, y) == qRgb(255, 255, 255) ? 1 : 0;
     }

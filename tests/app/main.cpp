@@ -4,9 +4,12 @@
 #include <clocale>
 
 // The window tests need an application object; they run headless and in the C locale
-// whatever the environment says.
+// whatever the environment says. A configured offscreen platform (a screen of a given
+// size) is kept.
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (!qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QLatin1String("offscreen"))) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
   std::setlocale(LC_ALL, "C");
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);

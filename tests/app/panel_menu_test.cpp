@@ -170,7 +170,9 @@ TEST_F(PanelMenu, PrintGoesThroughThePrinterTheUserChose) {
 
 TEST_F(PanelMenu, TheWindowsMenuCopiesWhatTheScreenShows) {
   QApplication::clipboard()->clear();
-  QWidget* canvas = window.centralWidget();
+  // The window's own background, around the controls.
+  auto* canvas = window.findChild<QWidget*>(QStringLiteral("Form1"));
+  ASSERT_NE(canvas, nullptr);
   pickFromMenu(
       [&] {
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(990, 700),

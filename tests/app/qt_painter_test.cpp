@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "plot/palette.h"
 
 namespace quellor {
@@ -62,7 +65,9 @@ TEST(QtPainter, ALineToAFarPointKeepsItsDirection) {
   const QImage a = renderDisplayList(near, look());
   const QImage b = renderDisplayList(far, look());
   EXPECT_EQ(a, b);
-  EXPECT_EQ(countColor(b, Qt::black), 100);
+  for (int i = 0; i < 100; ++i) {
+    EXPECT_LT(qGray(b.pixel(i, i)), 160) << "pixel " << i << " of the diagonal";
+  }
 }
 
 TEST(QtPainter, DrawsRepeatedSamplesOfDifferentColoursAndWidths) {
@@ -94,6 +99,148 @@ TEST(QtPainter, PrintsInTheForeColourBelowTheCurrentPosition) {
   }
   EXPECT_FALSE(above);
   EXPECT_TRUE(below);
+}
+
+}  // namespace
+}  // namespace quellor
+
+namespace quellor {
+namespace {
+
+bool isBack(QRgb pixel) {
+  return QColor(pixel) == kBack;
+}
+
+// Rows of a column whose pixel is exactly `color`.
+int fullRows(const QImage& image, int x, QColor color) {
+  int rows = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    rows += image.pixelColor(x, y) == color ? 1 : 0;
+  }
+  return rows;
+}
+
+// The ink of an image (every pixel not of the background) in 8-connected pieces.
+int inkPieces(const QImage& image) {
+  const int w = image.width();
+  const int h = image.height();
+  std::vector<char> seen(static_cast<std::size_t>(w * h), 0);
+  int pieces = 0;
+  for (int start = 0; start < w * h; ++start) {
+    if (seen[static_cast<std::size_t>(start)] || isBack(image.pixel(start % w, start / w))) {
+      continue;
+    }
+    ++pieces;
+    std::vector<int> stack = {start};
+    seen[static_cast<std::size_t>(start)] = 1;
+    while (!stack.empty()) {
+      const int at = stack.back();
+      stack.pop_back();
+      for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+          const int x = at % w + dx;
+          const int y = at / w + dy;
+          const int next = y * w + x;
+          if (x >= 0 && y >= 0 && x < w && y < h && !seen[static_cast<std::size_t>(next)] &&
+              !isBack(image.pixel(x, y))) {
+            seen[static_cast<std::size_t>(next)] = 1;
+            stack.push_back(next);
+          }
+        }
+      }
+    }
+  }
+  return pieces;
+}
+
+// The steep flanks of ψ for n = 20 (samples 0.0003 apart over a box of length 1): drawn
+// as one unbroken stroke through the samples at every scale, where dots per sample would
+// leave gaps as wide as the flank is steep.
+TEST(QtPainter, ACurveIsOneUnbrokenStrokeThroughItsSamples) {
+  DisplayList list(369, 225);
+  list.setScale(-0.1f, 1.84f, 1.1f, -1.84f);
+  for (float x = 0; x <= 1; x += 0.0003f) {
+    list.point(x, static_cast<float>(std::sqrt(2.0) * std::sin(20 * 3.14159265358979 * x)),
+               kLightBlue);
+  }
+  for (const QSize size : {QSize(369, 225), QSize(738, 450), QSize(517, 315)}) {
+    const QImage image = renderDisplayList(list, look(), 1.0, size);
+    EXPECT_EQ(inkPieces(image), 1) << size.width();
+  }
+}
+
+TEST(QtPainter, LineWidthsGrowWithTheScaleAndOnePixelStaysOneDevicePixel) {
+  DisplayList list(100, 50);
+  list.line(10, 20, 90, 20, kLightRed);
+  list.setDrawWidth(2);
+  list.line(10, 30, 90, 30, kLightBlue);
+  struct Case {
+    QSize size;
+    qreal ratio;
+    int red;   // device rows of the one-pixel line
+    int blue;  // and of the two-pixel one
+  };
+  const Case cases[] = {
+      {{100, 50}, 1, 1, 2}, {{200, 100}, 1, 2, 4}, {{300, 150}, 1, 3, 6},
+      {{100, 50}, 2, 2, 4}, {{150, 75}, 2, 3, 6},
+  };
+  for (const Case& c : cases) {
+    const QImage image = renderDisplayList(list, look(), c.ratio, c.size);
+    const int middle = image.width() / 2;
+    EXPECT_EQ(fullRows(image, middle, QColor(255, 0, 0)), c.red)
+        << c.size.width() << "@" << c.ratio;
+    EXPECT_EQ(fullRows(image, middle, QColor(0, 0, 255)), c.blue)
+        << c.size.width() << "@" << c.ratio;
+  }
+}
+
+// The height of the ink of a text drawn at a given scale.
+int inkHeight(const QImage& image) {
+  int top = image.height();
+  int bottom = -1;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (!isBack(image.pixel(x, y))) {
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+    }
+  }
+  return bottom - top + 1;
+}
+
+TEST(QtPainter, TheFontGrowsWithTheScale) {
+  DisplayList list(100, 40);
+  list.printAt(5, 5, "E 1973.92");
+  PanelLook panel = look();
+  panel.font.setPointSizeF(7.5);
+  const int design = inkHeight(renderDisplayList(list, panel));
+  EXPECT_GE(design, 7);
+  for (const int factor : {2, 3}) {
+    const int scaled = inkHeight(renderDisplayList(list, panel, 1.0, QSize(100, 40) * factor));
+    EXPECT_NEAR(scaled, design * factor, factor) << factor;
+  }
+  EXPECT_NEAR(inkHeight(renderDisplayList(list, panel, 2.0)), design * 2, 2);
+}
+
+TEST(QtPainter, SlopingLinesAreSmoothAndLinesAlongThePixelsCrisp) {
+  DisplayList list(100, 100);
+  list.line(10, 10, 90, 37, kBlack);
+  list.line(10, 60, 90, 60, kBlack);
+  list.line(50, 65, 50, 95, kBlack);
+  const QImage image = renderDisplayList(list, look());
+  const auto shades = [&](int top, int bottom) {
+    int between = 0;
+    for (int y = top; y < bottom; ++y) {
+      for (int x = 0; x < 100; ++x) {
+        const QRgb p = image.pixel(x, y);
+        between += !isBack(p) && QColor(p) != Qt::black ? 1 : 0;
+      }
+    }
+    return between;
+  };
+  EXPECT_GT(shades(0, 50), 40) << "the sloping line has no anti-aliased edge";
+  EXPECT_EQ(shades(50, 100), 0) << "a line along a pixel row or column is blurred";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -22,9 +23,12 @@
 #include <csignal>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "app/form1.h"
+#include "app/plot_panel.h"
+#include "plot/qt_painter.h"
 
 namespace quellor {
 namespace {
@@ -56,24 +60,54 @@ QImage screenNow() {
       QImage::Format_RGB32);
 }
 
-// Panel pictures drawn by the program's export for a script: what the panels must show.
-std::map<QString, QImage> exportedPanels(const QString& script, const QStringList& panels) {
-  QTemporaryDir dir;
-  QString text = script;
-  for (const QString& panel : panels) {
-    text += QStringLiteral("save %1 %2/%1.png\n").arg(panel, dir.path());
+// A twin of the program's window in this process, never put on the screen, at a given
+// client size: where the real window puts its menus and controls, and what its panels
+// must show when driven by the same steps.
+class Twin {
+ public:
+  explicit Twin(QSize client) {
+    form.setAttribute(Qt::WA_DontShowOnScreen);
+    form.resize(client);
+    form.show();
+    QCoreApplication::processEvents();
   }
-  QFile file(dir.filePath("script.txt"));
-  EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(text.toUtf8());
-  file.close();
-  run(QStringLiteral(QUELLOR_EXE), {QStringLiteral("--script"), file.fileName()});
-  std::map<QString, QImage> pictures;
-  for (const QString& panel : panels) {
-    pictures[panel] = QImage(dir.filePath(panel + ".png")).convertToFormat(QImage::Format_RGB32);
+
+  // Runs the menu, type and click lines of a script of the program's script mode.
+  void run(const QString& script) {
+    for (const QString& line : script.split('\n', Qt::SkipEmptyParts)) {
+      const QString verb = line.section(' ', 0, 0);
+      const QString name = line.section(' ', 1, 1);
+      if (verb == "menu") {
+        form.menuItem(name)->trigger();
+      } else if (verb == "type") {
+        form.field(name.toStdString()).setText(line.section(' ', 2).toStdString());
+      } else if (verb == "click") {
+        qobject_cast<QAbstractButton*>(form.control(name))->click();
+      }
+    }
+    QCoreApplication::processEvents();
   }
-  return pictures;
-}
+
+  // The panels' drawings replayed at their size in the window, at the screen's ratio.
+  std::map<QString, QImage> panels(const QStringList& names) {
+    std::map<QString, QImage> pictures;
+    for (const QString& name : names) {
+      const PlotPanel* panel = form.plotPanel(name);
+      pictures[name] =
+          renderDisplayList(panel->list(), panel->look(), form.devicePixelRatioF(), panel->size())
+              .convertToFormat(QImage::Format_RGB32);
+    }
+    return pictures;
+  }
+
+  // A control's place in the window's client area below the menu bar.
+  QRect place(const char* name) const {
+    const QWidget* control = form.control(QString::fromLatin1(name));
+    return {control->mapTo(form.centralWidget(), QPoint(0, 0)), control->size()};
+  }
+
+  Form1 form;
+};
 
 class RealWindow : public ::testing::Test {
  protected:
@@ -113,19 +147,48 @@ class RealWindow : public ::testing::Test {
       QThread::msleep(100);
     }
     ASSERT_GT(canvasTop, origin.y()) << "the window never showed its client area";
-    reference.ensurePolished();
-    reference.menuBar()->ensurePolished();
-    reference.resize(1000, 760);
+    followWindowSize();
   }
+
+  // The real window's size, as the X server has it, in this process's logical pixels.
+  QSize windowSize() {
+    QSize size;
+    for (const QString& line : xdotool({"getwindowgeometry", "--shell", windowId}).split('\n')) {
+      if (line.startsWith("WIDTH=")) {
+        size.setWidth(line.mid(6).toInt());
+      } else if (line.startsWith("HEIGHT=")) {
+        size.setHeight(line.mid(7).toInt());
+      }
+    }
+    return (QSizeF(size) / ratio()).toSize();
+  }
+
+  // Resizes the real window as a window manager would, and waits until it has laid out
+  // its content again.
+  void resizeWindow(QSize logical) {
+    const QSize device = (QSizeF(logical) * ratio()).toSize();
+    xdotool({"windowsize", "--sync", windowId, QString::number(device.width()),
+             QString::number(device.height())});
+    QThread::msleep(500);
+    followWindowSize();
+  }
+
+  // A twin at the real window's size tells where everything is.
+  void followWindowSize() {
+    twin = std::make_unique<Twin>(windowSize());
+    QCoreApplication::processEvents();
+  }
+
+  qreal ratio() const { return qApp->devicePixelRatio(); }
 
   void TearDown() override {
     program.kill();
     program.waitForFinished();
   }
 
-  // Clicks at a point given in the window's client coordinates.
+  // Clicks at a point given in the window's client coordinates below the menu bar.
   void clickAt(QPoint point) {
-    const QPoint at = point + QPoint(origin.x(), canvasTop);
+    const QPoint at = (QPointF(point) * ratio()).toPoint() + QPoint(origin.x(), canvasTop);
     xdotool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y())});
     xdotool({"click", "1"});
     QThread::msleep(150);
@@ -133,26 +196,29 @@ class RealWindow : public ::testing::Test {
 
   // Opens a menu of the bar and chooses an item, submenus included, all with the mouse.
   void chooseMenu(const char* barMenu, const std::vector<const char*>& path) {
+    Form1& reference = twin->form;
     QMenuBar* bar = reference.menuBar();
     QAction* top = reference.menuItem(QString::fromLatin1(barMenu));
     const QRect title = bar->actionGeometry(top);
     const int barHeight = canvasTop - origin.y();
-    QPoint mouse(origin.x() + title.center().x(), origin.y() + barHeight / 2);
+    QPoint mouse(origin.x() + static_cast<int>(title.center().x() * ratio()),
+                 origin.y() + barHeight / 2);
     xdotool({"mousemove", "--sync", QString::number(mouse.x()), QString::number(mouse.y())});
     xdotool({"click", "1"});
     QThread::msleep(250);
     QMenu* menu = top->menu();
-    QPoint menuOrigin(origin.x() + title.left(), canvasTop);
+    QPoint menuOrigin(origin.x() + static_cast<int>(title.left() * ratio()), canvasTop);
     for (std::size_t i = 0; i < path.size(); ++i) {
       QAction* item = reference.menuItem(QString::fromLatin1(path[i]));
       menu->ensurePolished();
       const QRect rect = menu->actionGeometry(item);
-      const QPoint at = menuOrigin + rect.center();
+      const QPoint at = menuOrigin + (QPointF(rect.center()) * ratio()).toPoint();
       xdotool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y())});
       QThread::msleep(150);
       if (item->menu() != nullptr) {
         // A submenu opens to the right of its item.
-        menuOrigin = menuOrigin + QPoint(menu->sizeHint().width(), rect.top());
+        menuOrigin =
+            menuOrigin + (QPointF(menu->sizeHint().width(), rect.top()) * ratio()).toPoint();
         xdotool({"click", "1"});
         QThread::msleep(250);
         menu = item->menu();
@@ -163,9 +229,7 @@ class RealWindow : public ::testing::Test {
     }
   }
 
-  QRect controlRect(const char* name) {
-    return reference.control(QString::fromLatin1(name))->geometry();
-  }
+  QRect controlRect(const char* name) { return twin->place(name); }
 
   void typeKeys(const QString& text) {
     xdotool({"type", "--delay", "30", text});
@@ -188,8 +252,10 @@ class RealWindow : public ::testing::Test {
       screen = screenNow();
       differing.clear();
       for (const auto& [name, picture] : expected) {
-        const QRect area =
-            controlRect(name.toLatin1().constData()).translated(origin.x(), canvasTop);
+        const QRect place = controlRect(name.toLatin1().constData());
+        const QRect area(
+            QPoint(origin.x(), canvasTop) + (QPointF(place.topLeft()) * ratio()).toPoint(),
+            picture.size());
         const QImage shown = screen.copy(area);
         int count = 0;
         for (int y = 0; y < picture.height(); ++y) {
@@ -215,7 +281,7 @@ class RealWindow : public ::testing::Test {
   QString windowId;
   QPoint origin;
   int canvasTop = 0;
-  Form1 reference;  // never shown: where the real window puts its menus and controls
+  std::unique_ptr<Twin> twin;
 };
 
 struct ScreenRun {
@@ -278,8 +344,12 @@ TEST_F(RealWindow, EachScreenShowsItsDrawingsAndAHelpPageKeepsTheKeys) {
   };
   for (const ScreenRun& screen : runs) {
     SCOPED_TRACE(screen.name);
-    const auto expected = exportedPanels(screen.upperScript + screen.lowerScript, screen.panels);
-    const auto expectedUpper = exportedPanels(screen.upperScript, screen.upperPanels);
+    Twin both(windowSize());
+    both.run(screen.upperScript + screen.lowerScript);
+    const auto expected = both.panels(screen.panels);
+    Twin upper(windowSize());
+    upper.run(screen.upperScript);
+    const auto expectedUpper = upper.panels(screen.upperPanels);
     chooseMenu("mnupoco", screen.menuPath);
     // The focus is in the first entry: a student just types.
     for (const QString& keys : screen.upperKeys) {
@@ -307,6 +377,69 @@ TEST_F(RealWindow, EachScreenShowsItsDrawingsAndAHelpPageKeepsTheKeys) {
   }
 }
 
+// The window filling a projector's screen, as when maximised, and at 1024 x 768: the
+// same pictures at every scale, also after Ctrl+Minus and Ctrl+0, and the help page's
+// scroll bar and Return button on the screen.
+TEST_F(RealWindow, ScalesToTheScreenAndByTheZoomKeys) {
+  const QString upperScript =
+      "menu mnufin\ntype Text2 20\ntype Text4 5\ntype Text6 100\ntype Text8 4\nclick Command3\n";
+  const QString lowerScript =
+      "type Text10 1\ntype Text12 1\ntype Text14 1\ntype Text16 4\nclick Command4\n";
+  const QStringList panels = {"Picture1", "Picture2", "Picture3", "Picture4"};
+  const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+  const std::pair<QSize, std::string> sizes[] = {{screen, "whole-screen"},
+                                                 {QSize(1024, 768), "1024x768"}};
+  for (const auto& [size, name] : sizes) {
+    SCOPED_TRACE(name);
+    resizeWindow(size.boundedTo(screen));
+    chooseMenu("mnupoco", {"mnuunidimensional", "mnufin"});
+    for (const char* keys : {"20", "5", "100", "4"}) {
+      typeKeys(QString::fromLatin1(keys));
+      pressKey("Tab");
+    }
+    clickAt(controlRect("Command3").center());
+    clickAt(controlRect("Text10").center());
+    for (const char* keys : {"1", "1", "1"}) {
+      typeKeys(QString::fromLatin1(keys));
+      pressKey("Tab");
+    }
+    typeKeys(QStringLiteral("4"));
+    pressKey("Return");
+    Twin fitted(windowSize());
+    fitted.run(upperScript + lowerScript);
+    expectPanels(fitted.panels(panels), name.c_str());
+
+    pressKey("ctrl+minus");
+    twin->form.zoomOut();
+    Twin smaller(windowSize());
+    smaller.run(upperScript + lowerScript);
+    smaller.form.zoomOut();
+    expectPanels(smaller.panels(panels), (name + "-smaller").c_str());
+
+    pressKey("ctrl+0");
+    twin->form.zoomToFit();
+    expectPanels(fitted.panels(panels), (name + "-fitted-again").c_str());
+
+    // The help page's bar and Return button lie inside the screen, and Return works.
+    chooseMenu("mnuajuda", {"mnufinitas"});
+    pressKey("End");
+    const QRect onScreen(QPoint(0, 0), screen * ratio());
+    for (const char* control : {"VScroll2", "Command8"}) {
+      const QRect place = controlRect(control);
+      const QRect shown(
+          QPoint(origin.x(), canvasTop) + (QPointF(place.topLeft()) * ratio()).toPoint(),
+          (QSizeF(place.size()) * ratio()).toSize());
+      EXPECT_TRUE(onScreen.contains(shown)) << control;
+    }
+    if (const QByteArray dir = qgetenv("QUELLOR_SCREENSHOT_DIR"); !dir.isEmpty()) {
+      screenNow().save(
+          QDir(QString::fromLocal8Bit(dir)).filePath(QString::fromStdString(name) + "-help.png"));
+    }
+    clickAt(controlRect("Command8").center());
+    expectPanels(fitted.panels(panels), (name + "-after-help").c_str());
+  }
+}
+
 }  // namespace
 }  // namespace quellor
 
@@ -324,7 +457,7 @@ bool startXvfb() {
   if (xvfb == 0) {
     close(fds[0]);
     const std::string fd = std::to_string(fds[1]);
-    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten",
+    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1920x1080x24", "-nolisten",
            "tcp", "-noreset", static_cast<char*>(nullptr));
     _exit(127);
   }
