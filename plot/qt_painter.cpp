@@ -235,19 +235,25 @@ class Replay {
     return {x - grow, y - grow, width, width};
   }
 
-  // Pixels from `top` to `bottom` in column x, for a stroke `width` pixels wide.
+  // Pixels from `top` to `bottom` in column x, for a stroke `width` pixels wide. Runs in
+  // one column join; one-pixel columns side by side join into one area (a shaded tail is
+  // one filled polygon in a vector file, not a box per pixel).
   void column(int x, int top, int bottom, const QColor& color, int width) {
-    if (pending_ == Pending::Column && x == columnX_ && width == columnWidth_ &&
-        color == columnColor_ && top <= columnBottom_ + 1 && bottom >= columnTop_ - 1) {
-      columnTop_ = std::min(columnTop_, top);
-      columnBottom_ = std::max(columnBottom_, bottom);
-      return;
+    if (pending_ == Pending::Column && width == columnWidth_ && color == columnColor_) {
+      Span& last = columns_.back();
+      if (x == last.x && top <= last.bottom + 1 && bottom >= last.top - 1) {
+        last.top = std::min(last.top, top);
+        last.bottom = std::max(last.bottom, bottom);
+        return;
+      }
+      if (width == 1 && x == last.x + 1 && top <= last.bottom + 1 && bottom >= last.top - 1) {
+        columns_.push_back({x, top, bottom});
+        return;
+      }
     }
     flush();
     pending_ = Pending::Column;
-    columnX_ = x;
-    columnTop_ = top;
-    columnBottom_ = bottom;
+    columns_.assign(1, {x, top, bottom});
     columnColor_ = color;
     columnWidth_ = width;
   }
@@ -309,13 +315,10 @@ class Replay {
     switch (pending_) {
       case Pending::None:
         break;
-      case Pending::Column: {
-        const int grow = (columnWidth_ - 1) / 2;
-        painter_.fillRect(QRect(columnX_ - grow, columnTop_ - grow, columnWidth_,
-                                columnBottom_ - columnTop_ + columnWidth_),
-                          columnColor_);
+      case Pending::Column:
+        drawColumns();
+        columns_.clear();
         break;
-      }
       case Pending::Lines:
         setPen(lineColor_, lineWidth_, lineDotted_ ? Qt::DotLine : Qt::SolidLine);
         painter_.drawLines(lines_);
@@ -331,6 +334,33 @@ class Replay {
 
  private:
   enum class Pending { None, Column, Lines, Curve };
+
+  // One column is a rectangle. Several, side by side, are one staircase polygon along
+  // their pixel edges, filled without anti-aliasing: the same pixels as the rectangles.
+  void drawColumns() {
+    if (columns_.size() == 1) {
+      const Span& only = columns_.front();
+      const int grow = (columnWidth_ - 1) / 2;
+      painter_.fillRect(QRect(only.x - grow, only.top - grow, columnWidth_,
+                              only.bottom - only.top + columnWidth_),
+                        columnColor_);
+      return;
+    }
+    QPolygon outline;
+    outline.reserve(static_cast<int>(4 * columns_.size()));
+    for (const Span& c : columns_) {
+      outline << QPoint(c.x, c.top) << QPoint(c.x + 1, c.top);
+    }
+    for (auto c = columns_.rbegin(); c != columns_.rend(); ++c) {
+      outline << QPoint(c->x + 1, c->bottom + 1) << QPoint(c->x, c->bottom + 1);
+    }
+    painter_.save();
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    painter_.setPen(Qt::NoPen);
+    painter_.setBrush(columnColor_);
+    painter_.drawPolygon(outline);
+    painter_.restore();
+  }
 
   // The pen is kept while it serves: a new one only when colour, width or style change.
   void setPen(const QColor& color, double width, Qt::PenStyle style) {
@@ -390,9 +420,12 @@ class Replay {
   double scale_;
   Pending pending_ = Pending::None;
 
-  int columnX_ = 0;
-  int columnTop_ = 0;
-  int columnBottom_ = 0;
+  struct Span {
+    int x;
+    int top;
+    int bottom;
+  };
+  std::vector<Span> columns_;
   int columnWidth_ = 1;
   QColor columnColor_;
 
@@ -426,6 +459,13 @@ void replayLine(Replay& replay, const PlotOp& op, QPointF from, QPointF to, cons
     const int bottom = std::max(a.y(), b.y());
     if (left == right && !dotted) {
       replay.column(left, top, bottom, color, width);
+      return;
+    }
+    if (right == left + 1 && width == 1 && !dotted) {
+      // Two pixels wide, its outline covers all its pixels: two columns, which join the
+      // columns of the boxes beside it.
+      replay.column(left, top, bottom, color, width);
+      replay.column(right, top, bottom, color, width);
       return;
     }
     const QPoint corners[4] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
