@@ -122,6 +122,12 @@ TEST(PanelExport, SvgAndPdfLookLikeThePngAndNameTheirParameters) {
       const QImage pdfImage = pdfRendered(pdf).copy(QRect(QPoint(0, 0), png.size()));
       EXPECT_LT(clearlyDifferent(softened(pdfImage), softened(png)), 0.01);
       EXPECT_TRUE(svg.contains("<title>")) << "the SVG has no title";
+      if (std::string_view(name) == "Picture1" || std::string_view(name) == "Picture2") {
+        // Vector art: the curve is a polyline and a shaded area one polygon, not a box per
+        // pixel (a plot panel once held hundreds of one-pixel rectangles).
+        EXPECT_TRUE(svg.contains("<polyline")) << "the curve is not a polyline";
+        EXPECT_LT(svg.count("<rect"), 150) << "boxes instead of vector shapes";
+      }
       EXPECT_TRUE(pdf.contains("/Title")) << "the PDF has no title";
     }
   }
