@@ -1,0 +1,161 @@
+// Labels never overprint: on every level panel, over a sweep of parameter sets up to the
+// deepest finite wall and the highest level, painted at the design size and scaled, no
+// two drawn texts overlap and no label runs off the panel.
+#include <gtest/gtest.h>
+
+#include <QRectF>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/form1.h"
+#include "app/plot_panel.h"
+#include "onedim/infinite_walls_screen.h"
+#include "onedim/step_wall_screen.h"
+#include "plot/memory_controls.h"
+#include "plot/qt_painter.h"
+#include "twodim/level_diagram.h"
+
+namespace quellor {
+namespace {
+
+// The look of a level panel in the window.
+PanelLook lookOf(const char* panel) {
+  static Form1 window;
+  return window.plotPanel(QString::fromLatin1(panel))->look();
+}
+
+// Painted sizes: the design size, the window filling 1920 x 1080 (factor 1.47), the
+// window on 1920 x 1080 at a pixel ratio of 2 (factor 0.72), and twice the design size.
+struct Scale {
+  double factor;
+  qreal ratio;
+};
+const Scale kScales[] = {{1, 1}, {1.4736, 1}, {0.7208, 2}, {2, 1}};
+
+// Checks one panel's texts as they are drawn at every scale; returns the number of
+// labels left out at the design size.
+int expectNoOverprint(const DisplayList& list, const PanelLook& look, const std::string& what) {
+  int leftOut = 0;
+  for (const Scale& scale : kScales) {
+    const QSizeF size(list.widthPixels() * scale.factor, list.heightPixels() * scale.factor);
+    const std::vector<PanelText> texts = panelTexts(list, look, size, scale.ratio);
+    const QRectF panel(QPointF(0, 0), size);
+    const std::string at = what + " at " + std::to_string(scale.factor) + "@" +
+                           std::to_string(static_cast<int>(scale.ratio));
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      const PanelText& a = texts[i];
+      if (a.role == TextRole::Marked && !a.shown) {
+        // Left out only as the repeat of the same text already drawn at the same place.
+        const bool repeat = std::any_of(texts.begin(), texts.end(), [&](const PanelText& t) {
+          return t.shown && t.text == a.text && t.box == a.box;
+        });
+        EXPECT_TRUE(repeat) << at << ": the marked level's " << a.text.toStdString()
+                            << " is left out";
+      }
+      if (!a.shown || a.box.isEmpty()) {
+        leftOut += scale.factor == 1 && !a.shown ? 1 : 0;
+        continue;
+      }
+      if (a.role != TextRole::Plain) {
+        EXPECT_TRUE(panel.adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(a.box))
+            << at << ": " << a.text.toStdString() << " runs off the panel";
+      }
+      for (std::size_t j = i + 1; j < texts.size(); ++j) {
+        const PanelText& b = texts[j];
+        if (!b.shown || b.box.isEmpty() ||
+            (a.role == TextRole::Plain && b.role == TextRole::Plain)) {
+          continue;  // captions are placed together by design (a title and its exponents)
+        }
+        // Boxes placed edge to edge may differ in the last bits of their coordinates.
+        EXPECT_FALSE(a.box.adjusted(1e-6, 1e-6, -1e-6, -1e-6).intersects(b.box))
+            << at << ": " << a.text.toStdString() << " and " << b.text.toStdString()
+            << " overprint";
+      }
+    }
+  }
+  return leftOut;
+}
+
+void typeSet(MemoryControls& ui, const std::vector<std::pair<const char*, std::string>>& entries) {
+  for (const auto& [name, text] : entries) {
+    ui.field(name).setText(text);
+  }
+}
+
+TEST(LevelLabels, InfiniteWallsUpToTheHighestLevel) {
+  const PanelLook upperLook = lookOf("Picture3");
+  const PanelLook lowerLook = lookOf("Picture4");
+  const std::vector<std::pair<std::string, std::string>> boxes = {
+      {"1", "1"}, {"20", "1"}, {"0.01", "0.01"}, {"2.35", "1000000"}};
+  std::vector<int> levels;
+  for (int n = 1; n <= 12; ++n) levels.push_back(n);
+  for (int n : {15, 20, 30, 50, 100, 200, 500, 999, 1000}) levels.push_back(n);
+  int leftOut = 0;
+  for (const auto& [L, m] : boxes) {
+    for (int n : levels) {
+      MemoryControls ui;
+      InfiniteWallsScreen screen;
+      typeSet(ui, {{"Text2", std::to_string(n)}, {"Text4", L}, {"Text6", m}});
+      screen.showUpper(ui);
+      const std::string upper = "n=" + std::to_string(n) + " L=" + L + " m=" + m;
+      leftOut += expectNoOverprint(ui.panel("Picture3"), upperLook, upper);
+      for (int lowerN : {1, 2, 5, 8, 9, 40, 1000}) {
+        typeSet(ui, {{"Text10", std::to_string(lowerN)},
+                     {"Text12", "1.5"},
+                     {"Text14", "0.7"},
+                     {"Text16", "0.3"}});
+        screen.showLower(ui);
+        expectNoOverprint(ui.panel("Picture4"), lowerLook,
+                          upper + " lower n=" + std::to_string(lowerN));
+      }
+    }
+  }
+  // Crowded diagrams were thinned out, not left alone.
+  EXPECT_GT(leftOut, 0);
+}
+
+TEST(LevelLabels, FiniteWallUpToTheDeepestWell) {
+  const PanelLook upperLook = lookOf("Picture3");
+  const PanelLook lowerLook = lookOf("Picture4");
+  int leftOut = 0;
+  for (const char* L : {"1", "2.5", "5"}) {
+    for (const char* m : {"0.1", "1", "10", "100"}) {
+      for (const char* U : {"0.1", "1", "4"}) {
+        for (const char* n : {"1", "2", "3", "10", "20", "45", "100"}) {
+          MemoryControls ui;
+          StepWallScreen screen;
+          typeSet(ui, {{"Text2", n}, {"Text4", L}, {"Text6", m}, {"Text8", U}});
+          screen.showUpper(ui);
+          const std::string what = std::string("n=") + n + " L=" + L + " m=" + m + " U=" + U;
+          leftOut += expectNoOverprint(ui.panel("Picture3"), upperLook, what);
+          // The deepest well below, on this scale.
+          typeSet(ui, {{"Text10", n}, {"Text12", "5"}, {"Text14", "100"}, {"Text16", U}});
+          screen.showLower(ui);
+          expectNoOverprint(ui.panel("Picture4"), lowerLook, what + " lower deepest");
+        }
+      }
+    }
+  }
+  EXPECT_GT(leftOut, 0);
+}
+
+TEST(LevelLabels, SquareBoxForEveryPairOfStates) {
+  const PanelLook look = lookOf("Picture8");
+  for (std::int16_t nx = 1; nx <= 7; ++nx) {
+    for (std::int16_t ny = 1; ny <= 7; ++ny) {
+      for (std::int16_t lx = 1; lx <= 7; ++lx) {
+        for (std::int16_t ly = 1; ly <= 7; ++ly) {
+          DisplayList list(339, 577);
+          drawLevelDiagram(list, {nx, ny}, BoxState{lx, ly});
+          expectNoOverprint(list, look,
+                            "(" + std::to_string(nx) + "," + std::to_string(ny) + ") and (" +
+                                std::to_string(lx) + "," + std::to_string(ly) + ")");
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quellor
