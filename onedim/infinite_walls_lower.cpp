@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Quellor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lower "Show" of the infinite-walls screen: the density of level n, the
 // probability P(x < A) of the interval [0, A] with its shading, and the lower levels on
 // the energy scale of the upper set.

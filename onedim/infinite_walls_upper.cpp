@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Quellor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The upper "Show" of the infinite-walls screen: the wavefunction of level n between the
 // walls at 0 and L, and the levels 1 to n + 1 on the energy axis.
 #include <cmath>

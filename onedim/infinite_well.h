@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Quellor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A particle of mass m between infinite walls at x = 0 and x = L, in atomic units

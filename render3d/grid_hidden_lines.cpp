@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Quellor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing half of ObjGrid3D: the wire mesh with hidden lines removed by a floating
 // horizon. For every panel column, lo holds the smallest and hi the largest y drawn so
 // far; segments are taken from the front corner backwards, so nearer parts are drawn

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Quellor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian/Ubuntu packages a build needs, only those that are missing.
 #   install-deps.sh --program   what building and running the program needs
 #   install-deps.sh             that, and what the tests need: GoogleTest, Google Benchmark,

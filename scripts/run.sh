@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Quellor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Quellor and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Quellor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Regenerates the screenshots in docs/screenshots: each model screen after a typical pair of
 # presses, the title screen, and each help page at its top and scrolled to its end, all drawn
 # by the program itself through its script mode, without a display.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Quellor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Quellor and runs every test: the Release build with GCC, its Debian package
 # installed into a scratch root and checked, the same suite under AddressSanitizer and
 # UndefinedBehaviorSanitizer (a Debug build), the Qt-free core built with clang, and a
@@ -7,6 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh --with-display
 export QT_QPA_PLATFORM=offscreen LC_ALL=C LANG=C
+bash scripts/spdx.sh --check
 jobs=2
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DQUELLOR_WERROR=ON \

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: The Quellor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the SVG figures of the help pages (the curves are sampled here, so that they are
 exact solutions of the equations the pages explain). Run it from anywhere after editing;
 the SVG files it writes are plain text and may also be edited by hand."""

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Quellor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for the program's cold start: a bare Qt window of the same size with a
 // menu bar, shown and painted once, as the script mode does before its first command.
 #include <QApplication>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Quellor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Labels never overprint: on every level panel, over a sweep of parameter sets up to the
 // deepest finite wall and the highest level, painted at the design size and scaled, no
 // two drawn texts overlap and no label runs off the panel.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Quellor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a person sees in the live window: every test here reads the window's pixels from
 // the screen (its backing store), after real key and mouse events, never a fresh render.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Quellor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Vector export of the panels: the SVG and PDF files replay the display list and look like
 // the PNG; they carry the parameters they were drawn from.
 #include "app/panel_export.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Quellor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menus of the panels and of the window, used as a person uses them: right button or
 // keyboard, and what they leave on the clipboard and on the disk.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Quellor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole window scales: what a person sees at several window sizes, read from the
 // screen. The same tests run at a device pixel ratio of 2 (QT_SCALE_FACTOR=2).
 #include <gtest/gtest.h>

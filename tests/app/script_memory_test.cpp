@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Quellor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The script mode processes the events the window would after each command; before,
 // every screen switch left about 3 KB of deferred repaints behind, for good.
 #include <fcntl.h>

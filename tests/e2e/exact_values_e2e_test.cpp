@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Quellor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The numbers and levels the window shows for sets where they once were wrong, through the
 // script mode. Expected texts are exact solutions computed apart (40-digit arithmetic)
 // and rounded as the panels show them.

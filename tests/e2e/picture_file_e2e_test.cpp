@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Quellor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving pictures through the script mode: a save that fails keeps the old file, and
 // nothing that is not a regular file is ever replaced.
 #include <gtest/gtest.h>

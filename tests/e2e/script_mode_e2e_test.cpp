@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Quellor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The script language and the script mode's honesty about what it could not do:
 // lost output, unreadable scripts, repeated arguments.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Quellor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Copy values" through the script mode: the numbers behind each drawing, checked against
 // exact solutions written apart from the program.
 #include <gtest/gtest.h>

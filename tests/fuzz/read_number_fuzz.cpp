@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Quellor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any text typed into an entry: reading it must give a finite number, and the
 // rounding and writing-back that the screens apply to it must hold up.
 #include <cmath>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Quellor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared by the fuzzers of the three screens' "Show" actions: any texts in a screen's
 // entries, then both "Show" buttons; nothing may crash or hang, no panel may be handed
 // a coordinate that is not finite, and no entry or echo box may show an infinity or a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Quellor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any texts in the infinite-walls screen's entries, then both "Show" buttons.
 #include "onedim/infinite_walls_screen.h"
 #include "show_actions.h"

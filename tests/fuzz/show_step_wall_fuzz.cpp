@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Quellor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any texts in the finite-wall screen's entries, then both "Show" buttons.
 #include "onedim/step_wall_screen.h"
 #include "show_actions.h"

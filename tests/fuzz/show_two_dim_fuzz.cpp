@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Quellor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any texts in the two-dimensional screen's entries, then both "Show" buttons.
 #include "render3d/surface_window.h"
 #include "show_actions.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Quellor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Exact solutions of the program's models, written apart from the program's own code for

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Quellor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the infinite-walls screen shows, set against the exact solution over the whole
 // range of its entries: the printed energy and tick, the heights of the levels in both
 // level panels, and the interval probability.

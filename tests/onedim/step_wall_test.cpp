@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Quellor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "onedim/step_wall.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Quellor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The display list of one whole render pass, compared with a stored copy, so that any
 // change in which lines the hidden-line drawing keeps shows up.
 //

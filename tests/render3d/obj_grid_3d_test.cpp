@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Quellor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "render3d/obj_grid_3d.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Quellor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program as a student meets it: the real executable in a real X window on a virtual
 // display, driven by the mouse and the keyboard through the X server (xdotool), and judged
 // by what the screen shows.
