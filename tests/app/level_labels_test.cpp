@@ -150,9 +150,17 @@ TEST(LevelLabels, SquareBoxForEveryPairOfStates) {
         for (std::int16_t ly = 1; ly <= 7; ++ly) {
           DisplayList list(339, 577);
           drawLevelDiagram(list, {nx, ny}, BoxState{lx, ly});
-          expectNoOverprint(list, look,
-                            "(" + std::to_string(nx) + "," + std::to_string(ny) + ") and (" +
-                                std::to_string(lx) + "," + std::to_string(ly) + ")");
+          // Appended piece by piece: GCC 12 at -O3 warns falsely of "x" + temporary.
+          std::string pair = "(";
+          pair += std::to_string(nx);
+          pair += ",";
+          pair += std::to_string(ny);
+          pair += ") and (";
+          pair += std::to_string(lx);
+          pair += ",";
+          pair += std::to_string(ly);
+          pair += ")";
+          expectNoOverprint(list, look, pair);
         }
       }
     }
