@@ -21,6 +21,7 @@
 
 #include "app/form1.h"
 #include "app/plot_panel.h"
+#include "app/shown_window.h"
 #include "onedim/exact_physics.h"
 #include "plot/qt_painter.h"
 
@@ -40,12 +41,8 @@ class RecordingPrompt final : public MessagePrompt {
 class PanelMenu : public ::testing::Test {
  protected:
   void SetUp() override {
-    window.resize(Form1::layoutSize() + QSize(0, window.menuBar()->sizeHint().height()));
     window.setPrompt(&prompt);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(showAtDesignSize(window));
     window.menuItem("mnufin")->trigger();
     for (const auto& [name, text] :
          {std::pair{"Text2", "3"}, {"Text4", "5"}, {"Text6", "1"}, {"Text8", "4"}}) {

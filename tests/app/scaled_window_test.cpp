@@ -18,6 +18,7 @@
 #include "app/form1.h"
 #include "app/plot_panel.h"
 #include "app/screen_grab.h"
+#include "app/shown_window.h"
 #include "app/twips.h"
 #include "plot/qt_painter.h"
 #include "plot/window_panels.h"
@@ -38,11 +39,7 @@ QRect scaledEdges(const QRect& r, double factor) {
 class ScaledWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    window.resize(Form1::layoutSize() + QSize(0, window.menuBar()->sizeHint().height()));
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(showAtDesignSize(window));
     QCoreApplication::processEvents();
     for (QWidget* control : window.controls()) {
       design[control] = control->geometry();
