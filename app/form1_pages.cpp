@@ -88,7 +88,8 @@ void Form1::buildPages() {
     const PageId id = d.id;
     const QRect design = twipsRect(d.left, d.top, d.width, d.height);
     // The page is drawn from its source, part by part as it comes into view; its text is
-    // laid out once, again only when the figures are needed at another resolution.
+    // laid out when it is shown, again only when the figures are needed at another
+    // resolution, and let go when it is hidden.
     auto sheet = std::make_shared<std::unique_ptr<PageSheet>>();
     page->widget = new PictureWidget(
         canvas_, Qt::white, design.size(),
@@ -97,7 +98,8 @@ void Form1::buildPages() {
             *sheet = std::make_unique<PageSheet>(id, size, resolution);
           }
           (*sheet)->paint(painter, area);
-        });
+        },
+        [sheet] { sheet->reset(); });
     addNamed(page->widget, page->name, design);
     page->widget->setFocusPolicy(Qt::StrongFocus);
     page->widget->installEventFilter(this);
@@ -156,14 +158,16 @@ void Form1::buildPages() {
     QImage image;
   };
   auto density = std::make_shared<Density>();
-  auto* title = new PictureWidget(canvas_, kDarkBlue, titleDesignSize(),
-                                  [density](QPainter& painter, const QRectF&, qreal resolution) {
-                                    if (density->resolution != resolution) {
-                                      density->image = titleDensity(resolution);
-                                      density->resolution = resolution;
-                                    }
-                                    paintTitle(painter, density->image);
-                                  });
+  auto* title = new PictureWidget(
+      canvas_, kDarkBlue, titleDesignSize(),
+      [density](QPainter& painter, const QRectF&, qreal resolution) {
+        if (density->resolution != resolution) {
+          density->image = titleDensity(resolution);
+          density->resolution = resolution;
+        }
+        paintTitle(painter, density->image);
+      },
+      [density] { *density = Density(); });
   addNamed(title, QStringLiteral("Picture5"), twipsRect(2160, 500, 11384, 9438));
   backdrop->setVisible(true);
   title->setVisible(true);

@@ -2,16 +2,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/picture_widget.h"
 
+#include <QHideEvent>
 #include <QPaintEvent>
 #include <algorithm>
 
 namespace quellor {
 
-PictureWidget::PictureWidget(QWidget* parent, QColor background, QSize designSize, Source source)
+PictureWidget::PictureWidget(QWidget* parent, QColor background, QSize designSize, Source source,
+                             Release release)
     : QWidget(parent),
       background_(background),
       designSize_(designSize.expandedTo({1, 1})),
-      source_(std::move(source)) {
+      source_(std::move(source)),
+      release_(std::move(release)) {
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -29,6 +32,13 @@ void PictureWidget::paintEvent(QPaintEvent* event) {
   const QRectF area(exposed.left() / sx, exposed.top() / sy, exposed.width() / sx,
                     exposed.height() / sy);
   source_(painter, area, std::max(sx, sy) * devicePixelRatioF());
+}
+
+void PictureWidget::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  if (release_) {
+    release_();
+  }
 }
 
 }  // namespace quellor

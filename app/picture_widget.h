@@ -21,15 +21,21 @@ class PictureWidget : public QWidget {
   // Draws the part `area` (design pixels) of the picture onto a painter that maps design
   // pixels; `resolution` is the device pixels per design pixel it is shown at.
   using Source = std::function<void(QPainter& painter, const QRectF& area, qreal resolution)>;
-  PictureWidget(QWidget* parent, QColor background, QSize designSize, Source source = {});
+  // Told when the control is hidden: whatever the source keeps to draw faster (a laid-out
+  // page, a picture's pixels) can go until it is shown again.
+  using Release = std::function<void()>;
+  PictureWidget(QWidget* parent, QColor background, QSize designSize, Source source = {},
+                Release release = {});
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
   QColor background_;
   QSize designSize_;
   Source source_;
+  Release release_;
 };
 
 }  // namespace quellor

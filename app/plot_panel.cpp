@@ -4,6 +4,7 @@
 
 #include <QContextMenuEvent>
 #include <QHelpEvent>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -91,6 +92,14 @@ void PlotPanel::focusInEvent(QFocusEvent* event) {
 void PlotPanel::focusOutEvent(QFocusEvent* event) {
   QWidget::focusOutEvent(event);
   update();
+}
+
+// The panels of the other screens are hidden most of the time: their pixels would only hold
+// memory, and the list draws them again in a few milliseconds.
+void PlotPanel::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  cache_ = QImage();
+  paintedOps_ = 0;
 }
 
 QString PlotPanel::hintAt(QPoint point) const {

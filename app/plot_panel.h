@@ -11,8 +11,10 @@
 namespace quellor {
 
 // A drawing panel: owns its display list and paints it at the panel's size (the list's
-// design size times the window's scale). Pixels already painted are kept, so a repaint
-// only replays what was recorded since, until the next clear or a change of size.
+// design size times the window's scale). While the panel is shown, pixels already painted
+// are kept, so a repaint only replays what was recorded since, until the next clear or a
+// change of size; a hidden panel lets its pixels go and is painted afresh from its list
+// when it is shown again.
 //
 // Who triggers a repaint:
 //  - the display list, whenever its drawing changes (a clear or a new operation): the
@@ -48,6 +50,7 @@ class PlotPanel : public QWidget {
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   bool event(QEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
   void bringCacheUpToDate();

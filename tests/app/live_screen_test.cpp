@@ -15,6 +15,7 @@
 #include "app/form1.h"
 #include "app/plot_panel.h"
 #include "app/screen_grab.h"
+#include "app/shown_window.h"
 #include "plot/qt_painter.h"
 
 namespace quellor {
@@ -23,13 +24,7 @@ namespace {
 // A shown, active window at its designed size, as a user gets it.
 class LiveWindow : public ::testing::Test {
  protected:
-  void SetUp() override {
-    window.resize(Form1::layoutSize() + QSize(0, window.menuBar()->sizeHint().height()));
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-  }
+  void SetUp() override { ASSERT_TRUE(showAtDesignSize(window)); }
 
   QWidget* control(const char* name) { return window.control(QString::fromLatin1(name)); }
   QLineEdit* entry(const char* name) { return qobject_cast<QLineEdit*>(control(name)); }
@@ -153,6 +148,27 @@ TEST_F(LiveWindow, ADrawingReachesTheScreenWithoutAnyoneAskingForARepaint) {
   panel->list().line(0, 0, 10, 10, 12);
   panel->list().line(0, 10, 10, 0, 9);
   expectPanelOnScreen("Picture1");
+}
+
+TEST_F(LiveWindow, ADrawingMadeWhileHiddenIsOnTheScreenWhenShownAgain) {
+  // A hidden window's panels let their pixels go (as when the window manager unmaps a
+  // minimised window); shown again, they draw their whole list, including what was added
+  // meanwhile.
+  choose("mnuinf");
+  for (const auto& [name, text] : {std::pair{"Text2", "3"}, {"Text4", "1"}, {"Text6", "1"}}) {
+    typeInto(name, QString::fromLatin1(text));
+  }
+  press("Command1");
+  expectPanelOnScreen("Picture1");
+  window.hide();
+  QCoreApplication::processEvents();
+  window.plotPanel("Picture1")->list().line(0, 0, 1, 1, 12);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QCoreApplication::processEvents();
+  expectPanelOnScreen("Picture1");
+  expectPanelOnScreen("Picture3");
 }
 
 // Pieces of 8-connected pixels of `image` for which `ink` holds, within columns
