@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFile>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -15,6 +16,7 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <vector>
 
 // The pictures' sources are compiled into the application library; a static library's
 // resources must be registered explicitly before the first use.
@@ -167,27 +169,84 @@ QRgb densityColour(double t) {
   return qRgb(255, 255, 210);
 }
 
-// The title picture is designed on a sheet of this size; the frame of title.svg encloses the
-// density plot.
+// The title picture is designed on a sheet of this size; a frame encloses the density plot.
 constexpr QSizeF kTitleDesignSize(759, 629);
 constexpr QRectF kTitleDensityFrame(209.5, 212, 340, 310);
 
-// |ψ(x, y)|² of the box's state (nx, ny) = (3, 2), one colour per pixel of `image`.
+// |ψ(x, y)|² of the box's state (nx, ny) = (3, 2), one colour per pixel of `image`. The
+// density is a product, so each factor is worked out once per column and once per row, and
+// the colour comes from a table fine enough that no neighbouring shades are told apart.
 QImage densityImage(QSize pixels) {
   constexpr int nx = 3;
   constexpr int ny = 2;
+  constexpr int kShades = 4096;
+  static const std::vector<QRgb> shades = [] {
+    std::vector<QRgb> table(kShades);
+    for (int i = 0; i < kShades; ++i)
+      table[static_cast<std::size_t>(i)] = densityColour(i / double(kShades - 1));
+    return table;
+  }();
+  auto squaredSines = [](int n, int count) {
+    std::vector<double> values(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+      const double s = std::sin(n * std::numbers::pi * (i + 0.5) / count);
+      values[static_cast<std::size_t>(i)] = s * s;
+    }
+    return values;
+  };
+  const std::vector<double> across = squaredSines(nx, pixels.width());
+  const std::vector<double> down = squaredSines(ny, pixels.height());
   QImage image(pixels, QImage::Format_RGB32);
   for (int row = 0; row < pixels.height(); ++row) {
-    const double y = (row + 0.5) / pixels.height();
-    const double sy = std::sin(ny * std::numbers::pi * y);
+    const double scale = down[static_cast<std::size_t>(row)] * (kShades - 1);
     auto* line = reinterpret_cast<QRgb*>(image.scanLine(row));
     for (int column = 0; column < pixels.width(); ++column) {
-      const double x = (column + 0.5) / pixels.width();
-      const double sx = std::sin(nx * std::numbers::pi * x);
-      line[column] = densityColour(sx * sx * sy * sy);
+      const auto shade =
+          static_cast<std::size_t>(across[static_cast<std::size_t>(column)] * scale + 0.5);
+      line[column] = shades[std::min<std::size_t>(shade, kShades - 1)];
     }
   }
   return image;
+}
+
+// One line of the title's words, centred on `centreX` with its baseline at `baseline`.
+void drawCentred(QPainter& painter, const QFont& font, const QColor& colour, qreal centreX,
+                 qreal baseline, const QString& text) {
+  painter.setFont(font);
+  painter.setPen(colour);
+  const qreal width = QFontMetricsF(font, painter.device()).horizontalAdvance(text);
+  painter.drawText(QPointF(centreX - width / 2, baseline), text);
+}
+
+QFont titleFont(const char* family, int pixels, bool bold = false, bool italic = false) {
+  QFont font(QString::fromLatin1(family));
+  font.setPixelSize(pixels);
+  font.setBold(bold);
+  font.setItalic(italic);
+  return font;
+}
+
+// The title's words, drawn as text by the font engine (glyphs cached, hinted) over the frame.
+void paintTitleWords(QPainter& painter) {
+  constexpr qreal centre = kTitleDesignSize.width() / 2;
+  QFont name = titleFont("DejaVu Sans", 96, true);
+  name.setLetterSpacing(QFont::AbsoluteSpacing, 4);
+  drawCentred(painter, name, Qt::white, centre, 122, QStringLiteral("Quellor"));
+  const QColor pale(0xff, 0xff, 0x80);
+  painter.setPen(QPen(pale, 2));
+  painter.drawLine(QPointF(170, 146), QPointF(589, 146));
+  drawCentred(painter, titleFont("DejaVu Sans", 21), pale, centre, 182,
+              QStringLiteral("A particle in a box: stationary states, energy levels, tunnelling"));
+  painter.setPen(QPen(QColor(0xff, 0xff, 0xc0), 3));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(kTitleDensityFrame);
+  drawCentred(
+      painter, titleFont("DejaVu Serif", 15, false, true), QColor(0xc8, 0xd8, 0xff), centre, 548,
+      QString::fromUtf8("|ψ(x, y)|² of the state nx = 3, ny = 2 of a box with infinite walls"));
+  drawCentred(
+      painter, titleFont("DejaVu Sans", 17), Qt::white, centre, 592,
+      QString::fromUtf8(
+          "Written and illustrated by the Quellor developers · free software for teaching"));
 }
 
 }  // namespace
@@ -247,10 +306,7 @@ void paintTitle(QPainter& painter, const QImage& density) {
   ground.setColorAt(1, QColor(0, 0, 160));
   painter.fillRect(QRectF(QPointF(0, 0), kTitleDesignSize), ground);
   painter.drawImage(kTitleDensityFrame, density);
-  ensurePictureSources();
-  QSvgRenderer overlay(QStringLiteral(":/title.svg"));
-  if (overlay.isValid())
-    overlay.render(&painter, QRectF(QPointF(0, 0), kTitleDesignSize));
+  paintTitleWords(painter);
   painter.restore();
 }
 
