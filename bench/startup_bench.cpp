@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QProcess>
@@ -35,26 +36,34 @@ void BM_BareWindowFirstPaint(benchmark::State& state) {
 }
 BENCHMARK(BM_BareWindowFirstPaint)->Unit(benchmark::kMillisecond);
 
-// Whole cold starts as processes, up to the first painted window: the program in
-// script mode with an empty script, and a bare Qt window doing the same.
-void coldStart(benchmark::State& state, const QString& program, const QStringList& arguments) {
+// Whole cold starts as processes, up to the first painted window: the program in script
+// mode with an empty script, and a bare Qt window doing the same, taken in turns so that
+// both meet the same machine.
+qint64 coldStartNanoseconds(const QString& program, const QStringList& arguments) {
+  QElapsedTimer clock;
+  clock.start();
+  QProcess process;
+  process.start(program, arguments);
+  process.waitForStarted();
+  process.closeWriteChannel();
+  process.waitForFinished();
+  return clock.nsecsElapsed();
+}
+
+void BM_ColdStart(benchmark::State& state) {
+  qint64 program = 0;
+  qint64 bare = 0;
   for (auto _ : state) {
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForStarted();
-    process.closeWriteChannel();
-    process.waitForFinished();
+    program += coldStartNanoseconds(QStringLiteral(QUELLOR_EXE),
+                                    {QStringLiteral("--script"), QStringLiteral("-")});
+    bare += coldStartNanoseconds(QStringLiteral(BARE_WINDOW_EXE), {});
   }
+  const auto runs = static_cast<double>(state.iterations());
+  state.counters["program_ms"] = static_cast<double>(program) / 1e6 / runs;
+  state.counters["bare_ms"] = static_cast<double>(bare) / 1e6 / runs;
+  state.counters["ratio"] =
+      bare > 0 ? static_cast<double>(program) / static_cast<double>(bare) : 0.0;
 }
-
-void BM_ProgramColdStart(benchmark::State& state) {
-  coldStart(state, QStringLiteral(QUELLOR_EXE), {QStringLiteral("--script"), QStringLiteral("-")});
-}
-BENCHMARK(BM_ProgramColdStart)->Unit(benchmark::kMillisecond)->Iterations(20);
-
-void BM_BareWindowColdStart(benchmark::State& state) {
-  coldStart(state, QStringLiteral(BARE_WINDOW_EXE), {});
-}
-BENCHMARK(BM_BareWindowColdStart)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_ColdStart)->Unit(benchmark::kMillisecond)->Iterations(40);
 
 }  // namespace
