@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryFile>
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -146,63 +147,74 @@ QWidget& content(quellor::Form1& window) {
   return *window.findChild<QWidget*>(QStringLiteral("Form1"));
 }
 
-void reportFrames(benchmark::State& state, std::chrono::steady_clock::duration spent) {
-  const double perPaint = std::chrono::duration<double, std::milli>(spent).count() /
-                          static_cast<double>(state.iterations());
-  state.counters["ms_per_paint"] = perPaint;
-  state.counters["of_60Hz_frame"] = perPaint / (1000.0 / 60.0);
-}
+// Time spent in what it is given to time, summed over a benchmark's iterations.
+class Stopwatch {
+ public:
+  template <typename Work>
+  void time(Work&& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    spent_ += std::chrono::steady_clock::now() - start;
+  }
+  double millisecondsEach(const benchmark::State& state) const {
+    return std::chrono::duration<double, std::milli>(spent_).count() /
+           static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+  }
 
-// A full repaint after a change of size: every panel replays its display list.
-void BM_ProjectorRepaintNewSize(benchmark::State& state) {
+ private:
+  std::chrono::steady_clock::duration spent_{};
+};
+
+// The yardstick: a bare window with a menu bar, the same size, with a plain content.
+struct BareWindow {
+  BareWindow() {
+    window.menuBar()->addMenu(QStringLiteral("&Type of box"));
+    plain->setAutoFillBackground(true);
+    window.setCentralWidget(plain);
+    window.resize(kProjector);
+    window.show();
+    QCoreApplication::processEvents();
+  }
+  QMainWindow window;
+  QWidget* plain = new QWidget;
+};
+
+// A full repaint of the window's content, taken in turns with one of the bare window's;
+// `between` runs untimed before each of the program's repaints.
+template <typename Between>
+void projectorRepaints(benchmark::State& state, Between&& between) {
   quellor::Form1 window;
   showDeepWell(window);
-  bool shrunk = false;
-  std::chrono::steady_clock::duration spent{};
+  BareWindow bare;
+  Stopwatch program;
+  Stopwatch yardstick;
   for (auto _ : state) {
+    between(window);
+    program.time([&] { content(window).repaint(); });
+    yardstick.time([&] { bare.plain->repaint(); });
+  }
+  const double each = program.millisecondsEach(state);
+  const double bareEach = yardstick.millisecondsEach(state);
+  state.counters["program_ms"] = each;
+  state.counters["bare_ms"] = bareEach;
+  state.counters["ratio"] = bareEach > 0 ? each / bareEach : 0.0;
+  state.counters["of_60Hz_frame"] = each / (1000.0 / 60.0);
+}
+
+// After a change of size: every panel replays its display list.
+void BM_ProjectorRepaintNewSize(benchmark::State& state) {
+  bool shrunk = false;
+  projectorRepaints(state, [&](quellor::Form1& window) {
     shrunk = !shrunk;
     window.resize(shrunk ? kProjectorShrunk : kProjector);
-    const auto start = std::chrono::steady_clock::now();
-    content(window).repaint();
-    spent += std::chrono::steady_clock::now() - start;
-  }
-  reportFrames(state, spent);
+  });
 }
 BENCHMARK(BM_ProjectorRepaintNewSize)->Unit(benchmark::kMillisecond);
 
-// A full repaint of an uncovered window: the panels' pixels are there already.
+// An uncovered window: the panels' pixels are there already.
 void BM_ProjectorRepaintExposed(benchmark::State& state) {
-  quellor::Form1 window;
-  showDeepWell(window);
-  std::chrono::steady_clock::duration spent{};
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    content(window).repaint();
-    spent += std::chrono::steady_clock::now() - start;
-  }
-  reportFrames(state, spent);
+  projectorRepaints(state, [](quellor::Form1&) {});
 }
 BENCHMARK(BM_ProjectorRepaintExposed)->Unit(benchmark::kMillisecond);
-
-// The yardstick: a bare window with a menu bar, the same size, its plain content painted
-// in full.
-void BM_BareWindowProjectorRepaint(benchmark::State& state) {
-  QMainWindow window;
-  window.menuBar()->addMenu(QStringLiteral("&Type of box"));
-  auto* plain = new QWidget;
-  plain->setAutoFillBackground(true);
-  window.setCentralWidget(plain);
-  window.resize(kProjector);
-  window.show();
-  QCoreApplication::processEvents();
-  std::chrono::steady_clock::duration spent{};
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    plain->repaint();
-    spent += std::chrono::steady_clock::now() - start;
-  }
-  reportFrames(state, spent);
-}
-BENCHMARK(BM_BareWindowProjectorRepaint)->Unit(benchmark::kMillisecond);
 
 }  // namespace
