@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "app/accessible_names.h"
 #include "app/control_table.h"
 #include "app/form1_page.h"
 #include "app/plot_panel.h"
@@ -64,8 +65,11 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent), dialogPrompt_(this) {
   view_->setWidget(canvas_);
   view_->installEventFilter(this);
   setCentralWidget(view_);
+  // Before any widget exists, so that no accessible object is made without its role.
+  installAccessibleRoles();
   buildControls();
   buildPages();
+  nameLastingControls(byName_);
   buildMenus();
   buildZoomKeys();
   applyStacking();
@@ -233,13 +237,13 @@ void Form1::buildMenus() {
 
   QMenu* poco = bar->addMenu(QStringLiteral("&Type of box"));
   named(poco->menuAction(), "mnupoco");
-  QMenu* uni = poco->addMenu(QStringLiteral(" one-dimensional box"));
+  QMenu* uni = poco->addMenu(QStringLiteral(" &one-dimensional box"));
   named(uni->menuAction(), "mnuunidimensional");
-  connect(named(uni->addAction(QStringLiteral(" two infinite walls")), "mnuinf"),
+  connect(named(uni->addAction(QStringLiteral(" two &infinite walls")), "mnuinf"),
           &QAction::triggered, this, [this] { openModelScreen(1); });
-  connect(named(uni->addAction(QStringLiteral(" one finite wall")), "mnufin"), &QAction::triggered,
+  connect(named(uni->addAction(QStringLiteral(" one &finite wall")), "mnufin"), &QAction::triggered,
           this, [this] { openModelScreen(2); });
-  connect(named(poco->addAction(QStringLiteral(" two-dimensional box")), "mnubidimensional"),
+  connect(named(poco->addAction(QStringLiteral(" &two-dimensional box")), "mnubidimensional"),
           &QAction::triggered, this, [this] { openModelScreen(3); });
 
   connect(named(bar->addAction(QStringLiteral("&Exit")), "mnusair"), &QAction::triggered, this,
@@ -249,8 +253,8 @@ void Form1::buildMenus() {
   named(help->menuAction(), "mnuajuda");
   const std::array<const char*, 4> helpItems = {"mnuinfinitas", "mnufinitas", "mnubidimensionais",
                                                 "mnuconstants"};
-  const std::array<const char*, 4> helpCaptions = {" two infinite walls", " one finite wall",
-                                                   " two-dimensional  box", " Useful Constants"};
+  const std::array<const char*, 4> helpCaptions = {" two &infinite walls", " one &finite wall",
+                                                   " two-&dimensional  box", " Useful &Constants"};
   for (std::size_t i = 0; i < helpItems.size(); ++i) {
     QAction* action = named(help->addAction(QString::fromLatin1(helpCaptions[i])), helpItems[i]);
     action->setEnabled(false);
@@ -301,6 +305,7 @@ void Form1::applyVisibleSet(std::int16_t mode) {
     const auto it = screensOf_.find(widget);
     widget->setVisible(it != screensOf_.end() && (it->second & flag) != 0);
   }
+  nameModelScreenControls(byName_, flag);
 }
 
 void Form1::openModelScreen(std::int16_t mode) {

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <memory>
 
+#include "app/accessible_names.h"
 #include "app/form1.h"
 #include "app/form1_page.h"
 #include "app/page_pictures.h"
@@ -188,6 +189,7 @@ void Form1::showPage(int pageIndex) {
     }
   }
   page.widget->setVisible(true);
+  describePage(*page.widget, page.id);
   for (const char* frame : {"Picture12", "Picture13", "Picture14", "Picture15", "Picture16"}) {
     byName_[QString::fromLatin1(frame)]->setVisible(true);
   }

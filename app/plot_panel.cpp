@@ -19,7 +19,10 @@ PlotPanel::PlotPanel(QWidget* parent, QSize pixelSize, PanelLook look)
   // Reachable by Tab, so its menu (Menu key, Shift+F10) is there for the keyboard too.
   setFocusPolicy(Qt::StrongFocus);
   list_.setRefreshHook([this] { repaint(); });
-  list_.setChangeHook([this] { update(); });
+  list_.setChangeHook([this] {
+    update();
+    tellSummary();
+  });
 }
 
 // Labels are laid out over the whole drawing: a new one may make an earlier one give way,
@@ -92,6 +95,15 @@ void PlotPanel::focusInEvent(QFocusEvent* event) {
 void PlotPanel::focusOutEvent(QFocusEvent* event) {
   QWidget::focusOutEvent(event);
   update();
+}
+
+// A listener hears what the drawing shows as the panel's description; the toolkit tells
+// assistive technology when it changes.
+void PlotPanel::tellSummary() {
+  if (list_.facts().summary != toldSummary_) {
+    toldSummary_ = list_.facts().summary;
+    setAccessibleDescription(QString::fromStdString(toldSummary_));
+  }
 }
 
 // The panels of the other screens are hidden most of the time: their pixels would only hold

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <string>
 
 #include "plot/display_list.h"
 #include "plot/qt_painter.h"
@@ -23,6 +24,8 @@ namespace quellor {
 //  - the list's refresh(): an immediate repaint, for a drawing that must be seen while
 //    the handler is still busy (the render pass of the surfaces);
 //  - the toolkit, when the panel is shown, uncovered or resized.
+// The same notice from the list updates the panel's accessible description, the summary
+// of its drawing.
 // Nobody else calls update() or repaint() on a panel.
 class PlotPanel : public QWidget {
   Q_OBJECT
@@ -54,6 +57,7 @@ class PlotPanel : public QWidget {
 
  private:
   void bringCacheUpToDate();
+  void tellSummary();
   bool newLabelsSince(std::size_t op) const;
 
   DisplayList list_;
@@ -61,6 +65,7 @@ class PlotPanel : public QWidget {
   QImage cache_;
   std::size_t paintedOps_ = 0;
   std::uint64_t paintedClears_ = 0;
+  std::string toldSummary_;
 };
 
 }  // namespace quellor

@@ -98,6 +98,11 @@ void InfiniteWallsScreen::showLower(ScreenControls& ui) {
                     "Particle between two infinite walls (atomic units): " + words,
                     levelTable("two infinite walls, " + words, rows, "P(x < A) / %"));
   }
+  const int level = static_cast<int>(set.n);
+  plot.summarize("Probability density between two infinite walls, " + words + ": " +
+                 spokenMaxima(level) + "; P(x < A) = " + percentText(p) + ".");
+  levels.summarize("Energy levels between two infinite walls, " + words +
+                   ", in hartree: " + spokenLevels(rows, level) + ".");
 
   ui.field("Text26").setText(echoText(set.L));
   ui.field("Text27").setText(echoText(set.m));

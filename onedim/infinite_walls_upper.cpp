@@ -85,6 +85,13 @@ void InfiniteWallsScreen::showUpper(ScreenControls& ui) {
                     "Particle between two infinite walls (atomic units): " + words,
                     levelTable("two infinite walls, " + words, rows));
   }
+  const int level = static_cast<int>(set.n);
+  plot.summarize("Wavefunction between two infinite walls, " + words + ": " +
+                 std::to_string(level) + (level == 1 ? " half-wave, " : " half-waves, ") +
+                 std::to_string(level - 1) + (level == 2 ? " node" : " nodes") +
+                 " inside the box; E = " + spokenEnergy(levelEnergy(n, m, L)) + " hartree.");
+  levels.summarize("Energy levels between two infinite walls, " + words +
+                   ", in hartree: " + spokenLevels(rows, level) + ".");
 
   ui.field("Text23").setText(echoText(set.L));
   ui.field("Text24").setText(echoText(set.m));

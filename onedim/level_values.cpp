@@ -3,7 +3,8 @@
 #include "onedim/level_values.h"
 
 #include <charconv>
-#include <cstdio>
+
+#include "plot/number_text.h"
 
 namespace quellor {
 
@@ -13,11 +14,26 @@ std::string fileNameNumber(float value) {
   return std::string(buffer, result.ptr);
 }
 
+namespace {
+
+// Numbers in the program's texts always have a period, whatever the user's locale.
+std::string numberText(double value, std::chars_format format, int precision) {
+  char buffer[64];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, format, precision);
+  return std::string(buffer, result.ptr);
+}
+
+}  // namespace
+
 std::string levelHintText(int n, double energy) {
-  char buffer[128];
-  std::snprintf(buffer, sizeof buffer, "n = %d\nE = %.6g hartree = %.6g eV", n, energy,
-                energy * kHartreeInElectronVolts);
-  return buffer;
+  std::string text = "n = ";
+  text += std::to_string(n);
+  text += "\nE = ";
+  text += numberText(energy, std::chars_format::general, 6);
+  text += " hartree = ";
+  text += numberText(energy * kHartreeInElectronVolts, std::chars_format::general, 6);
+  text += " eV";
+  return text;
 }
 
 void hintLevel(PlotSurface& panel, float x1, float x2, float e, int n, double energy) {
@@ -43,6 +59,42 @@ ValueTable levelTable(std::string caption, const std::vector<LevelRow>& rows,
     table.rows.push_back(std::move(cells));
   }
   return table;
+}
+
+std::string spokenEnergy(double energy) {
+  // The panels print " .13 " as the classic layout did (blanks for the sign and after
+  // the number); a listener is told "0.13".
+  std::string text = printRounded(energy, 2);
+  text.erase(0, text.find_first_not_of(' '));
+  text.erase(text.find_last_not_of(' ') + 1);
+  const std::size_t point = text.find('.');
+  if (point != std::string::npos && (point == 0 || text[point - 1] == '-')) {
+    text.insert(point, 1, '0');
+  }
+  return text;
+}
+
+std::string spokenLevels(const std::vector<LevelRow>& rows, int shown) {
+  std::string words;
+  for (const LevelRow& row : rows) {
+    if (!words.empty()) {
+      words += "; ";
+    }
+    words += "n = ";
+    words += std::to_string(row.n);
+    if (row.n == shown) {
+      words += ", shown";
+    }
+    words += ": ";
+    words += spokenEnergy(row.energy);
+  }
+  return words;
+}
+
+std::string spokenMaxima(int n) {
+  std::string words = std::to_string(n);
+  words += n == 1 ? " maximum inside the box" : " maxima inside the box";
+  return words;
 }
 
 }  // namespace quellor

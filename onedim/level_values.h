@@ -34,4 +34,16 @@ struct LevelRow {
 ValueTable levelTable(std::string caption, const std::vector<LevelRow>& rows,
                       const char* probabilityHeading = nullptr);
 
+// An energy in hartree as a listener is told it: at the precision the level labels print
+// energies (two decimals, two significant digits below 0.1), with its leading zero
+// ("0.13", "0.00031").
+std::string spokenEnergy(double energy);
+
+// The levels of a drawn set for a listener: "n = 1: 0.13; n = 2: 0.51; n = 3, shown: 1.15"
+// (energies in hartree, see spokenEnergy), the level `shown` marked.
+std::string spokenLevels(const std::vector<LevelRow>& rows, int shown);
+
+// What the density of level n looks like inside a box: "3 maxima inside the box".
+std::string spokenMaxima(int n);
+
 }  // namespace quellor

@@ -90,6 +90,16 @@ void describeSet(ScreenControls& ui, const SetControls& set, const StepWallParam
   for (const char* panel : {set.plot, set.levels}) {
     ui.panel(panel).describe(stem, description, levelTable(caption, rows, "P(x > L) / %"));
   }
+  const std::string box = "in a box with one finite wall, L = " + L + ", m = " + m + ", U = " + U;
+  ui.panel(set.plot).summarize(
+      "Probability density of level " + level + " " + box + ": " + spokenMaxima(n) +
+      "; P(tunneling) = " +
+      percentText(rows[static_cast<std::size_t>(n - 1)].probability.value_or(0)) +
+      " beyond the step.");
+  ui.panel(set.levels)
+      .summarize(std::to_string(levels.count) +
+                 (levels.count == 1 ? " bound level " : " bound levels ") + box +
+                 ", in hartree: " + spokenLevels(rows, n) + ".");
 }
 
 void writeEcho(ScreenControls& ui, const SetControls& set, const StepWallParams& params) {

@@ -143,6 +143,11 @@ void DisplayList::describe(std::string fileStem, std::string description, ValueT
   facts_.values = std::move(values);
 }
 
+void DisplayList::summarize(std::string text) {
+  facts_.summary = std::move(text);
+  changed();
+}
+
 void DisplayList::hint(PointF from, PointF to, std::string_view text, float marginPixels) {
   if (!accept({from.x, from.y, to.x, to.y, marginPixels})) {
     return;

@@ -53,6 +53,7 @@ class DisplayList final : public PlotSurface {
   void setTextRole(TextRole role) override { role_ = role; }
   void refresh() override;
   void describe(std::string fileStem, std::string description, ValueTable values) override;
+  void summarize(std::string text) override;
   void hint(PointF from, PointF to, std::string_view text, float marginPixels) override;
 
   int widthPixels() const { return width_; }

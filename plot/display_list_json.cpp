@@ -93,7 +93,12 @@ std::string displayListJson(std::string_view panelName, const DisplayList& list)
     }
     out += "}";
   }
-  out += "]}";
+  out += "]";
+  if (!list.facts().summary.empty()) {
+    out += ",\"summary\":";
+    appendJsonString(out, list.facts().summary);
+  }
+  out += "}";
   return out;
 }
 

@@ -50,10 +50,13 @@ struct PanelHint {
 
 // What a drawing stands for beside its pixels: a file name stem made of the screen and
 // its parameters ("finite-wall_L5_m1_U4_level3"), the parameters in words for a file's
-// metadata, the exact values behind the drawing, and its hints.
+// metadata, what it shows in words, the exact values behind the drawing, and its hints.
 struct PanelFacts {
   std::string fileStem;
   std::string description;
+  // What the drawing shows, in a sentence or two for a listener who cannot see it,
+  // written from the numbers it draws.
+  std::string summary;
   ValueTable values;
   std::vector<PanelHint> hints;
 };

@@ -61,6 +61,9 @@ class PlotSurface {
   // What the drawing stands for (its parameters and the exact values behind it), kept
   // with it until the next clear, for copying, exporting and printing.
   virtual void describe(std::string fileStem, std::string description, ValueTable values) = 0;
+  // Says in words what the drawing shows (read to a listener who cannot see it); the
+  // last call wins until the next clear().
+  virtual void summarize(std::string text) = 0;
   // A region a pointer can ask about, the rectangle with corners `from` and `to` in the
   // current user coordinates, grown to at least `marginPixels` around it; `text` is what
   // it tells. Kept until the next clear.

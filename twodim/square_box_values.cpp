@@ -48,6 +48,52 @@ ValueTable squareBoxTable(BoxState upper, std::optional<BoxState> lower) {
   return table;
 }
 
+std::string squareBoxSummary(std::string_view what, BoxState upper, std::optional<BoxState> lower) {
+  const std::string unit = " h\u00b2/8mL\u00b2";
+  if (what == "levels") {
+    std::string words = "Energy levels of the square box in units of";
+    words += unit;
+    words += ", each with its states: ";
+    bool first = true;
+    for (const SquareBoxLevel& level : squareBoxLevels()) {
+      words += first ? "" : "; ";
+      first = false;
+      words += std::to_string(level.energy);
+      words += ":";
+      for (const BoxState& state : level.states) {
+        words += ' ';
+        words += stateText(state);
+      }
+    }
+    words += ". Marked: the upper state ";
+    words += stateText(upper);
+    words += " at ";
+    words += std::to_string(boxEnergy(upper));
+    if (lower) {
+      words += ", the lower state ";
+      words += stateText(*lower);
+      words += " at ";
+      words += std::to_string(boxEnergy(*lower));
+    }
+    words += ".";
+    return words;
+  }
+  const bool density = what == "density";
+  std::string words = density ? "Probability density" : "Wavefunction";
+  words += " of the square box state ";
+  words += stateWords(upper);
+  words += ", drawn as a surface: ";
+  words += std::to_string(upper.nx);
+  words += " by ";
+  words += std::to_string(upper.ny);
+  words += density ? " peaks" : " lobes, neighbours of opposite sign";
+  words += "; E = ";
+  words += std::to_string(boxEnergy(upper));
+  words += unit;
+  words += ".";
+  return words;
+}
+
 void describeSquareBox(PlotSurface& panel, const char* what, BoxState upper,
                        std::optional<BoxState> lower) {
   std::string stem = std::string("square-box-") + what + "_" + stateName(upper);
@@ -58,6 +104,7 @@ void describeSquareBox(PlotSurface& panel, const char* what, BoxState upper,
     description += "; lower state " + stateWords(*lower);
   }
   panel.describe(std::move(stem), std::move(description), squareBoxTable(upper, lower));
+  panel.summarize(squareBoxSummary(what, upper, lower));
 }
 
 std::string squareBoxHintText(int energy, BoxState state) {

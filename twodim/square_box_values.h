@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "plot/panel_facts.h"
 #include "plot/plot_surface.h"
@@ -15,8 +16,14 @@ namespace quellor {
 // h²/8mL² with its states (nx, ny), for the chosen state (and the lower one, if any).
 ValueTable squareBoxTable(BoxState upper, std::optional<BoxState> lower);
 
-// Tells a surface or diagram panel what it shows: `what` names the picture ("wavefunction",
-// "density", "levels"), the states its parameters.
+// What a drawing of the square box shows, in words for a listener: `what` is
+// "wavefunction" or "density" (a surface of the state `upper`) or "levels" (the level
+// diagram with `upper` and, when given, `lower` marked).
+std::string squareBoxSummary(std::string_view what, BoxState upper, std::optional<BoxState> lower);
+
+// Tells a surface or diagram panel what it shows (file name, parameters, values table and
+// summary): `what` names the picture ("wavefunction", "density", "levels"), the states its
+// parameters.
 void describeSquareBox(PlotSurface& panel, const char* what, BoxState upper,
                        std::optional<BoxState> lower);
 

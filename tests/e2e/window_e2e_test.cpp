@@ -35,20 +35,22 @@ TEST(Window, StartsOnTheTitleScreenWithTheHelpItemsGreyedOut) {
   }
 }
 
+// The captions as designed, each with a mnemonic letter (shown underlined) so that every
+// item can be reached from the keyboard.
 TEST(Window, MenuCaptionsAreLiteral) {
   const ScriptRun run = runScript("dump\n");
   const std::pair<const char*, const char*> captions[] = {
       {"mnupoco", "&Type of box"},
-      {"mnuunidimensional", " one-dimensional box"},
-      {"mnuinf", " two infinite walls"},
-      {"mnufin", " one finite wall"},
-      {"mnubidimensional", " two-dimensional box"},
+      {"mnuunidimensional", " &one-dimensional box"},
+      {"mnuinf", " two &infinite walls"},
+      {"mnufin", " one &finite wall"},
+      {"mnubidimensional", " &two-dimensional box"},
       {"mnusair", "&Exit"},
       {"mnuajuda", "&Help"},
-      {"mnuinfinitas", " two infinite walls"},
-      {"mnufinitas", " one finite wall"},
-      {"mnubidimensionais", " two-dimensional  box"},
-      {"mnuconstants", " Useful Constants"},
+      {"mnuinfinitas", " two &infinite walls"},
+      {"mnufinitas", " one &finite wall"},
+      {"mnubidimensionais", " two-&dimensional  box"},
+      {"mnuconstants", " Useful &Constants"},
   };
   for (const auto& [item, caption] : captions) {
     EXPECT_EQ(run.menu(item)["caption"].toString().toStdString(), caption) << item;
