@@ -18,10 +18,13 @@ namespace {
 // The dynamic property through which a widget asks for a role of its own.
 constexpr char kRoleProperty[] = "quellorAccessibleRole";
 
-QAccessibleInterface* roleFactory(const QString&, QObject* object) {
+QAccessibleInterface* roleFactory(const QString& className, QObject* object) {
   auto* widget = qobject_cast<QWidget*>(object);
   if (widget == nullptr) {
     return nullptr;
+  }
+  if (className == QLatin1String("quellor::PlotPanel")) {
+    return new QAccessibleWidget(widget, QAccessible::Graphic);
   }
   const QVariant role = widget->property(kRoleProperty);
   if (!role.isValid()) {
@@ -124,8 +127,6 @@ void nameModelScreenControls(const QMap<QString, QWidget*>& byName, unsigned scr
   }
   for (const PanelName& p : kPanels) {
     if ((p.screens & screen) != 0) {
-      QWidget* panel = find(byName, p.panel);
-      setRole(panel, QAccessible::Graphic);
       name(byName, p.panel, QString::fromLatin1(p.name));
     }
   }

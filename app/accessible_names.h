@@ -18,7 +18,8 @@ namespace quellor {
 // drawing.
 
 // Roles the toolkit cannot guess: the plot panels and the title are pictures, a help
-// page a document. Installed once, before anything asks.
+// page a document (see nameLastingControls). Installed once, before anything asks; the
+// toolkit keeps the first answer for each control.
 void installAccessibleRoles();
 
 // Names the controls of the model screen `screen` (a ScreenFlag): entries and panels

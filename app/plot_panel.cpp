@@ -19,10 +19,8 @@ PlotPanel::PlotPanel(QWidget* parent, QSize pixelSize, PanelLook look)
   // Reachable by Tab, so its menu (Menu key, Shift+F10) is there for the keyboard too.
   setFocusPolicy(Qt::StrongFocus);
   list_.setRefreshHook([this] { repaint(); });
-  list_.setChangeHook([this] {
-    update();
-    tellSummary();
-  });
+  list_.setChangeHook([this] { update(); });
+  list_.setSummaryHook([this] { tellSummary(); });
 }
 
 // Labels are laid out over the whole drawing: a new one may make an earlier one give way,

@@ -24,8 +24,8 @@ namespace quellor {
 //  - the list's refresh(): an immediate repaint, for a drawing that must be seen while
 //    the handler is still busy (the render pass of the surfaces);
 //  - the toolkit, when the panel is shown, uncovered or resized.
-// The same notice from the list updates the panel's accessible description, the summary
-// of its drawing.
+// The list's summary notice sets the panel's accessible description (the summary of its
+// drawing), which the toolkit passes on to assistive technology.
 // Nobody else calls update() or repaint() on a panel.
 class PlotPanel : public QWidget {
   Q_OBJECT

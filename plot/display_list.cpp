@@ -32,7 +32,11 @@ void DisplayList::changed() {
 void DisplayList::clear() {
   ops_.clear();
   texts_.clear();
+  const bool hadSummary = !facts_.summary.empty();
   facts_ = PanelFacts{};
+  if (hadSummary && summaryHook_) {
+    summaryHook_();
+  }
   ops_.push_back(PlotOp{});
   currentX_ = 0;
   currentY_ = 0;
@@ -145,7 +149,9 @@ void DisplayList::describe(std::string fileStem, std::string description, ValueT
 
 void DisplayList::summarize(std::string text) {
   facts_.summary = std::move(text);
-  changed();
+  if (summaryHook_) {
+    summaryHook_();
+  }
 }
 
 void DisplayList::hint(PointF from, PointF to, std::string_view text, float marginPixels) {

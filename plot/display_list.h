@@ -79,6 +79,9 @@ class DisplayList final : public PlotSurface {
   // thousands. A panel hooks its deferred repaint here.
   void setChangeHook(std::function<void()> hook) { changeHook_ = std::move(hook); }
   void acknowledgeChanges() { changePending_ = false; }
+  // Called whenever the summary changes (summarize(), or a clear() that empties it): a
+  // panel passes it on to assistive technology at once, painted or not.
+  void setSummaryHook(std::function<void()> hook) { summaryHook_ = std::move(hook); }
 
  private:
   bool accept(std::initializer_list<float> values);
@@ -102,6 +105,7 @@ class DisplayList final : public PlotSurface {
   std::size_t dropped_ = 0;
   std::function<void()> refreshHook_;
   std::function<void()> changeHook_;
+  std::function<void()> summaryHook_;
   bool changePending_ = false;
 };
 
