@@ -5,8 +5,8 @@
 #include <cmath>
 #include <memory>
 
+#include "numbers/single_precision.h"
 #include "plot/display_list.h"
-#include "plot/number_text.h"
 #include "plot/qt_painter.h"
 #include "render3d/surface_window.h"
 
