@@ -18,17 +18,17 @@ double wholePart(double x);
 float round2(double v);
 
 // The nearest integer, an exact half to the even neighbour (2.5 -> 2, 3.5 -> 4,
-// -2.5 -> -2), whatever rounding mode the floating-point environment is in: std::round
-// and std::trunc do not look at the mode, and the other steps are exact. The sign of the
-// value is kept (-0.4 -> -0); infinities and NaN come back as they are.
+// -2.5 -> -2), whatever rounding mode the floating-point environment is in. The sign of
+// the value is kept (-0.4 -> -0); infinities and NaN come back as they are.
+// It is C23's roundeven, IEEE 754's roundToIntegralTiesToEven, which ignores the mode:
+// GCC's builtin (an instruction where the processor has one), else the C library's
+// bit-level routine (glibc 2.25 on). nearbyint gives the same in the default mode only.
 inline double roundHalfEven(double v) {
-  const double away = std::round(v);  // halves away from zero
-  // v - trunc(v) is exact: the fraction of a double is a multiple of its last place.
-  if (std::fabs(v - std::trunc(v)) != 0.5) {
-    return away;
-  }
-  // An exact half k + 1/2: v/2 is exact, and rounding it lands on the even neighbour.
-  return 2 * std::round(v / 2);
+#if __has_builtin(__builtin_roundeven)
+  return __builtin_roundeven(v);
+#else
+  return ::roundeven(v);
+#endif
 }
 
 // A panel coordinate rounded to the nearest integer, halves to the even neighbour,
