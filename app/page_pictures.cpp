@@ -15,8 +15,9 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <numbers>
 #include <vector>
+
+#include "numbers/pi.h"
 
 // The pictures' sources are compiled into the application library; a static library's
 // resources must be registered explicitly before the first use.
@@ -189,7 +190,7 @@ QImage densityImage(QSize pixels) {
   auto squaredSines = [](int n, int count) {
     std::vector<double> values(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
-      const double s = std::sin(n * std::numbers::pi * (i + 0.5) / count);
+      const double s = std::sin(n * kNearestPi * (i + 0.5) / count);
       values[static_cast<std::size_t>(i)] = s * s;
     }
     return values;

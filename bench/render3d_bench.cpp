@@ -5,8 +5,9 @@
 #include <cmath>
 #include <memory>
 
+#include "numbers/pi.h"
+#include "numbers/single_precision.h"
 #include "plot/display_list.h"
-#include "plot/number_text.h"
 #include "plot/qt_painter.h"
 #include "render3d/surface_window.h"
 
@@ -15,7 +16,6 @@ namespace {
 
 // The wavefunction surface of the two-dimensional box for state (3, 5) on its 81 x 81 grid.
 SurfaceWindow windowWithSurface() {
-  constexpr double pi = 3.14159265358979;
   SurfaceWindow window;
   window.CurrentScene = std::make_shared<objPicture>();
   window.CurrentGrid = std::make_shared<ObjGrid3D>();
@@ -25,7 +25,7 @@ SurfaceWindow windowWithSurface() {
   for (int i = 1; i <= 81; ++i) {
     float z = -5;
     for (int j = 1; j <= 81; ++j) {
-      const double y = std::sin(3 * pi * (x + 5) / 10) * 2.5 * std::sin(5 * pi * (z + 5) / 10);
+      const double y = std::sin(3 * kPi * (x + 5) / 10) * 2.5 * std::sin(5 * kPi * (z + 5) / 10);
       window.CurrentGrid->SetValue(x, toSingle(y), z);
       z += 0.125f;
     }

@@ -4,10 +4,10 @@
 
 #include <cmath>
 
+#include "numbers/single_precision.h"
 #include "onedim/step_wall.h"
 #include "onedim/step_wall_screen.h"
 #include "plot/memory_controls.h"
-#include "plot/number_text.h"
 #include "plot/qt_painter.h"
 
 namespace quellor {

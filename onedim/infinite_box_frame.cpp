@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "onedim/infinite_box_frame.h"
 
+#include "numbers/number_text.h"
+#include "numbers/single_precision.h"
 #include "onedim/show_protocol.h"
-#include "plot/number_text.h"
 #include "plot/palette.h"
 
 namespace quellor {

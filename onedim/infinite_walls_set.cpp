@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "onedim/infinite_walls_set.h"
 
+#include "numbers/rounding.h"
+#include "numbers/single_precision.h"
 #include "onedim/level_values.h"
-#include "onedim/reading_rule.h"
 #include "onedim/show_protocol.h"
 
 namespace quellor {

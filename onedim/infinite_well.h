@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "numbers/pi.h"
+
 // A particle of mass m between infinite walls at x = 0 and x = L, in atomic units
 // (hbar = 1, h = 2 pi). Inside the box
 //   psi_n(x)    = sqrt(2/L) * sin(n pi x / L),      0 outside;
@@ -11,13 +13,12 @@
 // the integral of |psi_n|^2 over [0, A] in closed form.
 //
 // Precision: each formula is evaluated in double precision from the single-precision
-// n, L, m and A of a parameter set, with pi = 3.14159265358979 (short of the double
-// nearest to pi by 3e-15, which changes no printed digit); a result is rounded to
-// single precision only where it is stored or drawn.
+// n, L, m and A of a parameter set, with pi to fifteen digits (kPi of numbers/pi.h); a
+// result is rounded to single precision only where it is stored or drawn.
 namespace quellor {
 
 // pi as the infinite-walls screen uses it, in double precision.
-inline constexpr double kInfiniteWallsPi = 3.14159265358979;
+inline constexpr double kInfiniteWallsPi = kPi;
 
 double levelEnergy(double n, double m, double L);
 double wavefunction(double n, double L, double x);

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "onedim/show_protocol.h"
 
-#include "onedim/reading_rule.h"
+#include "numbers/number_text.h"
+#include "numbers/reading_rule.h"
 #include "plot/palette.h"
 
 namespace quellor {

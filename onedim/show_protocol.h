@@ -7,7 +7,6 @@
 #include <string>
 #include <string_view>
 
-#include "plot/number_text.h"
 #include "plot/plot_surface.h"
 #include "plot/screen_controls.h"
 

@@ -4,15 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
-#include "plot/number_text.h"
+#include "numbers/number_text.h"
+#include "numbers/pi.h"
+#include "numbers/single_precision.h"
 
 namespace quellor {
 
 namespace {
-
-constexpr double kPi = std::numbers::pi;
 
 // z0 = L*sqrt(2mU): the value of kL at E = U.
 double topOfWell(float L, float m, float U) {
@@ -31,8 +30,8 @@ double decayOf(double z, double z0) {
 // and halves the bracket until it cannot be split any more in double precision.
 double rootOnBranch(int j, double z0) {
   const double sign = j % 2 == 1 ? 1.0 : -1.0;
-  double lo = (j - 0.5) * kPi;
-  double hi = std::min(j * kPi, z0);
+  double lo = (j - 0.5) * kNearestPi;
+  double hi = std::min(j * kNearestPi, z0);
   for (;;) {
     const double mid = lo + (hi - lo) / 2;
     if (!(mid > lo && mid < hi))
@@ -48,13 +47,13 @@ double rootOnBranch(int j, double z0) {
 int boundLevelCount(float L, float m, float U) {
   const double z0 = topOfWell(L, m, U);
   constexpr int kMost = BoundLevels::kSlots - 1;
-  if (!(z0 > kPi / 2))
+  if (!(z0 > kNearestPi / 2))
     return 0;
   // The largest j with (j - 1/2)pi < z0, Int(z0/pi + 1/2) but for a top level at U,
   // checked against the branch itself where the quotient rounds across a whole number.
-  int count = static_cast<int>(std::min(std::floor(z0 / kPi + 0.5), double{kMost}));
-  while (count > 0 && !((count - 0.5) * kPi < z0)) --count;
-  while (count < kMost && (count + 0.5) * kPi < z0) ++count;
+  int count = static_cast<int>(std::min(std::floor(z0 / kNearestPi + 0.5), double{kMost}));
+  while (count > 0 && !((count - 0.5) * kNearestPi < z0)) --count;
+  while (count < kMost && (count + 0.5) * kNearestPi < z0) ++count;
   return count;
 }
 

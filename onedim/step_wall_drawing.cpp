@@ -4,8 +4,9 @@
 
 #include <optional>
 
+#include "numbers/number_text.h"
+#include "numbers/single_precision.h"
 #include "onedim/show_protocol.h"
-#include "plot/number_text.h"
 #include "plot/palette.h"
 
 namespace quellor {

@@ -5,10 +5,12 @@
 #include <cmath>
 #include <string>
 
+#include "numbers/number_text.h"
+#include "numbers/reading_rule.h"
+#include "numbers/rounding.h"
+#include "numbers/single_precision.h"
 #include "onedim/level_values.h"
-#include "onedim/reading_rule.h"
 #include "onedim/show_protocol.h"
-#include "plot/number_text.h"
 #include "plot/palette.h"
 
 namespace quellor {

@@ -2,10 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "onedim/step_wall_params.h"
 
-#include <cmath>
-
-#include "onedim/reading_rule.h"
-#include "plot/number_text.h"
+#include "numbers/number_text.h"
+#include "numbers/reading_rule.h"
+#include "numbers/rounding.h"
 
 namespace quellor {
 
@@ -29,8 +28,7 @@ LimitedEntry<float> limitRounded(std::string_view text, float lowest, const char
 }  // namespace
 
 LimitedEntry<std::int16_t> limitLevelNumber(std::string_view text) {
-  // Rounds to nearest with halves to even in the default rounding mode.
-  const double whole = std::nearbyint(readNumber(text));
+  const double whole = roundHalfEven(readNumber(text));
   if (whole > 32767)
     return {32767, "32767"};
   if (whole <= 0)

@@ -2,13 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "onedim/step_wall_screen.h"
 
+#include "numbers/number_text.h"
 #include "onedim/level_values.h"
 #include "onedim/show_protocol.h"
 #include "onedim/step_wall.h"
 #include "onedim/step_wall_drawing.h"
 #include "onedim/step_wall_levels.h"
 #include "onedim/step_wall_params.h"
-#include "plot/number_text.h"
 
 namespace quellor {
 

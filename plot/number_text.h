@@ -2,69 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <string>
-#include <type_traits>
-
-namespace quellor {
-
-// The one place a double-precision result is rounded to the single precision in
-// which the program stores its values. Calling it names the rounding point.
-// The rounded value is hidden from the optimizer (an empty asm, no instruction): GCC 12
-// was seen to drop the round trip to single and back to double when its SLP vectorizer
-// paired two running sums, which changes which pixels are drawn.
-constexpr float toSingle(double x) {
-  float rounded = static_cast<float>(x);
-#if defined(__GNUC__)
-  if (!std::is_constant_evaluated()) {
-#if defined(__x86_64__) || defined(__i386__)
-    __asm__("" : "+x"(rounded));
-#else
-    __asm__("" : "+m"(rounded));
-#endif
-  }
-#endif
-  return rounded;
-}
-
-// Short number style, for writing a value back into its entry: a blank before a value
-// that is not negative (a minus sign before a negative one), up to seven significant
-// digits, no zero before the decimal point of a value below 1: 3 -> " 3",
-// 2.35 -> " 2.35", 0.5 -> " .5", -3 -> "-3".
-std::string shortNumber(float value);
-// The same with up to fifteen significant digits, for double-precision values.
-std::string shortNumber(double value);
-
-// Plain decimal text, for the echo boxes: no leading blank, a zero before the decimal
-// point, up to seven significant digits: 2.35 -> "2.35", 0.5 -> "0.5", 1 -> "1".
-std::string plainDecimal(float value);
-
-// Print style, for numbers printed on a panel: the short number style followed by one
-// blank: 0 -> " 0 ", 0.17 -> " .17 ".
-std::string printNumber(float value);
-std::string printNumber(double value);
-
-// The "Percent" format: value times 100 with two decimals and "%", period as the
-// decimal separator whatever the locale: 0.25 -> "25.00%". The double-precision form
-// rounds the value itself, so a probability computed in double precision prints as its
-// exact value rounded to two decimals.
-std::string percentText(float value);
-std::string percentText(double value);
-
-// A computed value printed on a panel (an energy, the value at an axis tick), in print
-// style, rounded once from its double-precision value:
-// - from 0.1 up with `decimals` decimals, the format the screens were designed with,
-//   but never with more than the seven significant digits a single-precision value
-//   holds (4161831364786.7 at two decimals -> " 4.161831E+12 ");
-// - below 0.1 with two significant digits, so that no value other than 0 prints as 0
-//   (0.0018 -> " .0018 ", 0.0536 -> " .054 ").
-// 2.491 at two decimals -> " 2.49 ", 37.307 at one decimal -> " 37.3 ".
-std::string printRounded(double value, int decimals);
-
-// The text of an echo box, which holds four digits and a decimal point: the plain
-// decimal text where it fits (2.35 -> "2.35", 19.99 -> "19.99"); a longer value is
-// rounded, half up from the decimal the plain text shows, to four significant digits
-// (123.45 -> "123.5", 1234.56 -> "1235"), and from 9999.5 on written as a short power
-// of ten with two significant digits (123456.8 -> "1.2E5", 1000000 -> "1E6").
-std::string echoText(float value);
-
-}  // namespace quellor
+// The number styles and the single-precision rounding live in numbers/. This header is
+// kept for the window code that still includes it by its old name; new code includes
+// numbers/number_text.h and numbers/single_precision.h.
+#include "numbers/number_text.h"
+#include "numbers/single_precision.h"

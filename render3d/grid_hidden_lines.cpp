@@ -9,9 +9,9 @@
 #include <limits>
 #include <utility>
 
-#include "plot/number_text.h"
+#include "numbers/rounding.h"
+#include "numbers/single_precision.h"
 #include "render3d/obj_grid_3d.h"
-#include "render3d/panel_rounding.h"
 
 namespace quellor {
 namespace {
@@ -19,7 +19,7 @@ namespace {
 // The rounded running y of a segment. Its ends round into the 16-bit range, but
 // single-precision steps over a very long segment can drift a little beyond them.
 int roundRunning(float y) {
-  const double rounded = std::nearbyint(double{y});
+  const double rounded = roundHalfEven(double{y});
   return static_cast<int>(std::clamp(rounded, double{std::numeric_limits<std::int16_t>::min()},
                                      double{std::numeric_limits<std::int16_t>::max()}));
 }

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "render3d/obj_grid_3d.h"
 
-#include "plot/number_text.h"
-#include "render3d/panel_rounding.h"
+#include "numbers/rounding.h"
+#include "numbers/single_precision.h"
 
 namespace quellor {
 

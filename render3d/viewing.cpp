@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "plot/number_text.h"
+#include "numbers/single_precision.h"
 
 namespace quellor {
 

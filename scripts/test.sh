@@ -10,6 +10,7 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh --with-display
 export QT_QPA_PLATFORM=offscreen LC_ALL=C LANG=C
 bash scripts/spdx.sh --check
+bash scripts/deps.sh --check
 jobs=2
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DQUELLOR_WERROR=ON \
@@ -39,8 +40,8 @@ run_suite build-asan
 # The core libraries with the other compiler, optimised as a distribution builds them.
 CXX=clang++ cmake -S . -B build-clang -DCMAKE_BUILD_TYPE=Release -DQUELLOR_WERROR=ON \
   -DBUILD_TESTING=OFF >/dev/null
-cmake --build build-clang -j"$jobs" --target quellor_plot quellor_onedim quellor_twodim \
-  quellor_render3d
+cmake --build build-clang -j"$jobs" --target quellor_numbers quellor_plot quellor_onedim \
+  quellor_twodim quellor_render3d
 echo "clang: the core builds without a warning"
 
 CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUELLOR_WERROR=ON \

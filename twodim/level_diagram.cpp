@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "twodim/level_diagram.h"
 
-#include "plot/number_text.h"
+#include "numbers/number_text.h"
+#include "numbers/single_precision.h"
 #include "plot/palette.h"
 #include "twodim/square_box_values.h"
 

@@ -2,28 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "twodim/quantum_number_entry.h"
 
-#include <cmath>
-
-#include "onedim/reading_rule.h"
+#include "numbers/reading_rule.h"
+#include "numbers/rounding.h"
 
 namespace quellor {
-namespace {
-
-// Nearest integer, halves to the even neighbour, whatever the floating-point
-// environment's rounding mode is.
-double roundHalfEven(double v) {
-  const double below = std::floor(v);
-  const double rest = v - below;
-  if (rest > 0.5) {
-    return below + 1;
-  }
-  if (rest < 0.5) {
-    return below;
-  }
-  return std::fmod(below, 2.0) == 0 ? below : below + 1;
-}
-
-}  // namespace
 
 QuantumNumberReading readQuantumNumber(std::string_view text) {
   const double nearest = roundHalfEven(readNumber(text));

@@ -5,15 +5,10 @@
 #include <cmath>
 #include <map>
 
+#include "numbers/pi.h"
 #include "twodim/quantum_number_entry.h"
 
 namespace quellor {
-
-namespace {
-
-constexpr double kPi = 3.14159265358979;
-
-}  // namespace
 
 int boxEnergy(BoxState state) {
   return state.nx * state.nx + state.ny * state.ny;

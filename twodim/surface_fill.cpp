@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "twodim/surface_fill.h"
 
-#include "plot/number_text.h"
+#include "numbers/single_precision.h"
 
 namespace quellor {
 namespace {

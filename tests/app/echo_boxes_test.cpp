@@ -10,7 +10,8 @@
 #include <string>
 
 #include "app/form1.h"
-#include "onedim/reading_rule.h"
+#include "numbers/reading_rule.h"
+#include "numbers/rounding.h"
 
 namespace quellor {
 namespace {

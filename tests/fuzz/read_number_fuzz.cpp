@@ -10,8 +10,10 @@
 #include <string>
 #include <string_view>
 
-#include "onedim/reading_rule.h"
-#include "plot/number_text.h"
+#include "numbers/number_text.h"
+#include "numbers/reading_rule.h"
+#include "numbers/rounding.h"
+#include "numbers/single_precision.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace quellor;

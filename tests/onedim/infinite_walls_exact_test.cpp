@@ -11,11 +11,12 @@
 #include <vector>
 
 #include "exact_physics.h"
+#include "numbers/number_text.h"
+#include "numbers/reading_rule.h"
+#include "numbers/rounding.h"
 #include "onedim/infinite_walls_screen.h"
 #include "onedim/infinite_well.h"
-#include "onedim/reading_rule.h"
 #include "plot/memory_controls.h"
-#include "plot/number_text.h"
 #include "plot/palette.h"
 
 namespace quellor {

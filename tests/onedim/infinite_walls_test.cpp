@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "numbers/reading_rule.h"
+#include "numbers/single_precision.h"
 #include "onedim/infinite_walls_screen.h"
 #include "onedim/infinite_walls_set.h"
-#include "onedim/reading_rule.h"
 #include "onedim/show_protocol.h"
 #include "plot/memory_controls.h"
 #include "plot/palette.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "numbers/single_precision.h"
 #include "plot/memory_controls.h"
-#include "plot/number_text.h"
 #include "plot/palette.h"
 
 namespace quellor {

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "exact_physics.h"
-#include "onedim/reading_rule.h"
+#include "numbers/number_text.h"
+#include "numbers/rounding.h"
 #include "onedim/step_wall_screen.h"
 #include "plot/memory_controls.h"
-#include "plot/number_text.h"
 #include "plot/palette.h"
 
 namespace quellor {

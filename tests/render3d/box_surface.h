@@ -5,7 +5,7 @@
 #include <cmath>
 #include <memory>
 
-#include "plot/number_text.h"
+#include "numbers/single_precision.h"
 #include "render3d/obj_grid_3d.h"
 
 namespace quellor {

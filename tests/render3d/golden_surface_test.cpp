@@ -14,8 +14,8 @@
 #include <sstream>
 #include <string>
 
+#include "numbers/single_precision.h"
 #include "plot/display_list.h"
-#include "plot/number_text.h"
 #include "render3d/surface_window.h"
 
 namespace quellor {

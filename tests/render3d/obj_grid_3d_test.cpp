@@ -7,7 +7,7 @@
 #include <cmath>
 #include <limits>
 
-#include "plot/number_text.h"
+#include "numbers/single_precision.h"
 
 namespace quellor {
 namespace {

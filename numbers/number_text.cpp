@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: The Quellor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "plot/number_text.h"
+#include "numbers/number_text.h"
 
 #include <algorithm>
 #include <cmath>

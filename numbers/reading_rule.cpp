@@ -1,15 +1,12 @@
 // SPDX-FileCopyrightText: The Quellor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "onedim/reading_rule.h"
+#include "numbers/reading_rule.h"
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <limits>
 #include <string>
 #include <system_error>
-
-#include "plot/number_text.h"
 
 namespace quellor {
 
@@ -166,25 +163,6 @@ double readNumber(std::string_view text) {
   if (value == 0)
     return 0;  // no negative zero
   return negative ? -value : value;
-}
-
-double wholePart(double x) {
-  return std::floor(x);
-}
-
-float round2(double v) {
-  if (std::isnan(v))
-    return 0;
-  const double rounded = wholePart(v * 100 + 0.5) / 100;
-  // Beyond the single-precision range the stored value saturates instead of becoming
-  // an infinity; callers limit such values anyway.
-  constexpr double kSingleMax = std::numeric_limits<float>::max();
-  if (rounded > kSingleMax)
-    return std::numeric_limits<float>::max();
-  if (rounded < -kSingleMax)
-    return -std::numeric_limits<float>::max();
-  const float stored = toSingle(rounded);
-  return stored == 0 ? 0.0f : stored;
 }
 
 }  // namespace quellor

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: The Quellor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "onedim/reading_rule.h"
+#include "numbers/reading_rule.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "plot/number_text.h"
+#include "numbers/number_text.h"
+#include "numbers/rounding.h"
 
 namespace quellor {
 namespace {
@@ -122,46 +123,6 @@ TEST(ReadingRule, LongTextsReadCorrectly) {
   EXPECT_EQ(readNumber(longExponent), 0);
   const std::string fraction = "0." + std::string(9998, '3');
   EXPECT_DOUBLE_EQ(readNumber(fraction), 1.0 / 3.0);
-}
-
-TEST(ReadingRule, WholePartIsTheFloor) {
-  const struct {
-    double x;
-    double whole;
-  } cases[] = {{2.9, 2}, {3, 3}, {-2.1, -3}, {-3, -3}, {0.5, 0}, {-0.5, -1}, {0, 0}};
-  for (const auto& c : cases) EXPECT_EQ(wholePart(c.x), c.whole) << c.x;
-}
-
-TEST(ReadingRule, Round2GoesUpFromHalvesAndFollowsTheValueHeld) {
-  const struct {
-    double v;
-    float rounded;
-  } cases[] = {
-      {0.125, 0.13f},
-      {-0.125, -0.12f},
-      {1.005, 1.0f},
-      {2.345, 2.35f},
-      {0.004, 0.0f},
-      {0.005, 0.01f},
-      {-0.004, 0.0f},
-      {2.5, 2.5f},
-      {1.0, 1.0f},
-      {0.0, 0.0f},
-      {123.456, 123.46f},
-      {-1.999, -2.0f},
-      {1e30, 1e30f},
-      {1e40, std::numeric_limits<float>::max()},
-      {-1e300, -std::numeric_limits<float>::max()},
-      {kLargest, std::numeric_limits<float>::max()},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.v);
-    const float got = round2(c.v);
-    EXPECT_EQ(got, c.rounded);
-    EXPECT_TRUE(std::isfinite(got));
-    EXPECT_FALSE(std::signbit(got) && got == 0) << "negative zero";
-  }
-  EXPECT_EQ(round2(std::numeric_limits<double>::quiet_NaN()), 0.0f);
 }
 
 TEST(ReadingRule, EntryRoundTripThroughRound2AndShortNumber) {

@@ -13,11 +13,4 @@ namespace quellor {
 // "2.5" -> 2.5, "2,5" -> 2, "1 5" -> 15, "abc" -> 0. The result is always finite.
 double readNumber(std::string_view text);
 
-// Int: the largest integer not above x.
-double wholePart(double x);
-
-// Int(v * 100 + 0.5) / 100 in double precision, stored in single precision:
-// 0.125 -> 0.13, -0.125 -> -0.12, 1.005 -> 1, 2.345 -> 2.35.
-float round2(double v);
-
 }  // namespace quellor
