@@ -17,7 +17,7 @@
 #include "app/picture_widget.h"
 #include "app/twips.h"
 #include "app/window_style.h"
-#include "plot/number_text.h"
+#include "numbers/single_precision.h"
 
 // The help and constants pages of the window: laid over the model screen, framed, and
 // scrolled by their bars.

@@ -4,7 +4,7 @@
 
 #include <charconv>
 
-#include "plot/number_text.h"
+#include "numbers/number_text.h"
 
 namespace quellor {
 

@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "exact_physics.h"
+#include "numbers/number_text.h"
+#include "numbers/rounding.h"
 #include "onedim/infinite_walls_screen.h"
-#include "onedim/reading_rule.h"
 #include "onedim/step_wall_screen.h"
 #include "plot/memory_controls.h"
-#include "plot/number_text.h"
 
 namespace quellor {
 namespace {
