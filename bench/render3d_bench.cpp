@@ -17,16 +17,15 @@ namespace {
 // The wavefunction surface of the two-dimensional box for state (3, 5) on its 81 x 81 grid.
 SurfaceWindow windowWithSurface() {
   SurfaceWindow window;
-  window.CurrentScene = std::make_shared<objPicture>();
-  window.CurrentGrid = std::make_shared<ObjGrid3D>();
-  window.CurrentGrid->SetBounds(-5, 0.125f, 81, -5, 0.125f, 81);
-  window.CurrentScene->objects.push_back(window.CurrentGrid);
+  window.SetScene(std::make_shared<objPicture>(), std::make_shared<ObjGrid3D>());
+  window.CurrentGrid()->SetBounds(-5, 0.125f, 81, -5, 0.125f, 81);
+  window.CurrentScene()->objects.push_back(window.CurrentGrid());
   float x = -5;
   for (int i = 1; i <= 81; ++i) {
     float z = -5;
     for (int j = 1; j <= 81; ++j) {
       const double y = std::sin(3 * kPi * (x + 5) / 10) * 2.5 * std::sin(5 * kPi * (z + 5) / 10);
-      window.CurrentGrid->SetValue(x, toSingle(y), z);
+      window.CurrentGrid()->SetValue(x, toSingle(y), z);
       z += 0.125f;
     }
     x += 0.125f;

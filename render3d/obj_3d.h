@@ -22,7 +22,7 @@ class Obj3D {
   // Transform with the affine m, without a divide.
   virtual void Apply(const Matrix4& m) = 0;
   // Draw on the panel; r is an optional number passed through from the caller.
-  virtual void Draw(PlotSurface& canvas, std::optional<double> r) = 0;
+  virtual void Draw(PlotSurface& canvas, std::optional<double> r) const = 0;
 };
 
 }  // namespace quellor

@@ -56,7 +56,7 @@ void ObjGrid3D::Apply(const Matrix4& m) {
   }
 }
 
-void ObjGrid3D::Draw(PlotSurface& canvas, std::optional<double> r) {
+void ObjGrid3D::Draw(PlotSurface& canvas, std::optional<double> r) const {
   DrawWithoutHidden(canvas, r);
 }
 

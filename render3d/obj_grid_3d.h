@@ -37,7 +37,7 @@ class ObjGrid3D final : public Obj3D {
   std::string_view ObjectType() const override { return "GRID"; }
   void ApplyFull(const Matrix4& m) override;
   void Apply(const Matrix4& m) override;
-  void Draw(PlotSurface& canvas, std::optional<double> r) override;
+  void Draw(PlotSurface& canvas, std::optional<double> r) const override;
 
   // The mesh with hidden lines removed; r is accepted and not used. A node whose
   // coordinates are not finite or do not round into the 16-bit range has no panel

@@ -6,7 +6,7 @@ namespace quellor {
 
 // An empty reference in the collection is passed over.
 
-void objPicture::Draw(PlotSurface& canvas, std::optional<double> r) {
+void objPicture::Draw(PlotSurface& canvas, std::optional<double> r) const {
   for (const auto& member : objects) {
     if (member) {
       member->Draw(canvas, r);

@@ -19,7 +19,7 @@ class objPicture {
   std::vector<std::shared_ptr<Obj3D>> objects;
 
   // Each member draws itself in turn, with its own horizons.
-  void Draw(PlotSurface& canvas, std::optional<double> r);
+  void Draw(PlotSurface& canvas, std::optional<double> r) const;
   void ApplyFull(const Matrix4& m);
   void Apply(const Matrix4& m);
 };

@@ -19,14 +19,19 @@ Matrix4 panelMatrix(const Matrix4& viewMatrix) {
 
 SurfaceWindow::SurfaceWindow() : ViewMatrix(loadTimeView()) {}
 
+void SurfaceWindow::SetScene(std::shared_ptr<objPicture> scene, std::shared_ptr<ObjGrid3D> grid) {
+  scene_ = std::move(scene);
+  grid_ = std::move(grid);
+}
+
 void SurfaceWindow::RenderScene(PlotSurface& canvas) {
   const Matrix4 m = panelMatrix(ViewMatrix);
-  if (CurrentScene) {
-    CurrentScene->ApplyFull(m);
+  if (scene_) {
+    scene_->ApplyFull(m);
   }
   canvas.clear();
-  if (CurrentScene) {
-    CurrentScene->Draw(canvas, 30.0);
+  if (scene_) {
+    scene_->Draw(canvas, 30.0);
   }
   canvas.refresh();
 }

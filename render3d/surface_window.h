@@ -26,14 +26,23 @@ class SurfaceWindow {
  public:
   SurfaceWindow();  // the window's load step: builds ViewMatrix
 
+  // Makes `scene` the scene the render pass draws and `grid` its surface (a member of
+  // the scene, or null when it has none); both are kept until the next call. The
+  // window shares them: changing them later changes the next render.
+  void SetScene(std::shared_ptr<objPicture> scene, std::shared_ptr<ObjGrid3D> grid);
+  const std::shared_ptr<objPicture>& CurrentScene() const { return scene_; }
+  const std::shared_ptr<ObjGrid3D>& CurrentGrid() const { return grid_; }
+
   // Transforms the current scene onto the panel's pixels, clears the panel, draws the
   // scene with hidden lines removed and refreshes the panel. Without a scene the panel
   // is only cleared and refreshed.
   void RenderScene(PlotSurface& canvas);
 
   Matrix4 ViewMatrix;
-  std::shared_ptr<objPicture> CurrentScene;
-  std::shared_ptr<ObjGrid3D> CurrentGrid;
+
+ private:
+  std::shared_ptr<objPicture> scene_;
+  std::shared_ptr<ObjGrid3D> grid_;
 };
 
 }  // namespace quellor

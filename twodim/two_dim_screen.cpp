@@ -22,12 +22,13 @@ BoxState readState(ScreenControls& ui, std::string_view nxEntry, std::string_vie
 }  // namespace
 
 void TwoDimScreen::renderSurface(PlotSurface& panel, BoxState state, SurfaceHeight height) {
-  window_.CurrentScene = std::make_shared<objPicture>();
-  window_.CurrentGrid = std::make_shared<ObjGrid3D>();
-  layOutSurfaceGrid(*window_.CurrentGrid);
-  window_.CurrentScene->objects.push_back(window_.CurrentGrid);
+  auto scene = std::make_shared<objPicture>();
+  auto grid = std::make_shared<ObjGrid3D>();
+  layOutSurfaceGrid(*grid);
+  scene->objects.push_back(grid);
   panel.setDrawWidth(1);
-  fillSurface(*window_.CurrentGrid, state, height);
+  fillSurface(*grid, state, height);
+  window_.SetScene(std::move(scene), std::move(grid));
   window_.RenderScene(panel);
 }
 

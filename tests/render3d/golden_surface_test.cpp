@@ -63,9 +63,8 @@ std::string compactText(const DisplayList& list) {
 
 TEST(GoldenSurfaceTest, RenderPassOfAnEightyOneByEightyOneGrid) {
   SurfaceWindow window;
-  window.CurrentScene = std::make_shared<objPicture>();
-  window.CurrentGrid = ridgeSurface();
-  window.CurrentScene->objects.push_back(window.CurrentGrid);
+  window.SetScene(std::make_shared<objPicture>(), ridgeSurface());
+  window.CurrentScene()->objects.push_back(window.CurrentGrid());
   DisplayList panel(369, 225);
   window.RenderScene(panel);
   ASSERT_EQ(panel.droppedOps(), 0u);

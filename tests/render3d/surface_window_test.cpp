@@ -75,7 +75,7 @@ TEST(SurfaceWindowTest, WithoutASceneThePanelIsOnlyClearedAndRefreshed) {
   SurfaceWindow window;
   for (bool emptyScene : {false, true}) {
     if (emptyScene) {
-      window.CurrentScene = std::make_shared<objPicture>();
+      window.SetScene(std::make_shared<objPicture>(), nullptr);
     }
     const RenderResult result = render(window);
     ASSERT_EQ(result.ops.size(), 1u) << emptyScene;
@@ -86,9 +86,8 @@ TEST(SurfaceWindowTest, WithoutASceneThePanelIsOnlyClearedAndRefreshed) {
 
 TEST(SurfaceWindowTest, RenderPassGivesEveryNodeItsPanelPixel) {
   SurfaceWindow window;
-  window.CurrentScene = std::make_shared<objPicture>();
-  window.CurrentGrid = boxSurface(1, 1);
-  window.CurrentScene->objects.push_back(window.CurrentGrid);
+  window.SetScene(std::make_shared<objPicture>(), boxSurface(1, 1));
+  window.CurrentScene()->objects.push_back(window.CurrentGrid());
   const RenderResult result = render(window);
 
   EXPECT_EQ(result.ops.front().kind, OpKind::Clear);
@@ -98,7 +97,7 @@ TEST(SurfaceWindowTest, RenderPassGivesEveryNodeItsPanelPixel) {
   EXPECT_GT(linesOf(result.ops).size(), 100u);
 
   // The corners lie at height 0 up to rounding; the centre carries the full 2.5.
-  const ObjGrid3D& grid = *window.CurrentGrid;
+  const ObjGrid3D& grid = *window.CurrentGrid();
   struct Case {
     int i, j;
     float x, y;
@@ -138,12 +137,11 @@ TEST(SurfaceWindowTest, SurfacesSpanColumns32To334AndXNeighboursLieRight) {
 
 TEST(SurfaceWindowTest, RenderingAgainGivesTheSamePicture) {
   SurfaceWindow window;
-  window.CurrentScene = std::make_shared<objPicture>();
-  window.CurrentGrid = boxSurface(2, 3);
-  window.CurrentScene->objects.push_back(window.CurrentGrid);
+  window.SetScene(std::make_shared<objPicture>(), boxSurface(2, 3));
+  window.CurrentScene()->objects.push_back(window.CurrentGrid());
   const RenderResult first = render(window);
   // The pass starts from the model coordinates, whatever the nodes held before.
-  window.CurrentGrid->Apply(SetScaling(3, -3, 3));
+  window.CurrentGrid()->Apply(SetScaling(3, -3, 3));
   const RenderResult second = render(window);
   EXPECT_EQ(linesOf(first.ops), linesOf(second.ops));
   EXPECT_EQ(first.ops.size(), second.ops.size());
@@ -151,20 +149,20 @@ TEST(SurfaceWindowTest, RenderingAgainGivesTheSamePicture) {
 
 TEST(SurfaceWindowTest, SceneMembersDrawInOrderWithTheirOwnHorizons) {
   SurfaceWindow window;
-  window.CurrentScene = std::make_shared<objPicture>();
-  window.CurrentScene->objects.push_back(boxSurface(2, 3));
+  window.SetScene(std::make_shared<objPicture>(), nullptr);
+  window.CurrentScene()->objects.push_back(boxSurface(2, 3));
   const auto single = linesOf(render(window).ops);
 
   // The same surface twice, and an empty reference passed over: the second copy is
   // drawn whole again, not hidden by the first.
-  window.CurrentScene->objects.push_back(nullptr);
-  window.CurrentScene->objects.push_back(boxSurface(2, 3));
+  window.CurrentScene()->objects.push_back(nullptr);
+  window.CurrentScene()->objects.push_back(boxSurface(2, 3));
   auto expected = single;
   expected.insert(expected.end(), single.begin(), single.end());
   EXPECT_EQ(linesOf(render(window).ops), expected);
 
   // A different second member draws after the first.
-  window.CurrentScene->objects = {boxSurface(2, 3), boxSurface(1, 1)};
+  window.CurrentScene()->objects = {boxSurface(2, 3), boxSurface(1, 1)};
   const auto both = linesOf(render(window).ops);
   ASSERT_GT(both.size(), single.size());
   EXPECT_TRUE(std::equal(single.begin(), single.end(), both.begin()));
@@ -185,17 +183,16 @@ TEST(SurfaceWindowTest, NodesWithoutPanelPixelAreLeftOutOfThePass) {
   constexpr float nan = std::numeric_limits<float>::quiet_NaN();
   constexpr float inf = std::numeric_limits<float>::infinity();
   SurfaceWindow window;
-  window.CurrentScene = std::make_shared<objPicture>();
-  window.CurrentGrid = boxSurface(1, 1);
-  window.CurrentScene->objects.push_back(window.CurrentGrid);
+  window.SetScene(std::make_shared<objPicture>(), boxSurface(1, 1));
+  window.CurrentScene()->objects.push_back(window.CurrentGrid());
   const auto clean = linesOf(render(window).ops);
 
   const float nearEye = heightNearTheEyePlane(5, 5, panelMatrix(window.ViewMatrix));
   ASSERT_NE(nearEye, 0);
-  ASSERT_TRUE(window.CurrentGrid->SetValue(5, nearEye, 5));  // the front corner
-  ASSERT_TRUE(window.CurrentGrid->SetValue(-2, inf, 1));
-  ASSERT_TRUE(window.CurrentGrid->SetValue(0, nan, 0));
-  ASSERT_TRUE(window.CurrentGrid->SetValue(1, -1e7f, -3));  // far below, still in range
+  ASSERT_TRUE(window.CurrentGrid()->SetValue(5, nearEye, 5));  // the front corner
+  ASSERT_TRUE(window.CurrentGrid()->SetValue(-2, inf, 1));
+  ASSERT_TRUE(window.CurrentGrid()->SetValue(0, nan, 0));
+  ASSERT_TRUE(window.CurrentGrid()->SetValue(1, -1e7f, -3));  // far below, still in range
   const RenderResult result = render(window);
   EXPECT_EQ(result.ops.front().kind, OpKind::Clear);
   EXPECT_EQ(result.refreshes, 1);
@@ -203,7 +200,7 @@ TEST(SurfaceWindowTest, NodesWithoutPanelPixelAreLeftOutOfThePass) {
 
   // Every line stays within the pixels of the nodes that have one (and the starting
   // horizons at 0).
-  const ObjGrid3D& grid = *window.CurrentGrid;
+  const ObjGrid3D& grid = *window.CurrentGrid();
   float left = 1e9f, right = -1e9f, top = 0, bottom = 0;
   int usable = 0;
   for (int i = 1; i <= 81; ++i) {

@@ -153,7 +153,7 @@ TEST_F(TwoDimScreenTest, UpperShowWithBlankEntriesGivesTheGroundState) {
   expectNothingDropped();
 
   // A single positive hump, 2.5 high in the middle, zero at the edges.
-  const ObjGrid3D& grid = *window.CurrentGrid;
+  const ObjGrid3D& grid = *window.CurrentGrid();
   ASSERT_EQ(grid.xnum(), 81);
   ASSERT_EQ(grid.znum(), 81);
   EXPECT_EQ(grid.node(41, 41).Model.y, 2.5F);
@@ -248,7 +248,7 @@ TEST_F(TwoDimScreenTest, WavefunctionHasNxHalfWavesAlongXAndNyAlongZ) {
   EXPECT_EQ(text("Text8"), " 5");
   EXPECT_EQ(highlightsAt(panel("Picture8"), 34), std::vector<int>{9});
 
-  const ObjGrid3D& grid = *window.CurrentGrid;
+  const ObjGrid3D& grid = *window.CurrentGrid();
   EXPECT_EQ(signChanges(alongX(grid, 9)), 2);   // z = -4, a crest of the z waves
   EXPECT_EQ(signChanges(alongZ(grid, 21)), 4);  // x = -2.5
   // x = 0, z = 0: sin(3π/2)·2.5·sin(5π/2).
@@ -266,11 +266,11 @@ TEST_F(TwoDimScreenTest, ExchangedQuantumNumbersMirrorTheSurfaceAcrossTheDiagona
   type("Text4", "1");
   type("Text8", "2");
   screen.showUpper(ui);
-  const std::shared_ptr<ObjGrid3D> first = window.CurrentGrid;
+  const std::shared_ptr<ObjGrid3D> first = window.CurrentGrid();
   type("Text4", "2");
   type("Text8", "1");
   screen.showUpper(ui);
-  const ObjGrid3D& second = *window.CurrentGrid;
+  const ObjGrid3D& second = *window.CurrentGrid();
   for (int i = 1; i <= 81; ++i) {
     for (int j = 1; j <= 81; ++j) {
       EXPECT_FLOAT_EQ(first->node(i, j).Model.y, second.node(j, i).Model.y) << i << "," << j;
@@ -282,17 +282,17 @@ TEST_F(TwoDimScreenTest, ExchangedQuantumNumbersMirrorTheSurfaceAcrossTheDiagona
 
 TEST_F(TwoDimScreenTest, EachShowReplacesTheSceneAndReleasesThePreviousOne) {
   screen.showUpper(ui);
-  ASSERT_NE(window.CurrentScene, nullptr);
-  ASSERT_EQ(window.CurrentScene->objects.size(), 1u);
-  EXPECT_EQ(window.CurrentScene->objects[0], window.CurrentGrid);
-  std::weak_ptr<objPicture> oldScene = window.CurrentScene;
-  std::weak_ptr<ObjGrid3D> oldGrid = window.CurrentGrid;
+  ASSERT_NE(window.CurrentScene(), nullptr);
+  ASSERT_EQ(window.CurrentScene()->objects.size(), 1u);
+  EXPECT_EQ(window.CurrentScene()->objects[0], window.CurrentGrid());
+  std::weak_ptr<objPicture> oldScene = window.CurrentScene();
+  std::weak_ptr<ObjGrid3D> oldGrid = window.CurrentGrid();
 
   screen.showLower(ui);
   EXPECT_TRUE(oldScene.expired());
   EXPECT_TRUE(oldGrid.expired());
-  ASSERT_EQ(window.CurrentScene->objects.size(), 1u);
-  EXPECT_EQ(window.CurrentScene->objects[0], window.CurrentGrid);
+  ASSERT_EQ(window.CurrentScene()->objects.size(), 1u);
+  EXPECT_EQ(window.CurrentScene()->objects[0], window.CurrentGrid());
 }
 
 TEST_F(TwoDimScreenTest, PressingShowAgainGivesTheSamePicture) {
@@ -345,7 +345,7 @@ TEST_F(TwoDimScreenTest, LowerShowAfterUpperWithEmptyLowerEntriesShowsTheGroundD
   EXPECT_EQ(ui.window.windowRefreshes, 1);  // the upper press's only
 
   // The single hump of (1,1), never below the base plane.
-  const ObjGrid3D& grid = *window.CurrentGrid;
+  const ObjGrid3D& grid = *window.CurrentGrid();
   EXPECT_EQ(grid.node(41, 41).Model.y, 2.5F);
   EXPECT_EQ(localMaxima(alongX(grid, 41)), 1);
 }
@@ -357,7 +357,7 @@ TEST_F(TwoDimScreenTest, DensityHasNxTimesNyHumpsAllAboveTheBase) {
   type("Text12", "3");
   type("Text16", "2");
   screen.showLower(ui);
-  const ObjGrid3D& grid = *window.CurrentGrid;
+  const ObjGrid3D& grid = *window.CurrentGrid();
   float highest = 0;
   for (int i = 1; i <= 81; ++i) {
     for (int j = 1; j <= 81; ++j) {
