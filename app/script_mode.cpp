@@ -58,21 +58,6 @@ struct RunError : std::runtime_error {
   ExitStatus status;
 };
 
-// Answers the window's message boxes from the script and remembers them for `dump`.
-class ScriptedPrompt final : public MessagePrompt {
- public:
-  PromptAnswer ask(std::string_view prompt, std::string_view title, PromptIcon icon,
-                   PromptButtons buttons) override {
-    const PromptAnswer answer = buttons == PromptButtons::Ok ? PromptAnswer::Ok : next;
-    shown.push_back({std::string(prompt), std::string(title), icon, buttons, answer});
-    next = PromptAnswer::Ok;
-    return answer;
-  }
-
-  PromptAnswer next = PromptAnswer::Ok;
-  std::vector<ShownMessage> shown;
-};
-
 QString qstr(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -372,7 +357,7 @@ int runScript(Form1& window, std::string_view script, int outputFd, std::ostream
     return kExitUsage;
   }
 
-  ScriptedPrompt prompt;
+  RecordingPrompt prompt;
   window.setPrompt(&prompt);
   bool exited = false;
   const auto connection =

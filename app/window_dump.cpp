@@ -37,7 +37,7 @@ void key(std::string& out, const QString& name) {
 
 }  // namespace
 
-std::string windowDumpJson(const Form1& window, const std::vector<ShownMessage>& messages) {
+std::string windowDumpJson(const Form1& window, const std::vector<PromptRecord>& messages) {
   std::string out = "{\"screenMode\":" + std::to_string(window.ScreenMode());
   out += window.isBusy() ? ",\"cursor\":\"busy\"" : ",\"cursor\":\"normal\"";
   out += ",\"controls\":{";
@@ -86,7 +86,7 @@ std::string windowDumpJson(const Form1& window, const std::vector<ShownMessage>&
   }
   out += "},\"messages\":[";
   first = true;
-  for (const ShownMessage& message : messages) {
+  for (const PromptRecord& message : messages) {
     if (!first) {
       out += ',';
     }

@@ -5,23 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "plot/screen_controls.h"
+#include "plot/recording_prompt.h"
 
 namespace quellor {
 
 class Form1;
 
-struct ShownMessage {
-  std::string prompt;
-  std::string title;
-  PromptIcon icon;
-  PromptButtons buttons;
-  PromptAnswer answer;
-};
-
 // The window's state as one JSON object: screen mode, cursor, every control (visible,
 // enabled, text of entries, labels and buttons, top of pages in twips), every menu
 // item (enabled, caption) and the message boxes in `messages`.
-std::string windowDumpJson(const Form1& window, const std::vector<ShownMessage>& messages);
+std::string windowDumpJson(const Form1& window, const std::vector<PromptRecord>& messages);
 
 }  // namespace quellor

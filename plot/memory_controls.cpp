@@ -37,12 +37,4 @@ MemoryButton& MemoryControls::button(std::string_view name) {
   return it->second;
 }
 
-PromptAnswer MemoryControls::ask(std::string_view prompt, std::string_view title, PromptIcon icon,
-                                 PromptButtons buttons) {
-  const PromptAnswer answer = buttons == PromptButtons::Ok ? PromptAnswer::Ok : nextAnswer;
-  prompts.push_back({std::string(prompt), std::string(title), icon, buttons, answer});
-  nextAnswer = PromptAnswer::Ok;
-  return answer;
-}
-
 }  // namespace quellor

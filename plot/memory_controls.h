@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "plot/display_list.h"
+#include "plot/recording_prompt.h"
 #include "plot/screen_controls.h"
 
 namespace quellor {
@@ -32,19 +33,11 @@ class MemoryButton final : public CommandButton {
   bool enabled_ = true;
 };
 
-struct PromptRecord {
-  std::string prompt;
-  std::string title;
-  PromptIcon icon;
-  PromptButtons buttons;
-  PromptAnswer answer;
-};
-
 // A window without a toolkit: controls come into being when first asked for, panels
 // with the size given to addPanel or else the size they have in the main window. It records the
-// message boxes and the busy-cursor changes, and answers each box with `nextAnswer`. Tests and
-// benchmarks drive the screens through it.
-class MemoryControls final : public ScreenControls, private BusyCursor, private MessagePrompt {
+// message boxes in `messages` (answered with `messages.next`) and the busy-cursor changes.
+// Tests and benchmarks drive the screens through it.
+class MemoryControls final : public ScreenControls, private BusyCursor {
  public:
   DisplayList& addPanel(const std::string& name, int widthPixels, int heightPixels);
 
@@ -52,22 +45,19 @@ class MemoryControls final : public ScreenControls, private BusyCursor, private 
   MemoryTextField& field(std::string_view name) override;
   MemoryButton& button(std::string_view name) override;
   BusyCursor& cursor() override { return *this; }
-  MessagePrompt& prompt() override { return *this; }
+  MessagePrompt& prompt() override { return messages; }
   void refreshWindow() override { ++windowRefreshes; }
 
   bool busy = false;
   std::vector<bool> busyChanges;
   int windowRefreshes = 0;
-  std::vector<PromptRecord> prompts;
-  PromptAnswer nextAnswer = PromptAnswer::Ok;
+  RecordingPrompt messages;
 
  private:
   void setBusy(bool value) override {
     busy = value;
     busyChanges.push_back(value);
   }
-  PromptAnswer ask(std::string_view prompt, std::string_view title, PromptIcon icon,
-                   PromptButtons buttons) override;
 
   std::map<std::string, std::unique_ptr<DisplayList>, std::less<>> panels_;
   std::map<std::string, MemoryTextField, std::less<>> fields_;

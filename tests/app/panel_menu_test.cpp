@@ -24,19 +24,10 @@
 #include "app/shown_window.h"
 #include "onedim/exact_physics.h"
 #include "plot/qt_painter.h"
+#include "plot/recording_prompt.h"
 
 namespace quellor {
 namespace {
-
-// Records message boxes instead of showing them.
-class RecordingPrompt final : public MessagePrompt {
- public:
-  PromptAnswer ask(std::string_view prompt, std::string_view, PromptIcon, PromptButtons) override {
-    shown.emplace_back(prompt);
-    return PromptAnswer::Ok;
-  }
-  std::vector<std::string> shown;
-};
 
 class PanelMenu : public ::testing::Test {
  protected:
@@ -140,7 +131,8 @@ TEST_F(PanelMenu, SavePictureAsWritesTheChosenFormatAndReportsAFailure) {
   pickFromMenu([&] { emit panel->menuRequested(panel->mapToGlobal(QPoint(5, 5))); },
                QString::fromUtf8("Save picture as\u2026"));
   ASSERT_EQ(prompt.shown.size(), 1u);
-  EXPECT_NE(prompt.shown[0].find("cannot write"), std::string::npos) << prompt.shown[0];
+  EXPECT_NE(prompt.shown[0].prompt.find("cannot write"), std::string::npos)
+      << prompt.shown[0].prompt;
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
   // A name that is not a picture: refused with a message, nothing written.
   prompt.shown.clear();

@@ -112,7 +112,7 @@ TEST(StepWallScreen, UpperPressOfTheWorkedExample) {
   }
   EXPECT_TRUE(w.ui.button("Command4").isEnabled());
   EXPECT_EQ(w.ui.busyChanges, (std::vector<bool>{true, false}));
-  EXPECT_TRUE(w.ui.prompts.empty());
+  EXPECT_TRUE(w.ui.messages.shown.empty());
   EXPECT_TRUE(isBlank(w.panel("Picture2")));
   EXPECT_TRUE(isBlank(w.panel("Picture4")));
 
@@ -314,11 +314,12 @@ TEST(StepWallScreen, NoBoundStateWarnsAndEmptiesTheUpperSet) {
     w.ui.field("Text23").setText("old L");
     w.ui.field("Text25").setText("old U");
     w.upper(c.entries[0], c.entries[1], c.entries[2], c.entries[3]);
-    ASSERT_EQ(w.ui.prompts.size(), 1u);
-    EXPECT_EQ(w.ui.prompts[0].prompt, "There are no bound states (E<U) under these conditions");
-    EXPECT_EQ(w.ui.prompts[0].title, "WARNING");
-    EXPECT_EQ(w.ui.prompts[0].icon, PromptIcon::Exclamation);
-    EXPECT_EQ(w.ui.prompts[0].buttons, PromptButtons::Ok);
+    ASSERT_EQ(w.ui.messages.shown.size(), 1u);
+    EXPECT_EQ(w.ui.messages.shown[0].prompt,
+              "There are no bound states (E<U) under these conditions");
+    EXPECT_EQ(w.ui.messages.shown[0].title, "WARNING");
+    EXPECT_EQ(w.ui.messages.shown[0].icon, PromptIcon::Exclamation);
+    EXPECT_EQ(w.ui.messages.shown[0].buttons, PromptButtons::Ok);
     for (const char* name : {"Picture1", "Picture2", "Picture3", "Picture4"}) {
       EXPECT_TRUE(isBlank(w.panel(name))) << name;
     }
@@ -398,7 +399,7 @@ TEST(StepWallScreen, LowerPressAfterAnUpperWarning) {
   Window w;
   w.upper(" ", " ", " ", " ");
   w.lower("1", "2", "1", "1");
-  ASSERT_EQ(w.ui.prompts.size(), 1u);
+  ASSERT_EQ(w.ui.messages.shown.size(), 1u);
   expectScale(w.panel("Picture4"), 0, 0.12f, 10, -0.01f);
   EXPECT_EQ(opsOf(w.panel("Picture4"), OpKind::Line, kLightBlue).size(), 1u);
   expectNothingDropped(w);
@@ -410,8 +411,8 @@ TEST(StepWallScreen, LowerSetWithoutBoundStates) {
   w.lower("1", "2", "1", "1");
   const std::size_t upperOps = w.panel("Picture1").ops().size() + w.panel("Picture3").ops().size();
   w.lower(" ", " ", " ", " ");
-  ASSERT_EQ(w.ui.prompts.size(), 1u);
-  EXPECT_EQ(w.ui.prompts[0].title, "WARNING");
+  ASSERT_EQ(w.ui.messages.shown.size(), 1u);
+  EXPECT_EQ(w.ui.messages.shown[0].title, "WARNING");
   EXPECT_TRUE(isBlank(w.panel("Picture2")));
   EXPECT_TRUE(isBlank(w.panel("Picture4")));
   for (const char* name : {"Text10", "Text12", "Text14", "Text16"})

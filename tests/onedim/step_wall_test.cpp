@@ -200,10 +200,10 @@ TEST(StepWall, TheScreenShowsTheExactLevelsAndPercentage) {
 
     const std::vector<Real> exact = exact::stepWallLevels(b.L, b.m, b.U);
     if (exact.empty()) {
-      EXPECT_EQ(ui.prompts.size(), 1u);
+      EXPECT_EQ(ui.messages.shown.size(), 1u);
       continue;
     }
-    EXPECT_TRUE(ui.prompts.empty());
+    EXPECT_TRUE(ui.messages.shown.empty());
     const DisplayList& levels = ui.panel("Picture3");
     std::vector<float> heights;
     std::vector<std::string> values;
