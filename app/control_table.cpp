@@ -91,10 +91,38 @@ constexpr auto kControls = std::to_array<ControlSpec>({
     {"Command6", K::Button, 6720, 6960, 855, 495, kTwoDimensional, "Show"},
 });
 
+constexpr const char* kOneDimPanels[] = {"Picture1", "Picture2", "Picture3", "Picture4"};
+constexpr const char* kTwoDimPanels[] = {"Picture6", "Picture7", "Picture8"};
+constexpr const char* kInfiniteWallsBlanks[] = {"Text2",  "Text4",  "Text6",  "Text10",
+                                                "Text12", "Text14", "Text16", "Text23",
+                                                "Text24", "Text26", "Text27"};
+constexpr const char* kFiniteWallBlanks[] = {"Text2",  "Text4",  "Text6",  "Text10", "Text12",
+                                             "Text14", "Text16", "Text23", "Text24", "Text26",
+                                             "Text27", "Text8",  "Text25", "Text28"};
+constexpr const char* kTwoDimBlanks[] = {"Text4", "Text8", "Text12", "Text16"};
+
+constexpr ModelScreen kScreens[] = {
+    {1, kInfiniteWalls, "Command1", "Command2", "mnuinfinitas", "Command7", "Text2", kOneDimPanels,
+     kInfiniteWallsBlanks},
+    {2, kFiniteWall, "Command3", "Command4", "mnufinitas", "Command8", "Text2", kOneDimPanels,
+     kFiniteWallBlanks},
+    {3, kTwoDimensional, "Command5", "Command6", "mnubidimensionais", "Command9", "Text4",
+     kTwoDimPanels, kTwoDimBlanks},
+};
+
 }  // namespace
 
 std::span<const ControlSpec> modelScreenControls() {
   return kControls;
+}
+
+const ModelScreen* modelScreen(std::int16_t mode) {
+  for (const ModelScreen& screen : kScreens) {
+    if (screen.mode == mode) {
+      return &screen;
+    }
+  }
+  return nullptr;
 }
 
 }  // namespace quellor

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstdint>
 #include <span>
 
 namespace quellor {
@@ -43,5 +44,24 @@ struct ControlSpec {
 };
 
 std::span<const ControlSpec> modelScreenControls();
+
+// What belongs to each model screen, by its ScreenMode (1 two infinite walls, 2 one finite
+// wall, 3 the two-dimensional box): its flag, its "Show" buttons, its help item and
+// "Return" button, the entry the keys go to first, the panels cleared and the entries
+// and echo boxes blanked when it is opened.
+struct ModelScreen {
+  std::int16_t mode;
+  ScreenFlag flag;
+  const char* showUpper;
+  const char* showLower;
+  const char* helpItem;
+  const char* returnButton;
+  const char* firstEntry;
+  std::span<const char* const> panels;
+  std::span<const char* const> blanks;
+};
+
+// The screen of a ScreenMode; nullptr for the title screen (0) or any other value.
+const ModelScreen* modelScreen(std::int16_t mode);
 
 }  // namespace quellor

@@ -33,18 +33,6 @@ constexpr double kLargestFactor = 8;
 // Entries above this line (in twips) belong to the upper parameter row.
 constexpr int kLowerRowTop = 5000;
 
-// The "Show" buttons of each model screen, upper then lower.
-std::pair<const char*, const char*> showButtonsOf(std::int16_t mode) {
-  switch (mode) {
-    case 1:
-      return {"Command1", "Command2"};
-    case 2:
-      return {"Command3", "Command4"};
-    default:
-      return {"Command5", "Command6"};
-  }
-}
-
 }  // namespace
 
 Form1::Form1(QWidget* parent) : QMainWindow(parent), dialogPrompt_(this) {
@@ -293,46 +281,41 @@ void Form1::applyTabOrder() {
 }
 
 void Form1::enableHelpItemsFor(std::int16_t mode) {
-  menuByName_["mnuinfinitas"]->setEnabled(mode == 1);
-  menuByName_["mnufinitas"]->setEnabled(mode == 2);
-  menuByName_["mnubidimensionais"]->setEnabled(mode == 3);
+  for (std::int16_t other = 1; other <= 3; ++other) {
+    const char* item = modelScreen(other)->helpItem;
+    menuByName_[QString::fromLatin1(item)]->setEnabled(other == mode);
+  }
   menuByName_["mnuconstants"]->setEnabled(true);
 }
 
 void Form1::applyVisibleSet(std::int16_t mode) {
-  const unsigned flag = mode == 1 ? kInfiniteWalls : mode == 2 ? kFiniteWall : kTwoDimensional;
+  const ModelScreen* screen = modelScreen(mode);
+  if (screen == nullptr) {
+    return;
+  }
   for (QWidget* widget : controls_) {
     const auto it = screensOf_.find(widget);
-    widget->setVisible(it != screensOf_.end() && (it->second & flag) != 0);
+    widget->setVisible(it != screensOf_.end() && (it->second & screen->flag) != 0);
   }
-  nameModelScreenControls(byName_, flag);
+  nameModelScreenControls(byName_, screen->flag);
 }
 
 void Form1::openModelScreen(std::int16_t mode) {
+  const ModelScreen* screen = modelScreen(mode);
+  if (screen == nullptr) {
+    return;
+  }
   screenMode_ = mode;
   enableHelpItemsFor(mode);
-  byName_[QString::fromLatin1(showButtonsOf(mode).second)]->setEnabled(false);
+  byName_[QString::fromLatin1(screen->showLower)]->setEnabled(false);
   applyVisibleSet(mode);
   setModelScreenFocusable(true);
 
-  QStringList panels;
-  QStringList blanks;
-  if (mode == 3) {
-    panels = {"Picture6", "Picture7", "Picture8"};
-    blanks = {"Text4", "Text8", "Text12", "Text16"};
-  } else {
-    panels = {"Picture1", "Picture2", "Picture3", "Picture4"};
-    blanks = {"Text2",  "Text4",  "Text6",  "Text10", "Text12", "Text14",
-              "Text16", "Text23", "Text24", "Text26", "Text27"};
-    if (mode == 2) {
-      blanks += {"Text8", "Text25", "Text28"};
-    }
+  for (const char* name : screen->panels) {
+    panels_[QString::fromLatin1(name)]->list().clear();
   }
-  for (const QString& name : panels) {
-    panels_[name]->list().clear();
-  }
-  for (const QString& name : blanks) {
-    fields_.at(name)->setText(" ");
+  for (const char* name : screen->blanks) {
+    fields_.at(QString::fromLatin1(name))->setText(" ");
   }
   focusBeforePage_ = nullptr;
   focusFirstEntry();
@@ -364,18 +347,18 @@ void Form1::setModelScreenFocusable(bool focusable) {
 void Form1::focusFirstEntry() {
   // The first upper entry of the screen: n on the one-dimensional screens, nx on the
   // two-dimensional one.
-  const char* first = screenMode_ == 3 ? "Text4" : "Text2";
-  if (screenMode_ != 0) {
-    byName_[QString::fromLatin1(first)]->setFocus(Qt::OtherFocusReason);
+  if (const ModelScreen* screen = modelScreen(screenMode_)) {
+    byName_[QString::fromLatin1(screen->firstEntry)]->setFocus(Qt::OtherFocusReason);
   }
 }
 
 void Form1::pressShowOfRow(bool upperRow) {
-  if (screenMode_ == 0) {
+  const ModelScreen* screen = modelScreen(screenMode_);
+  if (screen == nullptr) {
     return;
   }
-  const auto [upper, lower] = showButtonsOf(screenMode_);
-  auto* show = qobject_cast<QPushButton*>(byName_[QString::fromLatin1(upperRow ? upper : lower)]);
+  auto* show = qobject_cast<QPushButton*>(
+      byName_[QString::fromLatin1(upperRow ? screen->showUpper : screen->showLower)]);
   if (show->isEnabled() && show->isVisibleTo(this)) {
     show->click();
   }

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "app/accessible_names.h"
+#include "app/control_table.h"
 #include "app/form1.h"
 #include "app/form1_page.h"
 #include "app/page_pictures.h"
@@ -201,10 +202,8 @@ void Form1::showPage(int pageIndex) {
   }
   QString returnName = page.returnName;
   if (returnName.isEmpty()) {
-    returnName = screenMode_ == 1   ? "Command7"
-                 : screenMode_ == 2 ? "Command8"
-                 : screenMode_ == 3 ? "Command9"
-                                    : "";
+    const ModelScreen* screen = modelScreen(screenMode_);
+    returnName = screen != nullptr ? QString::fromLatin1(screen->returnButton) : QString();
   }
   if (!returnName.isEmpty()) {
     byName_[returnName]->setVisible(true);
