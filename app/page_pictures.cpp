@@ -65,8 +65,9 @@ PageSource pageSource(PageId page) {
 QString readResource(const QString& path) {
   ensurePictureSources();
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly))
+  if (!file.open(QIODevice::ReadOnly)) {
     return {};
+  }
   return QString::fromUtf8(file.readAll());
 }
 
@@ -82,8 +83,9 @@ QImage whiteSheet(QSize logicalSize, qreal devicePixelRatio) {
 QImage svgImage(const QString& path, qreal devicePixelRatio) {
   ensurePictureSources();
   QSvgRenderer svg(path);
-  if (!svg.isValid())
+  if (!svg.isValid()) {
     return {};
+  }
   const QSizeF size = svg.defaultSize();
   QImage image = whiteSheet(size.toSize(), devicePixelRatio);
   QPainter painter(&image);
@@ -102,8 +104,9 @@ class PageDocument : public QTextDocument {
   QVariant loadResource(int type, const QUrl& name) override {
     if (type == QTextDocument::ImageResource && name.path().endsWith(QLatin1String(".svg"))) {
       const QImage image = svgImage(QStringLiteral(":/pages/") + name.path(), devicePixelRatio_);
-      if (!image.isNull())
+      if (!image.isNull()) {
         return image;
+      }
     }
     return QTextDocument::loadResource(type, name);
   }
@@ -129,21 +132,24 @@ std::unique_ptr<PageDocument> pageDocument(PageId page, qreal devicePixelRatio) 
 qreal layOutOnSheet(QTextDocument& document, PageId page, QSize logicalSize) {
   const qreal width = logicalSize.width() - 2 * kSideMargin;
   const qreal height = logicalSize.height() - pageSource(page).topMargin - kBottomMargin;
-  if (width <= 0 || height <= 0)
+  if (width <= 0 || height <= 0) {
     return 0;
+  }
   qreal scale = 1;
   document.setTextWidth(width);
   for (int attempt = 0; attempt < 8; ++attempt) {
     const qreal needed = document.size().height() * scale;
-    if (needed <= height)
+    if (needed <= height) {
       break;
+    }
     scale *= std::max(0.5, height / needed * 0.995);
     document.setTextWidth(width / scale);
   }
   // Should the wider column still not fit, the last layout is shrunk as it stands.
   const qreal needed = document.size().height() * scale;
-  if (needed > height)
+  if (needed > height) {
     scale *= height / needed;
+  }
   return scale;
 }
 
@@ -183,8 +189,9 @@ QImage densityImage(QSize pixels) {
   constexpr int kShades = 4096;
   static const std::vector<QRgb> shades = [] {
     std::vector<QRgb> table(kShades);
-    for (int i = 0; i < kShades; ++i)
+    for (int i = 0; i < kShades; ++i) {
       table[static_cast<std::size_t>(i)] = densityColour(i / double(kShades - 1));
+    }
     return table;
   }();
   auto squaredSines = [](int n, int count) {
@@ -266,8 +273,9 @@ PageSheet::PageSheet(PageId page, QSize sheetSize, qreal resolution)
 PageSheet::~PageSheet() = default;
 
 void PageSheet::paint(QPainter& painter, const QRectF& area) const {
-  if (scale_ <= 0)
+  if (scale_ <= 0) {
     return;
+  }
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
@@ -282,8 +290,9 @@ void PageSheet::paint(QPainter& painter, const QRectF& area) const {
 
 QImage pagePicture(PageId page, QSize logicalSize, qreal devicePixelRatio) {
   QImage image = whiteSheet(logicalSize, devicePixelRatio);
-  if (image.isNull())
+  if (image.isNull()) {
     return image;
+  }
   const PageSheet sheet(page, logicalSize, devicePixelRatio);
   QPainter painter(&image);
   sheet.paint(painter, QRectF(QPointF(0, 0), QSizeF(logicalSize)));
@@ -313,8 +322,9 @@ void paintTitle(QPainter& painter, const QImage& density) {
 
 QImage titlePicture(QSize logicalSize, qreal devicePixelRatio) {
   QImage image = whiteSheet(logicalSize, devicePixelRatio);
-  if (image.isNull())
+  if (image.isNull()) {
     return image;
+  }
   QPainter painter(&image);
   const qreal sx = logicalSize.width() / kTitleDesignSize.width();
   const qreal sy = logicalSize.height() / kTitleDesignSize.height();

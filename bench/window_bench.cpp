@@ -55,7 +55,9 @@ std::string lessonScript() {
 // in bytes, or 0 when it could not be run or failed.
 long peakResident(const std::vector<std::string>& command) {
   std::vector<char*> argv;
-  for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
+  for (const std::string& word : command) {
+    argv.push_back(const_cast<char*>(word.c_str()));
+  }
   argv.push_back(nullptr);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
@@ -65,8 +67,9 @@ long peakResident(const std::vector<std::string>& command) {
   pid_t child = 0;
   const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0)
+  if (spawned != 0) {
     return 0;
+  }
   int status = 0;
   struct rusage usage {};
   if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
@@ -114,13 +117,15 @@ constexpr QSize kProjector(1920, 1080);
 constexpr QSize kProjectorShrunk(1920, 1040);
 
 void type(quellor::Form1& window, const char* entry, const char* text) {
-  if (auto* edit = qobject_cast<QLineEdit*>(window.control(QString::fromLatin1(entry))))
+  if (auto* edit = qobject_cast<QLineEdit*>(window.control(QString::fromLatin1(entry)))) {
     edit->setText(QString::fromLatin1(text));
+  }
 }
 
 void click(quellor::Form1& window, const char* button) {
-  if (auto* push = qobject_cast<QPushButton*>(window.control(QString::fromLatin1(button))))
+  if (auto* push = qobject_cast<QPushButton*>(window.control(QString::fromLatin1(button)))) {
     push->click();
+  }
 }
 
 // The finite wall with its 45 levels on a 1920 × 1080 window: the busiest screen.

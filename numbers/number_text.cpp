@@ -28,11 +28,14 @@ Decimal roundedDecimal(double magnitude, int precision) {
   Decimal result;
   const char* p = buffer;
   for (; *p != 'e'; ++p) {
-    if (*p >= '0' && *p <= '9')
+    if (*p >= '0' && *p <= '9') {
       result.digits.push_back(*p);
+    }
   }
   result.exponent = std::atoi(p + 1);
-  while (result.digits.size() > 1 && result.digits.back() == '0') result.digits.pop_back();
+  while (result.digits.size() > 1 && result.digits.back() == '0') {
+    result.digits.pop_back();
+  }
   return result;
 }
 
@@ -40,14 +43,16 @@ Decimal roundedDecimal(double magnitude, int precision) {
 // decimal a text shows rather than of the binary value behind it (123.45 held as
 // 123.4499969 rounds to 123.5 at four digits, as a reader of "123.45" expects).
 Decimal roundedHalfUp(Decimal d, int precision) {
-  if (static_cast<int>(d.digits.size()) <= precision)
+  if (static_cast<int>(d.digits.size()) <= precision) {
     return d;
+  }
   const bool up = d.digits[static_cast<std::size_t>(precision)] >= '5';
   d.digits.resize(static_cast<std::size_t>(precision));
   if (up) {
     int i = precision - 1;
-    for (; i >= 0 && d.digits[static_cast<std::size_t>(i)] == '9'; --i)
+    for (; i >= 0 && d.digits[static_cast<std::size_t>(i)] == '9'; --i) {
       d.digits[static_cast<std::size_t>(i)] = '0';
+    }
     if (i < 0) {
       d.digits.insert(d.digits.begin(), '1');
       d.digits.pop_back();
@@ -56,7 +61,9 @@ Decimal roundedHalfUp(Decimal d, int precision) {
       ++d.digits[static_cast<std::size_t>(i)];
     }
   }
-  while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
+  while (d.digits.size() > 1 && d.digits.back() == '0') {
+    d.digits.pop_back();
+  }
   return d;
 }
 
@@ -65,14 +72,17 @@ std::string positional(const Decimal& d, bool zeroBeforePoint) {
   const int digitCount = static_cast<int>(d.digits.size());
   std::string out;
   if (d.exponent >= 0) {
-    for (int i = 0; i <= d.exponent; ++i) out.push_back(i < digitCount ? d.digits[i] : '0');
+    for (int i = 0; i <= d.exponent; ++i) {
+      out.push_back(i < digitCount ? d.digits[i] : '0');
+    }
     if (digitCount > d.exponent + 1) {
       out.push_back('.');
       out.append(d.digits, d.exponent + 1);
     }
   } else {
-    if (zeroBeforePoint)
+    if (zeroBeforePoint) {
       out.push_back('0');
+    }
     out.push_back('.');
     out.append(-d.exponent - 1, '0');
     out += d.digits;
@@ -95,11 +105,13 @@ std::string mantissa(const Decimal& d) {
 // outside it the exponent form with at least two exponent digits: 12345678 at seven
 // digits -> "1.234568E+07", 0.00001 -> "1E-05".
 std::string numberBody(double magnitude, int precision, bool zeroBeforePoint) {
-  if (magnitude == 0)
+  if (magnitude == 0) {
     return "0";
+  }
   const Decimal d = roundedDecimal(magnitude, precision);
-  if (d.exponent >= -4 && d.exponent < precision)
+  if (d.exponent >= -4 && d.exponent < precision) {
     return positional(d, zeroBeforePoint);
+  }
   char exponent[16];
   std::snprintf(exponent, sizeof exponent, "E%c%02d", d.exponent < 0 ? '-' : '+',
                 std::abs(d.exponent));
@@ -119,10 +131,12 @@ std::string withSign(const char* sign, const std::string& body) {
 // arrive, it is written as the nearest finite value of its precision (NaN as 0) rather
 // than as text no entry could read back.
 double finiteOrNearest(double value, double largest) {
-  if (std::isnan(value))
+  if (std::isnan(value)) {
     return 0;
-  if (std::isinf(value))
+  }
+  if (std::isinf(value)) {
     return value > 0 ? largest : -largest;
+  }
   return value;
 }
 
@@ -160,7 +174,9 @@ std::string percentDigits(double percent) {
 // How many digit-wide characters a text needs: all but the decimal point.
 int wideCharacters(const std::string& text) {
   int count = 0;
-  for (const char c : text) count += c == '.' ? 0 : 1;
+  for (const char c : text) {
+    count += c == '.' ? 0 : 1;
+  }
   return count;
 }
 
@@ -201,8 +217,9 @@ std::string percentText(double value) {
 std::string printRounded(double value, int decimals) {
   value = finiteOrNearest(value, kDoubleLargest);
   const double magnitude = std::fabs(value);
-  if (magnitude == 0)
+  if (magnitude == 0) {
     return printNumber(0.0);
+  }
   int precision = 2;
   if (magnitude >= 0.1) {
     const int leading = static_cast<int>(std::floor(std::log10(magnitude)));
@@ -213,22 +230,25 @@ std::string printRounded(double value, int decimals) {
 
 std::string echoText(float value) {
   const std::string plain = plainDecimal(value);
-  if (wideCharacters(plain) <= kEchoWideCharacters)
+  if (wideCharacters(plain) <= kEchoWideCharacters) {
     return plain;
+  }
   const double v = finiteOrNearest(value, kSingleLargest);
   const char* const sign = v < 0 ? "-" : "";
   // The decimal the plain text shows, rounded again.
   const Decimal shown = roundedDecimal(std::fabs(v), kSingleDigits);
   if (shown.exponent >= 0 && shown.exponent < kEchoWideCharacters) {
     const Decimal four = roundedHalfUp(shown, kEchoWideCharacters);
-    if (four.exponent < kEchoWideCharacters)
+    if (four.exponent < kEchoWideCharacters) {
       return withSign(sign, positional(four, true));
+    }
   }
   // A power of ten of one digit leaves room for two significant digits, a longer one
   // for one.
   Decimal shortForm = roundedHalfUp(shown, 2);
-  if (shortForm.exponent <= -10 || shortForm.exponent >= 10)
+  if (shortForm.exponent <= -10 || shortForm.exponent >= 10) {
     shortForm = roundedHalfUp(shown, 1);
+  }
   return withSign(sign, mantissa(shortForm)) + "E" + std::to_string(shortForm.exponent);
 }
 

@@ -33,7 +33,9 @@ class Cursor {
 
  private:
   void skip() {
-    while (pos_ < text_.size() && isIgnored(text_[pos_])) ++pos_;
+    while (pos_ < text_.size() && isIgnored(text_[pos_])) {
+      ++pos_;
+    }
   }
   std::string_view text_;
   std::size_t pos_ = 0;
@@ -55,11 +57,13 @@ double readBased(Cursor& in, int base) {
     } else if (base == 16 && c >= 'A' && c <= 'F') {
       digit = c - 'A' + 10;
     }
-    if (digit < 0 || digit >= base)
+    if (digit < 0 || digit >= base) {
       break;
+    }
     value = value * base + digit;
-    if (value > kLargest)
+    if (value > kLargest) {
       value = kLargest;
+    }
   }
   return value;
 }
@@ -77,8 +81,9 @@ long decimalMagnitude(std::string_view literal) {
   const std::string_view mantissa = literal.substr(0, expAt);
   const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
   const std::size_t first = mantissa.find_first_not_of("0.");
-  if (first == std::string_view::npos)
+  if (first == std::string_view::npos) {
     return 0;
+  }
   const long position =
       first < point ? static_cast<long>(point - first) - 1 : -static_cast<long>(first - point);
   return position + exponent;
@@ -124,8 +129,9 @@ double readNumber(std::string_view text) {
       break;
     }
   }
-  if (!anyDigit)
+  if (!anyDigit) {
     return 0;
+  }
 
   if (in.peek() == 'E' || in.peek() == 'e') {
     in.next();
@@ -138,14 +144,16 @@ double readNumber(std::string_view text) {
     bool anyExponentDigit = false;
     for (; isDigit(in.peek()); in.next()) {
       anyExponentDigit = true;
-      if (exponent < kExponentCap)
+      if (exponent < kExponentCap) {
         exponent = exponent * 10 + (in.peek() - '0');
+      }
     }
     // An exponent mark without digits is not part of the number ("1E" reads as 1).
     if (anyExponentDigit) {
       literal.push_back('e');
-      if (negativeExponent)
+      if (negativeExponent) {
         literal.push_back('-');
+      }
       literal += std::to_string(exponent);
     }
   }
@@ -160,8 +168,9 @@ double readNumber(std::string_view text) {
   } else if (error != std::errc()) {
     value = 0;
   }
-  if (value == 0)
+  if (value == 0) {
     return 0;  // no negative zero
+  }
   return negative ? -value : value;
 }
 

@@ -35,8 +35,9 @@ void drawDensityFrame(PlotSurface& panel, double L) {
 float readIntervalEnd(ScreenControls& ui, float L) {
   float a = round2(readEntry(ui, "Text16"));
   writeShort(ui, "Text16", a);
-  if (a > L)
+  if (a > L) {
     a = L;
+  }
   if (a < 0) {
     a = 0;
     ui.field("Text16").setText("0");
@@ -81,17 +82,20 @@ void InfiniteWallsScreen::showLower(ScreenControls& ui) {
   for (float k = 1; k <= kMaxLowerLevels; k += 1) {
     const double energy = levelEnergy(k, m, L);
     const float e = toSingle(energy);
-    if (e >= top)
+    if (e >= top) {
       break;
+    }
     const float labelY = toSingle(e + 0.018 * top);
     const bool marked = k == nEntry;
     drawLevel(levels, 3, 6, e, marked);
     hintLevel(levels, 3, 6, e, static_cast<int>(k), energy);
     rows.push_back({static_cast<int>(k), energy, probabilityBelow(k, L, a)});
-    if (marked)
+    if (marked) {
       levels.printAt(6.5f, labelY, levelLabel(k), TextRole::Marked);
-    if (set.n <= 8)
+    }
+    if (set.n <= 8) {
       levels.printAt(6.5f, labelY, levelLabel(k), TextRole::Level);
+    }
   }
 
   const std::string words = infiniteWallsWords(set, a);

@@ -14,8 +14,9 @@ namespace {
 // L and m: two decimals; not above 0 becomes 1, above the limit becomes the limit.
 float checkPositive(double read, float limit) {
   const float value = round2(read);
-  if (!(value > 0))
+  if (!(value > 0)) {
     return 1.0f;
+  }
   return value > limit ? limit : value;
 }
 
@@ -35,14 +36,17 @@ InfiniteWallsSet readInfiniteWallsSet(ScreenControls& ui, const InfiniteWallsEnt
   const double LRead = readEntry(ui, entries.L);
   const double mRead = readEntry(ui, entries.m);
   const InfiniteWallsSet set = checkInfiniteWallsSet(nRead, LRead, mRead);
-  if (!(wholePart(nRead) > 0))
+  if (!(wholePart(nRead) > 0)) {
     ui.field(entries.n).setText("1");
-  else
+  } else {
     writeShort(ui, entries.n, set.n);
-  if (round2(LRead) != set.L)
+  }
+  if (round2(LRead) != set.L) {
     writeShort(ui, entries.L, set.L);
-  if (round2(mRead) != set.m)
+  }
+  if (round2(mRead) != set.m) {
     writeShort(ui, entries.m, set.m);
+  }
   return set;
 }
 

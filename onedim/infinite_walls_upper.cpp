@@ -76,8 +76,9 @@ void InfiniteWallsScreen::showUpper(ScreenControls& ui) {
       levels.printAt(0, labelY, printRounded(energy, 2), TextRole::Marked);
       levels.printAt(7.5f, labelY, levelLabel(k), TextRole::Marked);
     }
-    if (set.n <= 8)
+    if (set.n <= 8) {
       levels.printAt(7.5f, labelY, levelLabel(k), TextRole::Level);
+    }
   }
 
   const std::string words = infiniteWallsWords(set, std::nullopt);

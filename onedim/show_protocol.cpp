@@ -17,11 +17,15 @@ void writeShort(ScreenControls& ui, std::string_view field, float value) {
 }
 
 void emptyFields(ScreenControls& ui, std::initializer_list<std::string_view> fields) {
-  for (const std::string_view name : fields) ui.field(name).setText("");
+  for (const std::string_view name : fields) {
+    ui.field(name).setText("");
+  }
 }
 
 void clearPanels(ScreenControls& ui, std::initializer_list<std::string_view> panels) {
-  for (const std::string_view name : panels) ui.panel(name).clear();
+  for (const std::string_view name : panels) {
+    ui.panel(name).clear();
+  }
 }
 
 void resetForUpperShow(ScreenControls& ui, std::initializer_list<std::string_view> lowerFields) {
@@ -50,8 +54,9 @@ std::string levelLabel(float k) {
 
 void drawLevel(PlotSurface& panel, float x1, float x2, float e, bool marked) {
   panel.line(x1, e, x2, e, kLightBlue);
-  if (marked)
+  if (marked) {
     panel.line(x1, e, x2, e, kLightMagenta);
+  }
 }
 
 }  // namespace quellor

@@ -52,8 +52,9 @@ long forEachSample(float a, float b, Visit&& visit) {
     visit(x);
     ++count;
     const float next = x + kSampleStep;
-    if (!(next > x))
+    if (!(next > x)) {
       break;
+    }
     x = next;
   }
   return count;

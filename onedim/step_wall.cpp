@@ -34,8 +34,9 @@ double rootOnBranch(int j, double z0) {
   double hi = std::min(j * kNearestPi, z0);
   for (;;) {
     const double mid = lo + (hi - lo) / 2;
-    if (!(mid > lo && mid < hi))
+    if (!(mid > lo && mid < hi)) {
       break;
+    }
     const double h = mid * std::cos(mid) + decayOf(mid, z0) * std::sin(mid);
     (h * sign > 0 ? lo : hi) = mid;
   }
@@ -47,13 +48,18 @@ double rootOnBranch(int j, double z0) {
 int boundLevelCount(float L, float m, float U) {
   const double z0 = topOfWell(L, m, U);
   constexpr int kMost = BoundLevels::kSlots - 1;
-  if (!(z0 > kNearestPi / 2))
+  if (!(z0 > kNearestPi / 2)) {
     return 0;
+  }
   // The largest j with (j - 1/2)pi < z0, Int(z0/pi + 1/2) but for a top level at U,
   // checked against the branch itself where the quotient rounds across a whole number.
   int count = static_cast<int>(std::min(std::floor(z0 / kNearestPi + 0.5), double{kMost}));
-  while (count > 0 && !((count - 0.5) * kNearestPi < z0)) --count;
-  while (count < kMost && (count + 0.5) * kNearestPi < z0) ++count;
+  while (count > 0 && !((count - 0.5) * kNearestPi < z0)) {
+    --count;
+  }
+  while (count < kMost && (count + 0.5) * kNearestPi < z0) {
+    ++count;
+  }
   return count;
 }
 
@@ -86,8 +92,9 @@ StepWallState MakeStepWallState(float L, float m, float U, double E) {
 }
 
 float StepWallProfile(const StepWallState& state, float x) {
-  if (x < 0)
+  if (x < 0) {
     return 0;
+  }
   if (x <= state.L) {
     const double s = std::sin(state.k * x);
     return toSingle(0.9 * s * s);

@@ -18,10 +18,12 @@ constexpr float kLowestStepHeight = 0.1f;
 LimitedEntry<float> limitRounded(std::string_view text, float lowest, const char* lowestText,
                                  float highest, const char* highestText) {
   const float value = round2(readNumber(text));
-  if (value > highest)
+  if (value > highest) {
     return {highest, highestText};
-  if (value <= lowest)
+  }
+  if (value <= lowest) {
     return {lowest, lowestText};
+  }
   return {value, shortNumber(value)};
 }
 
@@ -29,10 +31,12 @@ LimitedEntry<float> limitRounded(std::string_view text, float lowest, const char
 
 LimitedEntry<std::int16_t> limitLevelNumber(std::string_view text) {
   const double whole = roundHalfEven(readNumber(text));
-  if (whole > 32767)
+  if (whole > 32767) {
     return {32767, "32767"};
-  if (whole <= 0)
+  }
+  if (whole <= 0) {
     return {1, "1"};
+  }
   const auto n = static_cast<std::int16_t>(whole);
   return {n, shortNumber(static_cast<float>(n))};
 }

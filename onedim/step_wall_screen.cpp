@@ -52,8 +52,9 @@ void reportNoBoundStates(ScreenControls& ui, const SetControls& set) {
 // entry is rewritten.
 int chooseLevel(ScreenControls& ui, const SetControls& set, int n, int count) {
   const int chosen = chosenLevel(n, count);
-  if (chosen != n)
+  if (chosen != n) {
     ui.field(set.entries[0]).setText(shortNumber(static_cast<float>(chosen)));
+  }
   return chosen;
 }
 

@@ -165,9 +165,13 @@ std::vector<LaidOutText> layOutTexts(const DisplayList& list, const PanelLook& l
     const std::string& source = list.textOf(op);
     const QString text = QString::fromStdString(source);
     qsizetype first = 0;
-    while (first < text.size() && text[first] == QLatin1Char(' ')) ++first;
+    while (first < text.size() && text[first] == QLatin1Char(' ')) {
+      ++first;
+    }
     qsizetype end = text.size();
-    while (end > first && text[end - 1] == QLatin1Char(' ')) --end;
+    while (end > first && text[end - 1] == QLatin1Char(' ')) {
+      --end;
+    }
     const double lead = metrics.horizontalAdvance(text.left(first));
     const double visible = metrics.horizontalAdvance(text.left(end)) - lead;
     const QPointF origin = grid.map(m.map(op.x1, op.y1));
@@ -397,10 +401,12 @@ class Replay {
       qsizetype low = start;
       qsizetype high = start;
       while (end < curve_.size() && pixelOf(curve_[end].x()) == column) {
-        if (curve_[end].y() < curve_[high].y())
+        if (curve_[end].y() < curve_[high].y()) {
           high = end;
-        if (curve_[end].y() > curve_[low].y())
+        }
+        if (curve_[end].y() > curve_[low].y()) {
           low = end;
+        }
         ++end;
       }
       qsizetype kept[4] = {start, std::min(low, high), std::max(low, high), end - 1};
@@ -566,7 +572,9 @@ void paintDisplayList(QPainter& painter, const DisplayList& list, const PanelLoo
           texts = layOutTexts(list, look, grid);
           textsLaidOut = true;
         }
-        while (nextText < texts.size() && texts[nextText].text.op < i) ++nextText;
+        while (nextText < texts.size() && texts[nextText].text.op < i) {
+          ++nextText;
+        }
         if (nextText < texts.size() && texts[nextText].text.op == i && texts[nextText].text.shown) {
           const QPointF origin = texts[nextText].origin;
           replay.text(QPointF(origin.x(), std::round(origin.y() + ascent)),

@@ -28,14 +28,14 @@ void drawSegment(PlotSurface& canvas, const SquareBoxLevel& level, int index,
 
 void drawFrame(PlotSurface& canvas) {
   canvas.line(-2, 102, -2, 0);  // the energy axis
-  canvas.line(-1.7F, 0, -2.3F, 0);
-  canvas.printAt(-3.75F, 0.5F, "0", TextRole::Tick);
-  canvas.line(-2, 102, -2.3F, 100);  // arrowhead
-  canvas.line(-2, 102, -1.7F, 100);
+  canvas.line(-1.7f, 0, -2.3f, 0);
+  canvas.printAt(-3.75f, 0.5f, "0", TextRole::Tick);
+  canvas.line(-2, 102, -2.3f, 100);  // arrowhead
+  canvas.line(-2, 102, -1.7f, 100);
   // The exponents go into the blanks after h and L, one unit above the title.
-  canvas.printAt(-2.2F, 106, "E / (h   /8mL  )");
+  canvas.printAt(-2.2f, 106, "E / (h   /8mL  )");
   canvas.printAt(0, 107, "2");
-  canvas.printAt(2.6F, 107, "2");
+  canvas.printAt(2.6f, 107, "2");
   canvas.printAt(9, 106, kLevelDiagramNote);
 }
 
@@ -92,7 +92,7 @@ void drawLevel(PlotSurface& canvas, const SquareBoxLevel& level, int upperEnergy
 
 void markEnergy(PlotSurface& canvas, int energy, float labelHeight) {
   const auto e = static_cast<float>(energy);
-  canvas.line(-1.7F, e, -2.3F, e);
+  canvas.line(-1.7f, e, -2.3f, e);
   canvas.printAt(-4, labelHeight, printNumber(static_cast<double>(energy)), TextRole::Marked);
 }
 

@@ -35,7 +35,9 @@ const std::vector<SquareBoxLevel>& squareBoxLevels() {
 int stateCount(int energy) {
   int count = 0;
   for (int nx = 1; nx * nx < energy; ++nx) {
-    for (int ny = 1; nx * nx + ny * ny <= energy; ++ny) count += nx * nx + ny * ny == energy;
+    for (int ny = 1; nx * nx + ny * ny <= energy; ++ny) {
+      count += nx * nx + ny * ny == energy;
+    }
   }
   return count;
 }

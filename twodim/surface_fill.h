@@ -10,7 +10,7 @@ namespace quellor {
 // The model square of the surface panels: 81 x 81 nodes over -5..5 in x and z, one
 // node every 0.125 units. The box side maps onto its 10 units.
 inline constexpr float kSurfaceStart = -5;
-inline constexpr float kSurfaceStep = 0.125F;
+inline constexpr float kSurfaceStep = 0.125f;
 inline constexpr std::int16_t kSurfaceNodes = 81;
 
 // Heights of the state's surfaces at model point (x, z), in double precision: the

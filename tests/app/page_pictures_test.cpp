@@ -46,8 +46,9 @@ std::pair<int, int> inkedRows(const QImage& image) {
     const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
     for (int x = 0; x < image.width(); ++x) {
       if (isInk(line[x])) {
-        if (first < 0)
+        if (first < 0) {
           first = y;
+        }
         last = y;
         break;
       }
@@ -58,8 +59,9 @@ std::pair<int, int> inkedRows(const QImage& image) {
 
 bool columnHasInk(const QImage& image, int x) {
   for (int y = 0; y < image.height(); ++y) {
-    if (isInk(image.pixel(x, y)))
+    if (isInk(image.pixel(x, y))) {
       return true;
+    }
   }
   return false;
 }
@@ -73,7 +75,9 @@ double inkFraction(const QImage& image) {
   long long ink = 0;
   for (int y = 0; y < image.height(); ++y) {
     const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-    for (int x = 0; x < image.width(); ++x) ink += isInk(line[x]) ? 1 : 0;
+    for (int x = 0; x < image.width(); ++x) {
+      ink += isInk(line[x]) ? 1 : 0;
+    }
   }
   return static_cast<double>(ink) / (static_cast<double>(image.width()) * image.height());
 }
@@ -253,8 +257,9 @@ TEST(TitlePicture, ShowsTheDensityOfTheStateThreeTwoUnderTheName) {
     // The name in white letters on the dark-blue ground above the plot.
     int white = 0;
     for (int x = 180; x < 580; ++x) {
-      if (at(x, 100).lightness() > 240)
+      if (at(x, 100).lightness() > 240) {
         ++white;
+      }
     }
     EXPECT_GT(white, 40);
     EXPECT_EQ(at(5, 300).red(), 0);

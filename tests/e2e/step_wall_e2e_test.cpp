@@ -56,8 +56,9 @@ float scaleTop(const QJsonArray& ops) {
 
 bool contains(const std::vector<std::string>& texts, const std::string& text) {
   for (const std::string& t : texts) {
-    if (t == text)
+    if (t == text) {
       return true;
+    }
   }
   return false;
 }
@@ -148,8 +149,9 @@ TEST(StepWallScreen, UpperEntriesLevelsAndTunnelling) {
       {"1", "0.5", "0.126", "9", " 1", "1", " .13", "4", {}, 0, nullptr},
   };
   std::string script = "menu mnufin\n";
-  for (const Case& c : cases)
+  for (const Case& c : cases) {
     script += upper(c.n, c.L, c.m, c.U) + "dump\nops Picture1\nops Picture3\n";
+  }
   const ScriptRun run = runScript(script);
   ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
   const std::vector<QJsonObject> dumped = dumps(run);

@@ -19,12 +19,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace quellor;
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const double value = readNumber(text);
-  if (!std::isfinite(value))
+  if (!std::isfinite(value)) {
     std::abort();
+  }
 
   const float rounded = round2(value);
-  if (!std::isfinite(rounded))
+  if (!std::isfinite(rounded)) {
     std::abort();
+  }
   (void)shortNumber(value);
   (void)plainDecimal(rounded);
   (void)percentText(rounded);
@@ -34,13 +36,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // digit) plus the single-precision rounding of the read. Seven digits are one more
   // than a float keeps for every decimal, so the text is not always written again
   // identically (1e28 is held as 9.9999994e27 and written back as 9.999999E+27).
-  if (std::fabs(value) > std::numeric_limits<float>::max())
+  if (std::fabs(value) > std::numeric_limits<float>::max()) {
     return 0;
+  }
   const float stored = toSingle(value);
   const std::string written = shortNumber(stored);
   const float back = toSingle(readNumber(written));
   const double tolerance = std::fmax(5.7e-7 * std::fabs(stored), 1e-45);
-  if (std::fabs(double(back) - double(stored)) > tolerance)
+  if (std::fabs(double(back) - double(stored)) > tolerance) {
     std::abort();
+  }
   return 0;
 }

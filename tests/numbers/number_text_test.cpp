@@ -127,7 +127,9 @@ TEST(NumberText, PercentTextOfADoubleRoundsTheValueItself) {
       {0.936344491, "93.63%"}, {0.2275373, "22.75%"}, {0.99999, "100.00%"},  {1.0, "100.00%"},
       {0.0, "0.00%"},          {0.00004999, "0.00%"}, {0.00005001, "0.01%"},
   };
-  for (const auto& c : cases) EXPECT_EQ(percentText(c.value), c.text) << c.value;
+  for (const auto& c : cases) {
+    EXPECT_EQ(percentText(c.value), c.text) << c.value;
+  }
 }
 
 TEST(NumberText, ComputedValuesKeepTheirDecimalsFromATenthAndTwoDigitsBelow) {
@@ -159,7 +161,9 @@ TEST(NumberText, ComputedValuesKeepTheirDecimalsFromATenthAndTwoDigitsBelow) {
       {9999999.96, 1, " 1E+07 "},
       {std::numeric_limits<double>::infinity(), 2, " 1.797693E+308 "},
   };
-  for (const auto& c : cases) EXPECT_EQ(printRounded(c.value, c.decimals), c.text) << c.value;
+  for (const auto& c : cases) {
+    EXPECT_EQ(printRounded(c.value, c.decimals), c.text) << c.value;
+  }
 }
 
 TEST(NumberText, EchoTextsFitFourDigitsAndAPoint) {
@@ -178,7 +182,9 @@ TEST(NumberText, EchoTextsFitFourDigitsAndAPoint) {
     const std::string text = echoText(c.value);
     EXPECT_EQ(text, c.text) << c.value;
     int wide = 0;
-    for (const char ch : text) wide += ch != '.';
+    for (const char ch : text) {
+      wide += ch != '.';
+    }
     EXPECT_LE(wide, 4) << text;
   }
 }
@@ -188,8 +194,9 @@ TEST(NumberText, EchoTextsFitFourDigitsAndAPoint) {
 TEST(NumberText, TextsDoNotDependOnTheLocale) {
   const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
   for (const char* name : {"de_DE.UTF-8", "fr_FR.UTF-8", "C"}) {
-    if (std::setlocale(LC_NUMERIC, name) == nullptr)
+    if (std::setlocale(LC_NUMERIC, name) == nullptr) {
       continue;
+    }
     SCOPED_TRACE(name);
     EXPECT_EQ(shortNumber(2.35f), " 2.35");
     EXPECT_EQ(shortNumber(12345678.0f), " 1.234568E+07");

@@ -32,14 +32,16 @@ inline std::vector<Real> stepWallLevels(Real L, Real m, Real U) {
   const auto energyOf = [&](Real kL) { return kL * kL / (2 * m * L * L); };
   for (int j = 1;; ++j) {
     Real lo = energyOf((j - Real{0.5}) * kPi);
-    if (!(lo < U))
+    if (!(lo < U)) {
       break;
+    }
     Real hi = std::fmin(energyOf(j * kPi), U);
     const bool rising = g(lo) < 0;
     for (int i = 0; i < 200; ++i) {
       const Real mid = (lo + hi) / 2;
-      if (mid <= lo || mid >= hi)
+      if (mid <= lo || mid >= hi) {
         break;
+      }
       ((g(mid) < 0) == rising ? lo : hi) = mid;
     }
     levels.push_back((lo + hi) / 2);
@@ -75,8 +77,9 @@ inline Real probabilityBelow(Real n, Real L, Real A) {
 // The number a panel text shows, blanks and any prefix before the number removed and a
 // trailing "%" ignored; NaN when the text holds no number.
 inline double shownNumber(const std::string& text, const std::string& prefix = "") {
-  if (text.compare(0, prefix.size(), prefix) != 0)
+  if (text.compare(0, prefix.size(), prefix) != 0) {
     return NAN;
+  }
   const std::string rest = text.substr(prefix.size());
   const char* begin = rest.c_str();
   char* end = nullptr;

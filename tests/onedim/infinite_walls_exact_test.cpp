@@ -35,16 +35,18 @@ std::string describe(const Typed& t) {
 std::vector<float> levelHeights(const DisplayList& list) {
   std::vector<float> heights;
   for (const PlotOp& op : list.ops()) {
-    if (op.kind == OpKind::Line && !op.box && op.color == kLightBlue)
+    if (op.kind == OpKind::Line && !op.box && op.color == kLightBlue) {
       heights.push_back(op.y1);
+    }
   }
   return heights;
 }
 
 float scaleTop(const DisplayList& list) {
   for (const PlotOp& op : list.ops()) {
-    if (op.kind == OpKind::Scale)
+    if (op.kind == OpKind::Scale) {
       return op.y1;
+    }
   }
   return NAN;
 }
@@ -53,16 +55,18 @@ float scaleTop(const DisplayList& list) {
 std::vector<std::string> leftTexts(const DisplayList& list) {
   std::vector<std::string> texts;
   for (const PlotOp& op : list.ops()) {
-    if (op.kind == OpKind::Print && op.x1 == 0)
+    if (op.kind == OpKind::Print && op.x1 == 0) {
       texts.push_back(list.textOf(op));
+    }
   }
   return texts;
 }
 
 std::string printedWith(const DisplayList& list, const std::string& prefix) {
   for (const PlotOp& op : list.ops()) {
-    if (op.kind == OpKind::Print && list.textOf(op).rfind(prefix, 0) == 0)
+    if (op.kind == OpKind::Print && list.textOf(op).rfind(prefix, 0) == 0) {
       return list.textOf(op);
+    }
   }
   return "";
 }
@@ -128,7 +132,9 @@ TEST(InfiniteWallsExact, CasesOfTheDescription) {
       // L typed with three decimals is used as 0.02 in both rows.
       {"1", "0.015", "1", "0.01"},
   };
-  for (const Typed& t : cases) expectExact(t);
+  for (const Typed& t : cases) {
+    expectExact(t);
+  }
 }
 
 // Sets drawn over the whole range of the entries and at its limits, L and m spread
@@ -153,8 +159,9 @@ TEST(InfiniteWallsExact, OverTheEntryRangeTheScreenShowsTheExactValues) {
     const double m = p == 4 ? 1e6 : p == 5 ? 0.01 : logUniform(0.01, 1e6);
     const double A = unit(random) * L * 1.1;
     expectExact({std::to_string(n), typed(L), typed(m), typed(A)});
-    if (HasFailure())
+    if (HasFailure()) {
       return;
+    }
   }
 }
 
@@ -183,8 +190,9 @@ TEST(InfiniteWallsExact, ModelTextsOverTheEntryRange) {
     const Real P = exact::probabilityBelow(n, L, A);
     const std::string percent = percentText(probabilityBelow(n, L, A));
     EXPECT_TRUE(exact::roundsTo(exact::shownNumber(percent), 100 * P, 0.01L)) << percent;
-    if (HasFailure())
+    if (HasFailure()) {
       return;
+    }
   }
 }
 

@@ -56,8 +56,9 @@ struct Screen {
 std::vector<PlotOp> linesOfColor(const DisplayList& list, int color) {
   std::vector<PlotOp> found;
   for (const PlotOp& op : list.ops()) {
-    if (op.kind == OpKind::Line && !op.box && op.color == color)
+    if (op.kind == OpKind::Line && !op.box && op.color == color) {
       found.push_back(op);
+    }
   }
   return found;
 }
@@ -71,8 +72,9 @@ struct Printed {
 std::vector<Printed> prints(const DisplayList& list) {
   std::vector<Printed> found;
   for (const PlotOp& op : list.ops()) {
-    if (op.kind == OpKind::Print)
+    if (op.kind == OpKind::Print) {
       found.push_back({op.x1, op.y1, list.textOf(op)});
+    }
   }
   return found;
 }
@@ -80,8 +82,9 @@ std::vector<Printed> prints(const DisplayList& list) {
 std::vector<Printed> printsStartingWith(const DisplayList& list, const std::string& prefix) {
   std::vector<Printed> found;
   for (const Printed& p : prints(list)) {
-    if (p.text.rfind(prefix, 0) == 0)
+    if (p.text.rfind(prefix, 0) == 0) {
       found.push_back(p);
+    }
   }
   return found;
 }
@@ -89,8 +92,9 @@ std::vector<Printed> printsStartingWith(const DisplayList& list, const std::stri
 const PlotOp& lastScale(const DisplayList& list) {
   const PlotOp* scale = nullptr;
   for (const PlotOp& op : list.ops()) {
-    if (op.kind == OpKind::Scale)
+    if (op.kind == OpKind::Scale) {
       scale = &op;
+    }
   }
   EXPECT_NE(scale, nullptr);
   static const PlotOp none;
@@ -99,7 +103,9 @@ const PlotOp& lastScale(const DisplayList& list) {
 
 std::size_t countOf(const DisplayList& list, OpKind kind, bool box = false) {
   std::size_t count = 0;
-  for (const PlotOp& op : list.ops()) count += op.kind == kind && op.box == box;
+  for (const PlotOp& op : list.ops()) {
+    count += op.kind == kind && op.box == box;
+  }
   return count;
 }
 
@@ -145,7 +151,9 @@ TEST(InfiniteWallsUpper, WorkedExampleThreeOneOne) {
 
   // every level labelled (n <= 8), level 3 twice over itself
   std::map<std::string, int> labels;
-  for (const Printed& p : printsStartingWith(levels, "n=")) ++labels[p.text];
+  for (const Printed& p : printsStartingWith(levels, "n=")) {
+    ++labels[p.text];
+  }
   const std::map<std::string, int> expectedLabels = {
       {"n= 1 ", 1}, {"n= 2 ", 1}, {"n= 3 ", 2}, {"n= 4 ", 1}};
   EXPECT_EQ(labels, expectedLabels);
@@ -269,8 +277,9 @@ TEST(InfiniteWallsUpper, WavefunctionIsSampledPointByPoint) {
   const DisplayList& plot = s.panel("Picture1");
   std::vector<PlotOp> points;
   for (const PlotOp& op : plot.ops()) {
-    if (op.kind == OpKind::Point)
+    if (op.kind == OpKind::Point) {
       points.push_back(op);
+    }
   }
   ASSERT_EQ(points.size(), 3334u);
   float x = 0;
@@ -367,8 +376,9 @@ TEST(InfiniteWallsLower, ShadingFillsUnderTheDensityUpToA) {
     EXPECT_EQ(countOf(plot, OpKind::Line, true), std::size_t(expected)) << c.A;
     float x = 0;
     for (const PlotOp& op : plot.ops()) {
-      if (op.kind != OpKind::Line || !op.box)
+      if (op.kind != OpKind::Line || !op.box) {
         continue;
+      }
       const double sine = std::sin(2 * kInfiniteWallsPi * x);
       ASSERT_EQ(op.color, kLightRed);
       ASSERT_EQ(op.x1, x);

@@ -49,8 +49,9 @@ struct Window {
 std::vector<PlotOp> opsOf(const DisplayList& list, OpKind kind, int color) {
   std::vector<PlotOp> out;
   for (const PlotOp& op : list.ops()) {
-    if (op.kind == kind && op.color == color)
+    if (op.kind == kind && op.color == color) {
       out.push_back(op);
+    }
   }
   return out;
 }
@@ -68,8 +69,9 @@ std::ostream& operator<<(std::ostream& out, const PrintAt& p) {
 std::vector<PrintAt> printsOf(const DisplayList& list) {
   std::vector<PrintAt> out;
   for (const PlotOp& op : list.ops()) {
-    if (op.kind == OpKind::Print)
+    if (op.kind == OpKind::Print) {
       out.push_back({op.x1, op.y1, list.textOf(op)});
+    }
   }
   return out;
 }
@@ -205,8 +207,9 @@ TEST(StepWallScreen, ProfileAndShadedTail) {
   for (const Case c : {Case{true, 6.5f}, Case{false, 6.7f}}) {
     Window w;
     w.upper("1", "1", "1", "4");
-    if (!c.upper)
+    if (!c.upper) {
       w.lower("1", "1", "1", "4");
+    }
     const DisplayList& plot = w.panel(c.upper ? "Picture1" : "Picture2");
     const auto points = opsOf(plot, OpKind::Point, kLightRed);
     const auto lines = opsOf(plot, OpKind::Line, kLightRed);
@@ -218,16 +221,18 @@ TEST(StepWallScreen, ProfileAndShadedTail) {
     // The tail starts with the last point drawn at x = L.
     std::size_t tailStart = points.size();
     for (std::size_t i = 0; i < points.size(); ++i) {
-      if (points[i].x1 == 1)
+      if (points[i].x1 == 1) {
         tailStart = i;
+      }
     }
     ASSERT_LT(tailStart, points.size());
     const std::vector<PlotOp> inside(points.begin(), points.begin() + static_cast<long>(tailStart));
     const std::vector<PlotOp> tail(points.begin() + static_cast<long>(tailStart), points.end());
     std::vector<PlotOp> boxes;
     for (const PlotOp& l : lines) {
-      if (l.box)
+      if (l.box) {
         boxes.push_back(l);
+      }
     }
     ASSERT_GE(inside.size(), 3333u);
     EXPECT_EQ(inside.front().x1, 0);
@@ -238,7 +243,9 @@ TEST(StepWallScreen, ProfileAndShadedTail) {
     EXPECT_LE(tail.back().x1, c.tailEnd);
     EXPECT_GT(tail.back().x1 + 0.0003f, c.tailEnd);
     float highest = 0;
-    for (const PlotOp& p : inside) highest = std::max(highest, p.y1);
+    for (const PlotOp& p : inside) {
+      highest = std::max(highest, p.y1);
+    }
     EXPECT_NEAR(highest, 0.9f, 1e-6);
     // The two pieces meet at x = L.
     EXPECT_NEAR(tail.front().y1, inside.back().y1, 0.002);
@@ -263,8 +270,9 @@ TEST(StepWallScreen, LevelsOfTheWideBox) {
   const double exact[] = {0.172014982524, 0.685909398261, 1.53371299731, 2.69307232748,
                           3.99990763328};
   ASSERT_EQ(blue.size(), std::size(exact));
-  for (std::size_t i = 0; i < blue.size(); ++i)
+  for (std::size_t i = 0; i < blue.size(); ++i) {
     EXPECT_FLOAT_EQ(blue[i].y1, toSingle(exact[i])) << i;
+  }
   EXPECT_LT(blue[4].y1, 4.0f);
   const auto magenta = opsOf(levels, OpKind::Line, kLightMagenta);
   ASSERT_EQ(magenta.size(), 1u);
@@ -323,8 +331,9 @@ TEST(StepWallScreen, NoBoundStateWarnsAndEmptiesTheUpperSet) {
     for (const char* name : {"Picture1", "Picture2", "Picture3", "Picture4"}) {
       EXPECT_TRUE(isBlank(w.panel(name))) << name;
     }
-    for (const char* name : {"Text2", "Text4", "Text6", "Text8"})
+    for (const char* name : {"Text2", "Text4", "Text6", "Text8"}) {
       EXPECT_EQ(w.text(name), "") << name;
+    }
     EXPECT_EQ(w.text("Text23"), "old L");
     EXPECT_EQ(w.text("Text25"), "old U");
     EXPECT_TRUE(w.ui.button("Command4").isEnabled());
@@ -415,8 +424,9 @@ TEST(StepWallScreen, LowerSetWithoutBoundStates) {
   EXPECT_EQ(w.ui.messages.shown[0].title, "WARNING");
   EXPECT_TRUE(isBlank(w.panel("Picture2")));
   EXPECT_TRUE(isBlank(w.panel("Picture4")));
-  for (const char* name : {"Text10", "Text12", "Text14", "Text16"})
+  for (const char* name : {"Text10", "Text12", "Text14", "Text16"}) {
     EXPECT_EQ(w.text(name), "") << name;
+  }
   EXPECT_EQ(w.text("Text26"), "2");
   EXPECT_EQ(w.text("Text28"), "1");
   EXPECT_EQ(w.panel("Picture1").ops().size() + w.panel("Picture3").ops().size(), upperOps);

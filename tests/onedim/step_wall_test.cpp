@@ -118,8 +118,9 @@ TEST(StepWall, EveryLevelOverTheEntryRangeIsExactAsShown) {
   };
   for (int i = 0; i < 3000; ++i) {
     expectExact({draw(length), draw(mass), draw(height)});
-    if (HasFailure())
+    if (HasFailure()) {
       return;
+    }
   }
 }
 
@@ -137,20 +138,25 @@ TEST(StepWall, NoLevelIsMissedNearTheStep) {
       return std::pow((j - 0.5L) * exact::kPi, 2) / (2 * m * L * L);
     };
     int levels = 0;
-    while (threshold(levels + 1) < 4) ++levels;
-    if (levels == 0)
+    while (threshold(levels + 1) < 4) {
+      ++levels;
+    }
+    if (levels == 0) {
       continue;
+    }
     std::uniform_int_distribution<int> level(1, levels);
     for (int draw = 0; draw < 2; ++draw) {
       const int hundredths = static_cast<int>(std::floor(threshold(level(random)) * 100)) + 1;
-      if (hundredths < 10 || hundredths > 400)
+      if (hundredths < 10 || hundredths > 400) {
         continue;
+      }
       const Box b{L, m, entry(hundredths)};
       const std::vector<Real> exact = exact::stepWallLevels(b.L, b.m, b.U);
       nearStep += !exact.empty() && b.U - exact.back() < 1e-4L;
       expectExact(b);
-      if (HasFailure())
+      if (HasFailure()) {
         return;
+      }
     }
   }
   // The draw reaches the levels this test is about.
@@ -208,10 +214,12 @@ TEST(StepWall, TheScreenShowsTheExactLevelsAndPercentage) {
     std::vector<float> heights;
     std::vector<std::string> values;
     for (const PlotOp& op : levels.ops()) {
-      if (op.kind == OpKind::Line && op.color == kLightBlue)
+      if (op.kind == OpKind::Line && op.color == kLightBlue) {
         heights.push_back(op.y1);
-      if (op.kind == OpKind::Print && op.x1 == 0.2f)
+      }
+      if (op.kind == OpKind::Print && op.x1 == 0.2f) {
         values.push_back(levels.textOf(op));
+      }
     }
     ASSERT_EQ(heights.size(), exact.size());
     for (std::size_t k = 0; k < exact.size(); ++k) {
@@ -225,20 +233,24 @@ TEST(StepWall, TheScreenShowsTheExactLevelsAndPercentage) {
         << values[1];
     std::string tunnelling;
     for (const PlotOp& op : ui.panel("Picture1").ops()) {
-      if (op.kind == OpKind::Print && ui.panel("Picture1").textOf(op).rfind("P(", 0) == 0)
+      if (op.kind == OpKind::Print && ui.panel("Picture1").textOf(op).rfind("P(", 0) == 0) {
         tunnelling = ui.panel("Picture1").textOf(op);
+      }
     }
     const Real P = exact::tunnellingProbability(b.L, b.m, b.U, E);
     EXPECT_TRUE(exact::roundsTo(exact::shownNumber(tunnelling, "P(tunneling)="), 100 * P, 0.01L))
         << tunnelling;
-    if (HasFailure())
+    if (HasFailure()) {
       return;
+    }
   }
 }
 
 TEST(StepWall, RequestedLevelIsCappedAtTheCount) {
   const int cases[][3] = {{7, 4, 4}, {3, 4, 3}, {4, 4, 4}, {1, 1, 1}, {32767, 45, 45}};
-  for (const auto& c : cases) EXPECT_EQ(chosenLevel(c[0], c[1]), c[2]);
+  for (const auto& c : cases) {
+    EXPECT_EQ(chosenLevel(c[0], c[1]), c[2]);
+  }
 }
 
 }  // namespace

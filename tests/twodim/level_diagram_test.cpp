@@ -87,8 +87,8 @@ TEST(SquareBoxLevels, SegmentsAreThreeUnitsSideBySide) {
     float from, to;
   };
   const Case cases[] = {
-      {1, 1, 8.5F, 11.5F}, {1, 2, 6, 9},        {2, 2, 11, 14},
-      {1, 3, 3.5F, 6.5F},  {2, 3, 8.5F, 11.5F}, {3, 3, 13.5F, 16.5F},
+      {1, 1, 8.5f, 11.5f}, {1, 2, 6, 9},        {2, 2, 11, 14},
+      {1, 3, 3.5f, 6.5f},  {2, 3, 8.5f, 11.5f}, {3, 3, 13.5f, 16.5f},
   };
   for (const Case& c : cases) {
     const SegmentSpan span = segmentSpan(c.index, c.count);
@@ -132,12 +132,12 @@ DisplayList drawn(BoxState upper, std::optional<BoxState> lower) {
   return list;
 }
 
-const Seg kOne{8.5F, 11.5F, kFore, 1};
+const Seg kOne{8.5f, 11.5f, kFore, 1};
 const Seg kLeft{6, 9, kFore, 1};
 const Seg kRight{11, 14, kFore, 1};
-const Seg k3Left{3.5F, 6.5F, kFore, 1};
-const Seg k3Mid{8.5F, 11.5F, kFore, 1};
-const Seg k3Right{13.5F, 16.5F, kFore, 1};
+const Seg k3Left{3.5f, 6.5f, kFore, 1};
+const Seg k3Mid{8.5f, 11.5f, kFore, 1};
+const Seg k3Right{13.5f, 16.5f, kFore, 1};
 
 Seg in(Seg s, int color, int width) {
   s.color = color;
@@ -254,7 +254,7 @@ std::vector<Text> printsOf(const DisplayList& list) {
 std::vector<float> marksOf(const DisplayList& list) {
   std::vector<float> result;
   for (const PlotOp& op : list.ops()) {
-    if (op.kind == OpKind::Line && op.x1 == -1.7F && op.x2 == -2.3F && op.y1 != 0) {
+    if (op.kind == OpKind::Line && op.x1 == -1.7f && op.x2 == -2.3f && op.y1 != 0) {
       EXPECT_EQ(op.y2, op.y1);
       EXPECT_EQ(op.color, kFore);
       EXPECT_EQ(op.width, 1);
@@ -282,13 +282,13 @@ TEST(LevelDiagram, DrawsTheFrameInOrder) {
   };
   const Expected frame[] = {
       {OpKind::Line, -2, 102, -2, 0, nullptr},
-      {OpKind::Line, -1.7F, 0, -2.3F, 0, nullptr},
-      {OpKind::Print, -3.75F, 0.5F, 0, 0, "0"},
-      {OpKind::Line, -2, 102, -2.3F, 100, nullptr},
-      {OpKind::Line, -2, 102, -1.7F, 100, nullptr},
-      {OpKind::Print, -2.2F, 106, 0, 0, "E / (h   /8mL  )"},
+      {OpKind::Line, -1.7f, 0, -2.3f, 0, nullptr},
+      {OpKind::Print, -3.75f, 0.5f, 0, 0, "0"},
+      {OpKind::Line, -2, 102, -2.3f, 100, nullptr},
+      {OpKind::Line, -2, 102, -1.7f, 100, nullptr},
+      {OpKind::Print, -2.2f, 106, 0, 0, "E / (h   /8mL  )"},
       {OpKind::Print, 0, 107, 0, 0, "2"},
-      {OpKind::Print, 2.6F, 107, 0, 0, "2"},
+      {OpKind::Print, 2.6f, 107, 0, 0, "2"},
       {OpKind::Print, 9, 106, 0, 0, "states nx, ny \u2264 7"},
   };
   for (std::size_t i = 0; i < std::size(frame); ++i) {

@@ -156,14 +156,14 @@ TEST_F(TwoDimScreenTest, UpperShowWithBlankEntriesGivesTheGroundState) {
   const ObjGrid3D& grid = *window.CurrentGrid();
   ASSERT_EQ(grid.xnum(), 81);
   ASSERT_EQ(grid.znum(), 81);
-  EXPECT_EQ(grid.node(41, 41).Model.y, 2.5F);
+  EXPECT_EQ(grid.node(41, 41).Model.y, 2.5f);
   for (int i = 1; i <= 81; ++i) {
     for (int j = 1; j <= 81; ++j) {
       const float y = grid.node(i, j).Model.y;
       if (i == 1 || i == 81 || j == 1 || j == 81) {
-        EXPECT_NEAR(y, 0.0F, 1e-6F) << i << "," << j;
+        EXPECT_NEAR(y, 0.0f, 1e-6f) << i << "," << j;
       } else {
-        EXPECT_GT(y, 0.0F) << i << "," << j;
+        EXPECT_GT(y, 0.0f) << i << "," << j;
       }
     }
   }
@@ -203,7 +203,7 @@ int signChanges(const std::vector<float>& heights) {
   int changes = 0;
   float last = 0;
   for (float y : heights) {
-    if (std::fabs(y) < 1e-4F) {
+    if (std::fabs(y) < 1e-4f) {
       continue;
     }
     if (last != 0 && (y > 0) != (last > 0)) {
@@ -252,12 +252,12 @@ TEST_F(TwoDimScreenTest, WavefunctionHasNxHalfWavesAlongXAndNyAlongZ) {
   EXPECT_EQ(signChanges(alongX(grid, 9)), 2);   // z = -4, a crest of the z waves
   EXPECT_EQ(signChanges(alongZ(grid, 21)), 4);  // x = -2.5
   // x = 0, z = 0: sin(3π/2)·2.5·sin(5π/2).
-  EXPECT_FLOAT_EQ(grid.node(41, 41).Model.y, -2.5F);
+  EXPECT_FLOAT_EQ(grid.node(41, 41).Model.y, -2.5f);
   // x = -2.5, z = -4: sin(3π/4)·2.5·sin(π/2).
   EXPECT_FLOAT_EQ(grid.node(21, 9).Model.y, static_cast<float>(2.5 * std::sqrt(0.5)));
   for (int i = 1; i <= 81; ++i) {
     for (int j = 1; j <= 81; ++j) {
-      EXPECT_LE(std::fabs(grid.node(i, j).Model.y), 2.5F);
+      EXPECT_LE(std::fabs(grid.node(i, j).Model.y), 2.5f);
     }
   }
 }
@@ -346,7 +346,7 @@ TEST_F(TwoDimScreenTest, LowerShowAfterUpperWithEmptyLowerEntriesShowsTheGroundD
 
   // The single hump of (1,1), never below the base plane.
   const ObjGrid3D& grid = *window.CurrentGrid();
-  EXPECT_EQ(grid.node(41, 41).Model.y, 2.5F);
+  EXPECT_EQ(grid.node(41, 41).Model.y, 2.5f);
   EXPECT_EQ(localMaxima(alongX(grid, 41)), 1);
 }
 
@@ -361,12 +361,12 @@ TEST_F(TwoDimScreenTest, DensityHasNxTimesNyHumpsAllAboveTheBase) {
   float highest = 0;
   for (int i = 1; i <= 81; ++i) {
     for (int j = 1; j <= 81; ++j) {
-      EXPECT_GE(grid.node(i, j).Model.y, 0.0F) << i << "," << j;
+      EXPECT_GE(grid.node(i, j).Model.y, 0.0f) << i << "," << j;
       highest = std::max(highest, grid.node(i, j).Model.y);
     }
   }
-  EXPECT_LE(highest, 2.5F);
-  EXPECT_GT(highest, 2.45F);
+  EXPECT_LE(highest, 2.5f);
+  EXPECT_GT(highest, 2.45f);
   EXPECT_EQ(localMaxima(alongX(grid, 21)), 3);  // z = -2.5, a crest of the z humps
   EXPECT_EQ(localMaxima(alongZ(grid, 15)), 2);  // x = -3.25
   EXPECT_EQ(highlightsAt(panel("Picture8"), 13), std::vector<int>{12});
