@@ -8,8 +8,8 @@
 #include <QVariant>
 #include <QWidget>
 
-#include "app/control_table.h"
 #include "app/page_pictures.h"
+#include "plot/control_table.h"
 
 namespace quellor {
 

@@ -14,11 +14,11 @@
 #include <stdexcept>
 
 #include "app/accessible_names.h"
-#include "app/control_table.h"
 #include "app/form1_page.h"
 #include "app/plot_panel.h"
 #include "app/twips.h"
 #include "app/window_style.h"
+#include "plot/control_table.h"
 
 namespace quellor {
 

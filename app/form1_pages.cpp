@@ -11,7 +11,6 @@
 #include <memory>
 
 #include "app/accessible_names.h"
-#include "app/control_table.h"
 #include "app/form1.h"
 #include "app/form1_page.h"
 #include "app/page_pictures.h"
@@ -19,6 +18,7 @@
 #include "app/twips.h"
 #include "app/window_style.h"
 #include "numbers/single_precision.h"
+#include "plot/control_table.h"
 
 // The help and constants pages of the window: laid over the model screen, framed, and
 // scrolled by their bars.

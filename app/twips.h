@@ -3,17 +3,10 @@
 #pragma once
 
 #include <QRect>
-#include <cmath>
+
+#include "plot/twips.h"
 
 namespace quellor {
-
-// The layout is given in twips; at the toolkit's logical resolution of 96 dpi a pixel
-// is 15 twips. High-resolution screens scale logical pixels, so this stays exact.
-inline constexpr double kTwipsPerPixel = 15.0;
-
-inline int twipsToPixels(double twips) {
-  return static_cast<int>(std::lround(twips / kTwipsPerPixel));
-}
 
 inline QRect twipsRect(int left, int top, int width, int height) {
   return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),

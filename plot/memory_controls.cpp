@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "plot/memory_controls.h"
 
-#include "plot/window_panels.h"
+#include "plot/control_table.h"
 
 namespace quellor {
 

@@ -10,7 +10,7 @@
 #include <QScrollBar>
 
 #include "app/plot_panel.h"
-#include "plot/window_panels.h"
+#include "plot/control_table.h"
 
 namespace quellor {
 namespace {

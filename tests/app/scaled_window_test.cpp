@@ -14,14 +14,13 @@
 #include <cmath>
 #include <map>
 
-#include "app/control_table.h"
 #include "app/form1.h"
 #include "app/plot_panel.h"
 #include "app/screen_grab.h"
 #include "app/shown_window.h"
 #include "app/twips.h"
+#include "plot/control_table.h"
 #include "plot/qt_painter.h"
-#include "plot/window_panels.h"
 
 namespace quellor {
 namespace {

@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: The Quellor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/control_table.h"
+#include "plot/control_table.h"
 
 #include <array>
+
+#include "plot/twips.h"
 
 namespace quellor {
 
@@ -114,6 +116,18 @@ constexpr ModelScreen kScreens[] = {
 
 std::span<const ControlSpec> modelScreenControls() {
   return kControls;
+}
+
+PixelSize windowPanelSize(std::string_view name) {
+  const auto size = [](const ControlSpec& c) {
+    return PixelSize{twipsToPixels(c.width), twipsToPixels(c.height)};
+  };
+  for (const ControlSpec& c : kControls) {
+    if (c.kind == ControlKind::Panel && name == c.name) {
+      return size(c);
+    }
+  }
+  return size(kControls[0]);  // Picture1, a plot panel
 }
 
 const ModelScreen* modelScreen(std::int16_t mode) {

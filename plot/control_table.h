@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 namespace quellor {
 
@@ -44,6 +45,16 @@ struct ControlSpec {
 };
 
 std::span<const ControlSpec> modelScreenControls();
+
+struct PixelSize {
+  int width;
+  int height;
+};
+
+// A drawing panel's size in pixels at the designed scale (its twips at 15 twips a pixel),
+// so that a window without a toolkit draws exactly as the real one. Any name that is not
+// a panel of the table gets the size of a plot panel.
+PixelSize windowPanelSize(std::string_view name);
 
 // What belongs to each model screen, by its ScreenMode (1 two infinite walls, 2 one finite
 // wall, 3 the two-dimensional box): its flag, its "Show" buttons, its help item and
