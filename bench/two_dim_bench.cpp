@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <benchmark/benchmark.h>
 
-#include "plot/memory_controls.h"
+#include "testing/memory_controls.h"
 #include "plot/qt_painter.h"
 #include "render3d/surface_window.h"
 #include "twodim/two_dim_screen.h"

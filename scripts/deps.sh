@@ -6,16 +6,17 @@
 # sorted, as the #include "folder/..." lines of their sources give it.
 #   bash scripts/deps.sh           print the graph
 #   bash scripts/deps.sh --check   print it, and fail on an edge the layering forbids:
-#                                  twodim/ -> onedim/, or a core folder (numbers, plot,
-#                                  onedim, twodim, render3d) -> app/, tests/ or a
-#                                  testing/ folder (at the top or inside a folder)
+#                                  twodim/ -> onedim/, a core folder (numbers, plot,
+#                                  onedim, twodim, render3d) -> app/, or any folder of
+#                                  the program -> tests/ or testing/ (the folder at the
+#                                  top, or one inside a folder)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 check=0
 [ "${1:-}" = "--check" ] && check=1
 
 core="numbers plot onedim twodim render3d"
-folders="$core app"
+folders="$core app testing"
 
 edges=$(
   for from in $folders; do
@@ -38,11 +39,12 @@ while IFS= read -r edge; do
   [ -n "$edge" ] || continue
   from=${edge%% -> *}
   to=${edge##* -> }
-  case " $core " in *" $from "*) ;; *) continue ;; esac
+  [ "$from" = testing ] && continue
   if [ "$from" = twodim ] && [ "$to" = onedim ]; then
     bad+=("$edge")
   fi
-  case "$to" in app | tests | testing | */testing) bad+=("$edge") ;; esac
+  case "$to" in tests | testing | */testing) bad+=("$edge") ;; esac
+  case " $core " in *" $from "*) [ "$to" = app ] && bad+=("$edge") ;; esac
 done <<<"$edges"
 if [ ${#bad[@]} -gt 0 ]; then
   printf 'forbidden dependency: %s\n' "${bad[@]}" >&2

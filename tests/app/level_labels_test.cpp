@@ -14,7 +14,7 @@
 #include "app/plot_panel.h"
 #include "onedim/infinite_walls_screen.h"
 #include "onedim/step_wall_screen.h"
-#include "plot/memory_controls.h"
+#include "testing/memory_controls.h"
 #include "plot/qt_painter.h"
 #include "twodim/level_diagram.h"
 

@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-#include "plot/memory_controls.h"
+#include "testing/memory_controls.h"
 
 namespace quellor::fuzz {
 

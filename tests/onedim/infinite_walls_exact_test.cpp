@@ -16,7 +16,7 @@
 #include "numbers/rounding.h"
 #include "onedim/infinite_walls_screen.h"
 #include "onedim/infinite_well.h"
-#include "plot/memory_controls.h"
+#include "testing/memory_controls.h"
 #include "plot/palette.h"
 
 namespace quellor {

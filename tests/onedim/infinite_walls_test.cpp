@@ -12,7 +12,7 @@
 #include "onedim/infinite_walls_screen.h"
 #include "onedim/infinite_walls_set.h"
 #include "onedim/show_protocol.h"
-#include "plot/memory_controls.h"
+#include "testing/memory_controls.h"
 #include "plot/palette.h"
 
 namespace quellor {

@@ -7,7 +7,7 @@
 #include <limits>
 #include <vector>
 
-#include "plot/memory_controls.h"
+#include "testing/memory_controls.h"
 #include "plot/palette.h"
 
 namespace quellor {

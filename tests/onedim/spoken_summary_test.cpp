@@ -17,7 +17,7 @@
 #include "numbers/rounding.h"
 #include "onedim/infinite_walls_screen.h"
 #include "onedim/step_wall_screen.h"
-#include "plot/memory_controls.h"
+#include "testing/memory_controls.h"
 
 namespace quellor {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "plot/memory_controls.h"
+#include "testing/memory_controls.h"
 
 namespace quellor {
 namespace {

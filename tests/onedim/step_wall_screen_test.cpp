@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "numbers/single_precision.h"
-#include "plot/memory_controls.h"
+#include "testing/memory_controls.h"
 #include "plot/palette.h"
 
 namespace quellor {

@@ -14,7 +14,7 @@
 #include "numbers/number_text.h"
 #include "numbers/rounding.h"
 #include "onedim/step_wall_screen.h"
-#include "plot/memory_controls.h"
+#include "testing/memory_controls.h"
 #include "plot/palette.h"
 
 namespace quellor {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "plot/memory_controls.h"
+#include "testing/memory_controls.h"
 
 namespace quellor {
 namespace {

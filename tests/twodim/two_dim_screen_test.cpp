@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "plot/memory_controls.h"
+#include "testing/memory_controls.h"
 
 namespace quellor {
 namespace {

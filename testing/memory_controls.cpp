@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: The Quellor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "plot/memory_controls.h"
+#include "testing/memory_controls.h"
 
 #include "plot/control_table.h"
 
