@@ -125,118 +125,215 @@ class Words {
   std::string_view rest_;
 };
 
-Command parseLine(const Form1& window, Words& words, std::string_view verb, int lineNumber) {
-  const std::string_view target = words.next();
-  Command command{Verb::Dump, lineNumber, qstr(target), {}, 0, PromptAnswer::Ok};
-  const auto requireNoRest = [&] {
+// One line being read: its words, the target after the verb and the command it becomes.
+struct LineReader {
+  const Form1& window;
+  Words& words;
+  std::string_view verb;
+  std::string_view target;
+  Command& command;
+
+  void requireNoRest() const {
     if (!words.atEnd()) {
       throw ScriptError("unexpected text " + quotedForMessage(words.restBeforeComment()) +
                         " after " + quotedForMessage(target));
     }
-  };
-  const auto requireTarget = [&](const char* what) {
+  }
+  void requireTarget(const char* what) const {
     if (target.empty()) {
       throw ScriptError(quotedForMessage(verb) + " needs " + what);
     }
-  };
-
-  if (verb == "menu") {
-    requireTarget("a menu item name");
-    requireNoRest();
-    if (window.menuItem(command.target) == nullptr) {
-      throw ScriptError("no menu item named " + quotedForMessage(target));
-    }
-    command.verb = Verb::Menu;
-  } else if (verb == "type") {
-    requireTarget("an entry name and a text");
-    const auto* entry = qobject_cast<const QLineEdit*>(window.control(command.target));
-    if (entry == nullptr) {
-      throw ScriptError("no entry named " + quotedForMessage(target));
-    }
-    command.verb = Verb::Type;
-    command.argument = std::string(words.verbatimRest());
-    const qsizetype length = qstr(command.argument).size();
-    if (length > entry->maxLength()) {
-      throw ScriptError("the text for " + quotedForMessage(target) + " is " +
-                        std::to_string(length) + " characters long; an entry holds at most " +
-                        std::to_string(entry->maxLength()));
-    }
-  } else if (verb == "click") {
-    requireTarget("a button name");
-    requireNoRest();
-    if (qobject_cast<QAbstractButton*>(window.control(command.target)) == nullptr) {
-      throw ScriptError("no button named " + quotedForMessage(target));
-    }
-    command.verb = Verb::Click;
-  } else if (verb == "scroll") {
-    requireTarget("a scroll bar name and a value");
-    if (qobject_cast<QScrollBar*>(window.control(command.target)) == nullptr) {
-      throw ScriptError("no scroll bar named " + quotedForMessage(target));
-    }
-    const std::string_view value = words.next();
-    const auto [end, error] =
-        std::from_chars(value.data(), value.data() + value.size(), command.value);
-    if (value.empty() || error != std::errc() || end != value.data() + value.size()) {
-      throw ScriptError("'scroll' needs a whole number, not " + quotedForMessage(value));
-    }
-    requireNoRest();
-    command.verb = Verb::Scroll;
-  } else if (verb == "answer") {
-    if (target == "ok") {
-      command.answer = PromptAnswer::Ok;
-    } else if (target == "cancel") {
-      command.answer = PromptAnswer::Cancel;
-    } else {
-      throw ScriptError("'answer' takes ok or cancel");
-    }
-    requireNoRest();
-    command.verb = Verb::Answer;
-  } else if (verb == "dump") {
-    if (!target.empty()) {
-      throw ScriptError("'dump' takes nothing after it");
-    }
-    command.verb = Verb::Dump;
-  } else if (verb == "ops") {
-    requireTarget("a panel name");
-    requireNoRest();
-    if (window.plotPanel(command.target) == nullptr) {
-      throw ScriptError("no drawing panel named " + quotedForMessage(target));
-    }
-    command.verb = Verb::Ops;
-  } else if (verb == "save") {
-    requireTarget("a panel name or 'window', and a file name");
-    if (command.target != "window" && window.plotPanel(command.target) == nullptr) {
-      throw ScriptError("no drawing panel named " + quotedForMessage(target));
-    }
-    command.argument = std::string(words.restBeforeComment());
-    if (!pictureFormatOf(qstr(command.argument))) {
-      throw ScriptError("'save' needs a file name ending in .png, .svg or .pdf");
-    }
-    command.verb = Verb::Save;
-  } else if (verb == "print") {
-    requireTarget("a panel name and a file name");
-    if (window.plotPanel(command.target) == nullptr) {
-      throw ScriptError("no drawing panel named " + quotedForMessage(target));
-    }
-    command.argument = std::string(words.restBeforeComment());
-    if (pictureFormatOf(qstr(command.argument)) != PictureFormat::Pdf) {
-      throw ScriptError("'print' needs a file name ending in .pdf");
-    }
-    command.verb = Verb::Print;
-  } else if (verb == "copy") {
-    requireTarget("a panel name and 'values'");
-    if (window.plotPanel(command.target) == nullptr) {
-      throw ScriptError("no drawing panel named " + quotedForMessage(target));
-    }
-    if (words.next() != "values") {
-      throw ScriptError("'copy' takes a panel name and 'values'");
-    }
-    requireNoRest();
-    command.verb = Verb::Copy;
-  } else {
-    throw ScriptError("unknown command " + quotedForMessage(verb));
   }
-  return command;
+  void requirePanel() const {
+    if (window.plotPanel(command.target) == nullptr) {
+      throw ScriptError("no drawing panel named " + quotedForMessage(target));
+    }
+  }
+};
+
+void readMenu(LineReader& r) {
+  r.requireTarget("a menu item name");
+  r.requireNoRest();
+  if (r.window.menuItem(r.command.target) == nullptr) {
+    throw ScriptError("no menu item named " + quotedForMessage(r.target));
+  }
+}
+
+void readType(LineReader& r) {
+  r.requireTarget("an entry name and a text");
+  const auto* entry = qobject_cast<const QLineEdit*>(r.window.control(r.command.target));
+  if (entry == nullptr) {
+    throw ScriptError("no entry named " + quotedForMessage(r.target));
+  }
+  r.command.argument = std::string(r.words.verbatimRest());
+  const qsizetype length = qstr(r.command.argument).size();
+  if (length > entry->maxLength()) {
+    throw ScriptError("the text for " + quotedForMessage(r.target) + " is " +
+                      std::to_string(length) + " characters long; an entry holds at most " +
+                      std::to_string(entry->maxLength()));
+  }
+}
+
+void readClick(LineReader& r) {
+  r.requireTarget("a button name");
+  r.requireNoRest();
+  if (qobject_cast<QAbstractButton*>(r.window.control(r.command.target)) == nullptr) {
+    throw ScriptError("no button named " + quotedForMessage(r.target));
+  }
+}
+
+void readScroll(LineReader& r) {
+  r.requireTarget("a scroll bar name and a value");
+  if (qobject_cast<QScrollBar*>(r.window.control(r.command.target)) == nullptr) {
+    throw ScriptError("no scroll bar named " + quotedForMessage(r.target));
+  }
+  const std::string_view value = r.words.next();
+  const auto [end, error] =
+      std::from_chars(value.data(), value.data() + value.size(), r.command.value);
+  if (value.empty() || error != std::errc() || end != value.data() + value.size()) {
+    throw ScriptError("'scroll' needs a whole number, not " + quotedForMessage(value));
+  }
+  r.requireNoRest();
+}
+
+void readAnswer(LineReader& r) {
+  if (r.target == "ok") {
+    r.command.answer = PromptAnswer::Ok;
+  } else if (r.target == "cancel") {
+    r.command.answer = PromptAnswer::Cancel;
+  } else {
+    throw ScriptError("'answer' takes ok or cancel");
+  }
+  r.requireNoRest();
+}
+
+void readDump(LineReader& r) {
+  if (!r.target.empty()) {
+    throw ScriptError("'dump' takes nothing after it");
+  }
+}
+
+void readOps(LineReader& r) {
+  r.requireTarget("a panel name");
+  r.requireNoRest();
+  r.requirePanel();
+}
+
+void readSave(LineReader& r) {
+  r.requireTarget("a panel name or 'window', and a file name");
+  if (r.command.target != "window") {
+    r.requirePanel();
+  }
+  r.command.argument = std::string(r.words.restBeforeComment());
+  if (!pictureFormatOf(qstr(r.command.argument))) {
+    throw ScriptError("'save' needs a file name ending in .png, .svg or .pdf");
+  }
+}
+
+void readPrint(LineReader& r) {
+  r.requireTarget("a panel name and a file name");
+  r.requirePanel();
+  r.command.argument = std::string(r.words.restBeforeComment());
+  if (pictureFormatOf(qstr(r.command.argument)) != PictureFormat::Pdf) {
+    throw ScriptError("'print' needs a file name ending in .pdf");
+  }
+}
+
+void readCopy(LineReader& r) {
+  r.requireTarget("a panel name and 'values'");
+  r.requirePanel();
+  if (r.words.next() != "values") {
+    throw ScriptError("'copy' takes a panel name and 'values'");
+  }
+  r.requireNoRest();
+}
+
+// How a command reads as a line, and how --help and the manual page describe it: its
+// forms, each with its lines of explanation ("{max}" stands for the longest entry text).
+struct Usage {
+  const char* form;
+  const char* meaning;
+};
+
+struct VerbRule {
+  std::string_view name;
+  Verb verb;
+  void (*read)(LineReader&);
+  std::vector<Usage> usages;
+};
+
+const std::vector<VerbRule>& verbRules() {
+  static const std::vector<VerbRule> rules = {
+      {"menu",
+       Verb::Menu,
+       readMenu,
+       {{"menu NAME", "choose a menu item (a disabled one does nothing)"}}},
+      {"type",
+       Verb::Type,
+       readType,
+       {{"type CONTROL TEXT",
+         "set an entry's text to TEXT: the rest of the line\n"
+         "after the one blank or tab that follows CONTROL,\n"
+         "verbatim, blanks and # included; at most {max}\n"
+         "characters, a longer text is a bad line"}}},
+      {"click",
+       Verb::Click,
+       readClick,
+       {{"click CONTROL", "press a button (a disabled or hidden one does nothing)"}}},
+      {"scroll",
+       Verb::Scroll,
+       readScroll,
+       {{"scroll CONTROL VALUE", "set a help page's scroll bar to a whole number"}}},
+      {"answer",
+       Verb::Answer,
+       readAnswer,
+       {{"answer ok|cancel", "the answer for the next message box"}}},
+      {"dump", Verb::Dump, readDump, {{"dump", "write the window's state as one JSON line"}}},
+      {"ops",
+       Verb::Ops,
+       readOps,
+       {{"ops PANEL",
+         "write a panel's display list as one JSON line, with\n"
+         "what the drawing shows in words as its summary"}}},
+      {"save",
+       Verb::Save,
+       readSave,
+       {{"save PANEL FILE",
+         "write a panel's drawing, rendered afresh from its\n"
+         "display list; FILE is the rest of the line and ends\n"
+         "in .png, .svg or .pdf (SVG and PDF are vector art)"},
+        {"save window FILE",
+         "write what the screen shows of the window, read back\n"
+         "from the screen (.png; .svg and .pdf hold that image)\n"
+         "Only a regular file is ever replaced, and a failed\n"
+         "save keeps the old one."}}},
+      {"print",
+       Verb::Print,
+       readPrint,
+       {{"print PANEL FILE.pdf", "print a panel through the printing path into a PDF"}}},
+      {"copy",
+       Verb::Copy,
+       readCopy,
+       {{"copy PANEL values",
+         "write the exact values behind a panel's drawing as\n"
+         "one JSON line (as \"Copy values\" puts them on the\n"
+         "clipboard)"}}},
+  };
+  return rules;
+}
+
+Command parseLine(const Form1& window, Words& words, std::string_view verb, int lineNumber) {
+  const std::string_view target = words.next();
+  Command command{Verb::Dump, lineNumber, qstr(target), {}, 0, PromptAnswer::Ok};
+  for (const VerbRule& rule : verbRules()) {
+    if (rule.name == verb) {
+      LineReader reader{window, words, verb, target, command};
+      rule.read(reader);
+      command.verb = rule.verb;
+      return command;
+    }
+  }
+  throw ScriptError("unknown command " + quotedForMessage(verb));
 }
 
 // The commands of the whole script; throws ScriptError with the line's number.
@@ -427,31 +524,30 @@ int runScript(Form1& window, std::string_view script, int outputFd, std::ostream
 }
 
 std::string scriptHelpText() {
+  constexpr std::size_t kMeaningColumn = 26;
   const std::string maxLength = std::to_string(Form1::kEntryMaxLength);
-  return "  menu NAME               choose a menu item (a disabled one does nothing)\n"
-         "  type CONTROL TEXT       set an entry's text to TEXT: the rest of the line\n"
-         "                          after the one blank or tab that follows CONTROL,\n"
-         "                          verbatim, blanks and # included; at most " +
-         maxLength +
-         "\n"
-         "                          characters, a longer text is a bad line\n"
-         "  click CONTROL           press a button (a disabled or hidden one does nothing)\n"
-         "  scroll CONTROL VALUE    set a help page's scroll bar to a whole number\n"
-         "  answer ok|cancel        the answer for the next message box\n"
-         "  dump                    write the window's state as one JSON line\n"
-         "  ops PANEL               write a panel's display list as one JSON line, with\n"
-         "                          what the drawing shows in words as its summary\n"
-         "  save PANEL FILE         write a panel's drawing, rendered afresh from its\n"
-         "                          display list; FILE is the rest of the line and ends\n"
-         "                          in .png, .svg or .pdf (SVG and PDF are vector art)\n"
-         "  save window FILE        write what the screen shows of the window, read back\n"
-         "                          from the screen (.png; .svg and .pdf hold that image)\n"
-         "                          Only a regular file is ever replaced, and a failed\n"
-         "                          save keeps the old one.\n"
-         "  print PANEL FILE.pdf    print a panel through the printing path into a PDF\n"
-         "  copy PANEL values       write the exact values behind a panel's drawing as\n"
-         "                          one JSON line (as \"Copy values\" puts them on the\n"
-         "                          clipboard)\n"
+  std::string text;
+  for (const VerbRule& rule : verbRules()) {
+    for (const Usage& usage : rule.usages) {
+      std::string meaning = usage.meaning;
+      if (const std::size_t at = meaning.find("{max}"); at != std::string::npos) {
+        meaning.replace(at, 5, maxLength);
+      }
+      std::string line = "  ";
+      line += usage.form;
+      line.resize(kMeaningColumn, ' ');
+      std::size_t from = 0;
+      while (from <= meaning.size()) {
+        const std::size_t to = std::min(meaning.find('\n', from), meaning.size());
+        text += line;
+        text.append(meaning, from, to - from);
+        text += '\n';
+        line.assign(kMeaningColumn, ' ');
+        from = to + 1;
+      }
+    }
+  }
+  return text +
          "  Words are separated by any run of blanks or tabs. A word that starts with #\n"
          "  begins a comment up to the end of the line, after a command too (not inside\n"
          "  the TEXT of type). Blank lines, trailing blanks, CR LF line ends and a UTF-8\n"
