@@ -30,79 +30,44 @@ const char* iconName(PromptIcon icon) {
   return "none";
 }
 
-void key(std::string& out, const QString& name) {
-  appendJsonString(out, name.toStdString());
-  out += ':';
-}
-
 }  // namespace
 
 std::string windowDumpJson(const Form1& window, const std::vector<PromptRecord>& messages) {
-  std::string out = "{\"screenMode\":" + std::to_string(window.ScreenMode());
-  out += window.isBusy() ? ",\"cursor\":\"busy\"" : ",\"cursor\":\"normal\"";
-  out += ",\"controls\":{";
-  bool first = true;
+  JsonWriter json;
+  json.beginObject().key("screenMode").integer(window.ScreenMode());
+  json.key("cursor").string(window.isBusy() ? "busy" : "normal");
+  json.key("controls").beginObject();
   for (const QWidget* widget : window.controls()) {
-    if (!first) {
-      out += ',';
-    }
-    first = false;
-    key(out, widget->objectName());
-    out += widget->isHidden() ? "{\"visible\":false" : "{\"visible\":true";
-    out += widget->isEnabled() ? ",\"enabled\":true" : ",\"enabled\":false";
-    QString text;
-    bool hasText = true;
+    json.key(widget->objectName().toStdString()).beginObject();
+    json.key("visible").boolean(!widget->isHidden()).key("enabled").boolean(widget->isEnabled());
     if (const auto* entry = qobject_cast<const QLineEdit*>(widget)) {
-      text = entry->text();
+      json.key("text").string(entry->text().toStdString());
     } else if (const auto* label = qobject_cast<const QLabel*>(widget)) {
-      text = label->text();
+      json.key("text").string(label->text().toStdString());
     } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
-      text = button->text();
-    } else {
-      hasText = false;
-    }
-    if (hasText) {
-      out += ",\"text\":";
-      appendJsonString(out, text.toStdString());
+      json.key("text").string(button->text().toStdString());
     }
     if (window.isPage(widget->objectName())) {
-      out += ",\"top\":";
-      appendJsonNumber(out, window.pageTop(widget->objectName()));
+      json.key("top").number(window.pageTop(widget->objectName()));
     }
-    out += '}';
+    json.endObject();
   }
-  out += "},\"menus\":{";
-  first = true;
+  json.endObject().key("menus").beginObject();
   for (const QAction* action : window.menuItems()) {
-    if (!first) {
-      out += ',';
-    }
-    first = false;
-    key(out, action->objectName());
-    out += action->isEnabled() ? "{\"enabled\":true" : "{\"enabled\":false";
-    out += ",\"caption\":";
-    appendJsonString(out, action->text().toStdString());
-    out += '}';
+    json.key(action->objectName().toStdString()).beginObject();
+    json.key("enabled").boolean(action->isEnabled());
+    json.key("caption").string(action->text().toStdString()).endObject();
   }
-  out += "},\"messages\":[";
-  first = true;
+  json.endObject().key("messages").beginArray();
   for (const PromptRecord& message : messages) {
-    if (!first) {
-      out += ',';
-    }
-    first = false;
-    out += "{\"title\":";
-    appendJsonString(out, message.title);
-    out += ",\"text\":";
-    appendJsonString(out, message.prompt);
-    out += ",\"icon\":\"";
-    out += iconName(message.icon);
-    out += message.buttons == PromptButtons::OkCancel ? "\",\"buttons\":\"okcancel\""
-                                                      : "\",\"buttons\":\"ok\"";
-    out += message.answer == PromptAnswer::Ok ? ",\"answer\":\"ok\"}" : ",\"answer\":\"cancel\"}";
+    json.beginObject().key("title").string(message.title).key("text").string(message.prompt);
+    json.key("icon").string(iconName(message.icon));
+    json.key("buttons").string(message.buttons == PromptButtons::OkCancel ? "okcancel" : "ok");
+    json.key("answer").string(message.answer == PromptAnswer::Ok ? "ok" : "cancel");
+    json.endObject();
   }
-  out += "]}";
-  return out;
+  json.endArray().endObject();
+  return json.text();
 }
 
 }  // namespace quellor

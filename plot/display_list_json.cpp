@@ -1,29 +1,11 @@
 // SPDX-FileCopyrightText: The Quellor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <charconv>
-
 #include "plot/display_list.h"
 #include "plot/json_text.h"
 
 namespace quellor {
 
 namespace {
-
-void field(std::string& out, std::string_view name, float value) {
-  out += ",\"";
-  out += name;
-  out += "\":";
-  appendJsonNumber(out, value);
-}
-
-void colorField(std::string& out, const PlotOp& op) {
-  out += ",\"color\":";
-  if (op.color < 0) {
-    out += "null";
-  } else {
-    out += std::to_string(op.color);
-  }
-}
 
 const char* textRoleName(TextRole role) {
   switch (role) {
@@ -42,64 +24,61 @@ const char* textRoleName(TextRole role) {
 }  // namespace
 
 std::string displayListJson(std::string_view panelName, const DisplayList& list) {
-  std::string out = "{\"panel\":";
-  appendJsonString(out, panelName);
-  out += ",\"ops\":[";
-  bool first = true;
+  JsonWriter json;
+  json.beginObject().key("panel").string(panelName).key("ops").beginArray();
+  const auto point = [&](const char* x, const char* y, float xv, float yv) {
+    json.key(x).number(xv).key(y).number(yv);
+  };
+  const auto color = [&](const PlotOp& op) {
+    json.key("color");
+    if (op.color < 0) {
+      json.null();
+    } else {
+      json.integer(op.color);
+    }
+  };
   for (const PlotOp& op : list.ops()) {
-    out += first ? "{" : ",{";
-    first = false;
+    json.beginObject();
     switch (op.kind) {
       case OpKind::Clear:
-        out += "\"op\":\"clear\"";
+        json.key("op").string("clear");
         break;
       case OpKind::Scale:
-        out += "\"op\":\"scale\"";
-        field(out, "x1", op.x1);
-        field(out, "y1", op.y1);
-        field(out, "x2", op.x2);
-        field(out, "y2", op.y2);
+        json.key("op").string("scale");
+        point("x1", "y1", op.x1, op.y1);
+        point("x2", "y2", op.x2, op.y2);
         break;
       case OpKind::Line:
-        out += "\"op\":\"line\"";
-        field(out, "x1", op.x1);
-        field(out, "y1", op.y1);
-        field(out, "x2", op.x2);
-        field(out, "y2", op.y2);
-        colorField(out, op);
-        out += op.box ? ",\"box\":true" : ",\"box\":false";
-        out += ",\"width\":" + std::to_string(op.width);
-        out += op.style == LineStyle::Dot ? ",\"style\":\"dot\"" : ",\"style\":\"solid\"";
+        json.key("op").string("line");
+        point("x1", "y1", op.x1, op.y1);
+        point("x2", "y2", op.x2, op.y2);
+        color(op);
+        json.key("box").boolean(op.box).key("width").integer(op.width);
+        json.key("style").string(op.style == LineStyle::Dot ? "dot" : "solid");
         break;
       case OpKind::Point:
-        out += "\"op\":\"point\"";
-        field(out, "x", op.x1);
-        field(out, "y", op.y1);
-        colorField(out, op);
-        out += ",\"width\":" + std::to_string(op.width);
+        json.key("op").string("point");
+        point("x", "y", op.x1, op.y1);
+        color(op);
+        json.key("width").integer(op.width);
         break;
       case OpKind::Print:
-        out += "\"op\":\"print\"";
-        field(out, "x", op.x1);
-        field(out, "y", op.y1);
-        out += ",\"text\":";
-        appendJsonString(out, list.textOf(op));
+        json.key("op").string("print");
+        point("x", "y", op.x1, op.y1);
+        json.key("text").string(list.textOf(op));
         if (op.role != TextRole::Plain) {
-          out += ",\"role\":\"";
-          out += textRoleName(op.role);
-          out += '"';
+          json.key("role").string(textRoleName(op.role));
         }
         break;
     }
-    out += "}";
+    json.endObject();
   }
-  out += "]";
+  json.endArray();
   if (!list.facts().summary.empty()) {
-    out += ",\"summary\":";
-    appendJsonString(out, list.facts().summary);
+    json.key("summary").string(list.facts().summary);
   }
-  out += "}";
-  return out;
+  json.endObject();
+  return json.text();
 }
 
 }  // namespace quellor

@@ -83,4 +83,82 @@ void appendJsonString(std::string& out, std::string_view text) {
   out += '"';
 }
 
+void JsonWriter::beforeValue() {
+  if (afterKey_) {
+    afterKey_ = false;
+    return;
+  }
+  if (!empty_.empty()) {
+    if (!empty_.back()) {
+      out_ += ',';
+    }
+    empty_.back() = false;
+  }
+}
+
+JsonWriter& JsonWriter::open(char bracket) {
+  beforeValue();
+  out_ += bracket;
+  empty_.push_back(true);
+  return *this;
+}
+
+JsonWriter& JsonWriter::close(char bracket) {
+  out_ += bracket;
+  if (!empty_.empty()) {
+    empty_.pop_back();
+  }
+  return *this;
+}
+
+JsonWriter& JsonWriter::key(std::string_view name) {
+  beforeValue();
+  appendJsonString(out_, name);
+  out_ += ':';
+  afterKey_ = true;
+  return *this;
+}
+
+JsonWriter& JsonWriter::string(std::string_view text) {
+  beforeValue();
+  appendJsonString(out_, text);
+  return *this;
+}
+
+JsonWriter& JsonWriter::number(float value) {
+  beforeValue();
+  appendJsonNumber(out_, value);
+  return *this;
+}
+
+JsonWriter& JsonWriter::number(double value) {
+  beforeValue();
+  if (!std::isfinite(value)) {
+    out_ += "null";
+    return *this;
+  }
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  out_.append(buffer, result.ptr);
+  return *this;
+}
+
+JsonWriter& JsonWriter::integer(long long value) {
+  beforeValue();
+  out_ += std::to_string(value);
+  return *this;
+}
+
+JsonWriter& JsonWriter::boolean(bool value) {
+  beforeValue();
+  out_ += value ? "true" : "false";
+  return *this;
+}
+
+JsonWriter& JsonWriter::null() {
+  beforeValue();
+  out_ += "null";
+  return *this;
+}
+
 }  // namespace quellor

@@ -53,16 +53,6 @@ void appendTsvCell(std::string& out, std::string_view text) {
   }
 }
 
-void appendExactNumber(std::string& out, double value) {
-  if (!std::isfinite(value)) {
-    out += "null";
-    return;
-  }
-  char buffer[40];
-  std::snprintf(buffer, sizeof buffer, "%.17g", value);
-  out += buffer;
-}
-
 }  // namespace
 
 std::string valueTableTsv(const ValueTable& table) {
@@ -112,31 +102,26 @@ std::string valueTableHtml(const ValueTable& table) {
 }
 
 std::string valueTableJson(std::string_view panelName, const ValueTable& table) {
-  std::string out = "{\"panel\":";
-  appendJsonString(out, panelName);
-  out += ",\"caption\":";
-  appendJsonString(out, table.caption);
-  out += ",\"columns\":[";
-  for (std::size_t i = 0; i < table.columns.size(); ++i) {
-    out += i > 0 ? "," : "";
-    appendJsonString(out, table.columns[i]);
+  JsonWriter json;
+  json.beginObject().key("panel").string(panelName).key("caption").string(table.caption);
+  json.key("columns").beginArray();
+  for (const std::string& column : table.columns) {
+    json.string(column);
   }
-  out += "],\"rows\":[";
-  for (std::size_t r = 0; r < table.rows.size(); ++r) {
-    out += r > 0 ? ",[" : "[";
-    const auto& row = table.rows[r];
-    for (std::size_t i = 0; i < row.size(); ++i) {
-      out += i > 0 ? "," : "";
-      if (row[i].number) {
-        appendExactNumber(out, *row[i].number);
+  json.endArray().key("rows").beginArray();
+  for (const auto& row : table.rows) {
+    json.beginArray();
+    for (const ValueCell& cell : row) {
+      if (cell.number) {
+        json.number(*cell.number);
       } else {
-        appendJsonString(out, row[i].text);
+        json.string(cell.text);
       }
     }
-    out += "]";
+    json.endArray();
   }
-  out += "]}";
-  return out;
+  json.endArray().endObject();
+  return json.text();
 }
 
 }  // namespace quellor
