@@ -40,19 +40,17 @@ struct EntryName {
   const char* parameter;
 };
 
-constexpr unsigned kOneDim = kInfiniteWalls | kFiniteWall;
-
 constexpr EntryName kEntries[] = {
     {"Text2", "Text1", kInfiniteWalls, "level n"},
     {"Text2", "Text38", kFiniteWall, "level n"},
     {"Text10", "Text9", kInfiniteWalls, "level n"},
     {"Text10", "Text50", kFiniteWall, "level n"},
-    {"Text4", "Text3", kOneDim, "box length L"},
-    {"Text12", "Text11", kOneDim, "box length L"},
+    {"Text4", "Text3", kOneDimensional, "box length L"},
+    {"Text12", "Text11", kOneDimensional, "box length L"},
     {"Text4", "Text30", kTwoDimensional, "quantum number nx"},
     {"Text12", "Text32", kTwoDimensional, "quantum number nx"},
-    {"Text6", "Text5", kOneDim, "mass m"},
-    {"Text14", "Text13", kOneDim, "mass m"},
+    {"Text6", "Text5", kOneDimensional, "mass m"},
+    {"Text14", "Text13", kOneDimensional, "mass m"},
     {"Text8", "Text7", kFiniteWall, "barrier height U"},
     {"Text16", "Text29", kFiniteWall, "barrier height U"},
     {"Text16", "Text15", kInfiniteWalls, "interval end A"},
@@ -69,19 +67,13 @@ struct PanelName {
 constexpr PanelName kPanels[] = {
     {"Picture1", kInfiniteWalls, "wavefunction of the upper set"},
     {"Picture1", kFiniteWall, "probability density of the upper set"},
-    {"Picture2", kOneDim, "probability density of the lower set"},
-    {"Picture3", kOneDim, "energy levels of the upper set"},
-    {"Picture4", kOneDim, "energy levels of the lower set"},
+    {"Picture2", kOneDimensional, "probability density of the lower set"},
+    {"Picture3", kOneDimensional, "energy levels of the upper set"},
+    {"Picture4", kOneDimensional, "energy levels of the lower set"},
     {"Picture6", kTwoDimensional, "wavefunction surface of the upper state"},
     {"Picture7", kTwoDimensional, "probability density surface of the lower state"},
     {"Picture8", kTwoDimensional, "energy level diagram"},
 };
-
-bool isUpperRow(const char* entry) {
-  const QString name = QString::fromLatin1(entry);
-  return name == QLatin1String("Text2") || name == QLatin1String("Text4") ||
-         name == QLatin1String("Text6") || name == QLatin1String("Text8");
-}
 
 QWidget* find(const QMap<QString, QWidget*>& byName, const char* name) {
   return byName.value(QString::fromLatin1(name), nullptr);
@@ -119,7 +111,7 @@ void nameModelScreenControls(const QMap<QString, QWidget*>& byName, unsigned scr
       continue;
     }
     const QString row =
-        isUpperRow(e.entry) ? QStringLiteral("upper set, ") : QStringLiteral("lower set, ");
+        inUpperRow(e.entry) ? QStringLiteral("upper set, ") : QStringLiteral("lower set, ");
     name(byName, e.entry, row + QString::fromLatin1(e.parameter));
     if (auto* label = qobject_cast<QLabel*>(find(byName, e.label))) {
       label->setBuddy(find(byName, e.entry));

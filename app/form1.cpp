@@ -30,9 +30,6 @@ constexpr double kZoomStep = 1.25;
 constexpr double kSmallestFactor = 0.25;
 constexpr double kLargestFactor = 8;
 
-// Entries above this line (in twips) belong to the upper parameter row.
-constexpr int kLowerRowTop = 5000;
-
 }  // namespace
 
 Form1::Form1(QWidget* parent) : QMainWindow(parent), dialogPrompt_(this) {
@@ -144,7 +141,7 @@ void Form1::buildControls() {
       }
       case ControlKind::Entry: {
         auto* entry = new QLineEdit(canvas_);
-        const bool upperRow = design.top < kLowerRowTop;
+        const bool upperRow = inUpperRow(design.name);
         connect(entry, &QLineEdit::returnPressed, this,
                 [this, upperRow] { pressShowOfRow(upperRow); });
         entry->setAlignment(Qt::AlignCenter);

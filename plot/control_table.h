@@ -14,6 +14,7 @@ enum ScreenFlag : unsigned {
   kInfiniteWalls = 1,
   kFiniteWall = 2,
   kTwoDimensional = 4,
+  kOneDimensional = kInfiniteWalls | kFiniteWall,
   kAllScreens = 7,
 };
 
@@ -45,6 +46,10 @@ struct ControlSpec {
 };
 
 std::span<const ControlSpec> modelScreenControls();
+
+// Whether a control of the table stands in the upper parameter row (with the upper
+// "Show") rather than the lower one; false for a name the table does not have.
+bool inUpperRow(std::string_view name);
 
 struct PixelSize {
   int width;
