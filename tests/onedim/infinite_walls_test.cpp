@@ -12,8 +12,9 @@
 #include "onedim/infinite_walls_screen.h"
 #include "onedim/infinite_walls_set.h"
 #include "onedim/show_protocol.h"
-#include "testing/memory_controls.h"
 #include "plot/palette.h"
+#include "testing/display_list_queries.h"
+#include "testing/memory_controls.h"
 
 namespace quellor {
 namespace {
@@ -63,31 +64,7 @@ std::vector<PlotOp> linesOfColor(const DisplayList& list, int color) {
   return found;
 }
 
-struct Printed {
-  float x;
-  float y;
-  std::string text;
-};
-
-std::vector<Printed> prints(const DisplayList& list) {
-  std::vector<Printed> found;
-  for (const PlotOp& op : list.ops()) {
-    if (op.kind == OpKind::Print) {
-      found.push_back({op.x1, op.y1, list.textOf(op)});
-    }
-  }
-  return found;
-}
-
-std::vector<Printed> printsStartingWith(const DisplayList& list, const std::string& prefix) {
-  std::vector<Printed> found;
-  for (const Printed& p : prints(list)) {
-    if (p.text.rfind(prefix, 0) == 0) {
-      found.push_back(p);
-    }
-  }
-  return found;
-}
+using Printed = PrintedText;
 
 const PlotOp& lastScale(const DisplayList& list) {
   const PlotOp* scale = nullptr;
@@ -412,7 +389,7 @@ TEST(InfiniteWallsLower, NineLevelsBelowTheUpperTop) {
   EXPECT_EQ(toSingle(levelEnergy(10, 1, 2)), top);
   ASSERT_EQ(linesOfColor(levels, kLightMagenta).size(), 1u);
   EXPECT_EQ(printsStartingWith(levels, "n=").size(), 10u);
-  EXPECT_EQ(prints(levels).size(), 10u);  // no axis, value or caption here
+  EXPECT_EQ(printsOf(levels).size(), 10u);  // no axis, value or caption here
   EXPECT_EQ(s.text("Text26"), "2");
   EXPECT_EQ(s.text("Text27"), "1");
   EXPECT_EQ(s.ui.busyChanges, (std::vector<bool>{true, false, true, false}));

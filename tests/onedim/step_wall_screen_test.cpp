@@ -10,8 +10,9 @@
 #include <vector>
 
 #include "numbers/single_precision.h"
-#include "testing/memory_controls.h"
 #include "plot/palette.h"
+#include "testing/display_list_queries.h"
+#include "testing/memory_controls.h"
 
 namespace quellor {
 namespace {
@@ -56,25 +57,7 @@ std::vector<PlotOp> opsOf(const DisplayList& list, OpKind kind, int color) {
   return out;
 }
 
-struct PrintAt {
-  float x, y;
-  std::string text;
-  friend bool operator==(const PrintAt&, const PrintAt&) = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const PrintAt& p) {
-  return out << '(' << p.x << ", " << p.y << ") \"" << p.text << '"';
-}
-
-std::vector<PrintAt> printsOf(const DisplayList& list) {
-  std::vector<PrintAt> out;
-  for (const PlotOp& op : list.ops()) {
-    if (op.kind == OpKind::Print) {
-      out.push_back({op.x1, op.y1, list.textOf(op)});
-    }
-  }
-  return out;
-}
+using PrintAt = PrintedText;
 
 // Only the clear that starts every list: nothing drawn.
 bool isBlank(const DisplayList& list) {

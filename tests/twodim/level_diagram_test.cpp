@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "plot/display_list.h"
+#include "testing/display_list_queries.h"
 
 namespace quellor {
 namespace {
@@ -230,25 +231,7 @@ TEST(LevelDiagram, HighlightsTheChosenLevelsInOrderColourAndWidth) {
 }
 
 // A print as recorded: position and text.
-struct Text {
-  float x, y;
-  std::string text;
-  friend bool operator==(const Text&, const Text&) = default;
-};
-
-std::ostream& operator<<(std::ostream& os, const Text& t) {
-  return os << "\"" << t.text << "\" at (" << t.x << ", " << t.y << ")";
-}
-
-std::vector<Text> printsOf(const DisplayList& list) {
-  std::vector<Text> result;
-  for (const PlotOp& op : list.ops()) {
-    if (op.kind == OpKind::Print) {
-      result.push_back({op.x1, op.y1, list.textOf(op)});
-    }
-  }
-  return result;
-}
+using Text = PrintedText;
 
 // The energy marks on the axis, other than the one at 0.
 std::vector<float> marksOf(const DisplayList& list) {
