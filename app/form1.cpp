@@ -125,7 +125,7 @@ QSize Form1::layoutSize() {
 void Form1::buildControls() {
   const QFont labelFont = sansFont(8.25, true);
   const QFont entryFont = sansFont(8.25, false);
-  for (const ControlSpec& design : modelScreenControls()) {
+  for (const ControlDesign& design : modelScreenControls()) {
     const QString name = QString::fromLatin1(design.name);
     const QRect rect = twipsRect(design.left, design.top, design.width, design.height);
     QWidget* widget = nullptr;

@@ -21,7 +21,7 @@ using F = LabelFont;
 // The Symbol-font letter Y of the classic layout is the Greek capital psi.
 constexpr const char* kPsi = "\u03A8";
 
-constexpr auto kControls = std::to_array<ControlSpec>({
+constexpr auto kControls = std::to_array<ControlDesign>({
     {"Picture1", K::Panel, 1080, 122, 5535, 3375, kOneDimensional, "", F::Sans, 0x000000},
     {"Picture2", K::Panel, 1080, 4080, 5535, 3375, kOneDimensional, "", F::Sans, 0x000000},
     {"Picture3", K::Panel, 7680, 120, 2175, 6855, kOneDimensional, "", F::Sans, 0x000000},
@@ -113,12 +113,12 @@ constexpr ModelScreen kScreens[] = {
 
 }  // namespace
 
-std::span<const ControlSpec> modelScreenControls() {
+std::span<const ControlDesign> modelScreenControls() {
   return kControls;
 }
 
 bool inUpperRow(std::string_view name) {
-  for (const ControlSpec& c : kControls) {
+  for (const ControlDesign& c : kControls) {
     if (name == c.name) {
       return c.top < (kUpperRow + kLowerRow) / 2;
     }
@@ -127,10 +127,10 @@ bool inUpperRow(std::string_view name) {
 }
 
 PixelSize windowPanelSize(std::string_view name) {
-  const auto size = [](const ControlSpec& c) {
+  const auto size = [](const ControlDesign& c) {
     return PixelSize{twipsToPixels(c.width), twipsToPixels(c.height)};
   };
-  for (const ControlSpec& c : kControls) {
+  for (const ControlDesign& c : kControls) {
     if (c.kind == ControlKind::Panel && name == c.name) {
       return size(c);
     }

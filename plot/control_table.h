@@ -32,7 +32,7 @@ enum class LabelFont { Sans, Symbol14, Symbol20 };
 
 // One control of the model screens, in twips, in creation order (later ones lie on
 // top of earlier ones where they overlap).
-struct ControlSpec {
+struct ControlDesign {
   const char* name;
   ControlKind kind;
   int left;
@@ -45,7 +45,7 @@ struct ControlSpec {
   unsigned foreRgb = 0x000000;  // panels only
 };
 
-std::span<const ControlSpec> modelScreenControls();
+std::span<const ControlDesign> modelScreenControls();
 
 // Whether a control of the table stands in the upper parameter row (with the upper
 // "Show") rather than the lower one; false for a name the table does not have.

@@ -148,10 +148,10 @@ class ScaledWindow : public ::testing::Test {
 TEST_F(ScaledWindow, AtTheDesignSizeEveryControlStandsWhereItWasDesigned) {
   EXPECT_DOUBLE_EQ(window.scaleFactor(), 1.0);
   EXPECT_EQ(window.centralWidget()->size(), Form1::layoutSize());
-  for (const ControlSpec& spec : modelScreenControls()) {
-    EXPECT_EQ(window.control(QString::fromLatin1(spec.name))->geometry(),
-              twipsRect(spec.left, spec.top, spec.width, spec.height))
-        << spec.name;
+  for (const ControlDesign& row : modelScreenControls()) {
+    EXPECT_EQ(window.control(QString::fromLatin1(row.name))->geometry(),
+              twipsRect(row.left, row.top, row.width, row.height))
+        << row.name;
   }
   const std::pair<const char*, QRect> pages[] = {
       {"Picture9", QRect(80, 9, 771, 1770)},  {"Picture14", QRect(64, 664, 841, 57)},
