@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include "e2e/script_runner.h"
@@ -24,31 +23,11 @@ struct Outcome {
 // false no display variable is passed on, as on a server or in a terminal login.
 Outcome runQuellor(const QStringList& arguments, const QByteArray& input = {},
                    bool display = true) {
-  QProcess process;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  if (!display) {
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-      env.remove(QString::fromLatin1(name));
-    }
-  }
-  process.setProcessEnvironment(env);
-  process.start(QStringLiteral(QUELLOR_EXE), arguments);
-  Outcome run;
-  if (!process.waitForStarted(10000)) {
-    ADD_FAILURE() << "quellor did not start";
-    return run;
-  }
-  process.write(input);
-  process.closeWriteChannel();
-  if (!process.waitForFinished(60000)) {
-    process.kill();
-    ADD_FAILURE() << "quellor did not finish";
-    return run;
-  }
-  run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-  run.out = QString::fromUtf8(process.readAllStandardOutput());
-  run.err = QString::fromUtf8(process.readAllStandardError());
-  return run;
+  ProgramSetup setup;
+  setup.arguments = arguments;
+  setup.withoutDisplay = !display;
+  const ProgramOutcome run = runProcess(input.toStdString(), setup);
+  return {run.exitCode, QString::fromUtf8(run.out), run.err};
 }
 
 TEST(CommandLine, VersionNeedsNoDisplay) {

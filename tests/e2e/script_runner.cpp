@@ -13,10 +13,17 @@ ScriptRun runScript(const std::string& script) {
   return runProgram(script, ProgramSetup{});
 }
 
-ScriptRun runProgram(const std::string& script, const ProgramSetup& setup) {
+ProgramOutcome runProcess(const std::string& standardInput, const ProgramSetup& setup) {
   QProcess process;
   process.setProgram(QStringLiteral(QUELLOR_EXE));
   process.setArguments(setup.arguments);
+  if (setup.withoutDisplay) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+      env.remove(QString::fromLatin1(name));
+    }
+    process.setProcessEnvironment(env);
+  }
   if (!setup.standardOutputFile.isEmpty()) {
     process.setStandardOutputFile(setup.standardOutputFile);
   }
@@ -24,22 +31,30 @@ ScriptRun runProgram(const std::string& script, const ProgramSetup& setup) {
     process.setChildProcessModifier(setup.inChild);
   }
   process.start();
-  ScriptRun run;
+  ProgramOutcome outcome;
   if (!process.waitForStarted(10000)) {
     ADD_FAILURE() << "quellor did not start";
-    return run;
+    return outcome;
   }
-  process.write(script.data(), static_cast<qint64>(script.size()));
+  process.write(standardInput.data(), static_cast<qint64>(standardInput.size()));
   process.closeWriteChannel();
   if (!process.waitForFinished(60000)) {
     process.kill();
-    ADD_FAILURE() << "quellor --script did not finish";
-    return run;
+    ADD_FAILURE() << "quellor " << setup.arguments.join(' ').toStdString() << " did not finish";
+    return outcome;
   }
-  run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-  run.errors = QString::fromUtf8(process.readAllStandardError());
-  const QList<QByteArray> lines = process.readAllStandardOutput().split('\n');
-  for (const QByteArray& line : lines) {
+  outcome.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+  outcome.out = process.readAllStandardOutput();
+  outcome.err = QString::fromUtf8(process.readAllStandardError());
+  return outcome;
+}
+
+ScriptRun runProgram(const std::string& script, const ProgramSetup& setup) {
+  const ProgramOutcome outcome = runProcess(script, setup);
+  ScriptRun run;
+  run.exitCode = outcome.exitCode;
+  run.errors = outcome.err;
+  for (const QByteArray& line : outcome.out.split('\n')) {
     if (line.trimmed().isEmpty()) {
       continue;
     }

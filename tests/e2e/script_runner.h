@@ -34,11 +34,25 @@ ScriptRun runScript(const std::string& script);
 // How to start the program for a test of its edges: its arguments, where its standard
 // output goes (a pipe read by the test unless a file is named), and what to change in
 // the child process before the program starts (limits, signals, closed streams).
+// With `withoutDisplay` no display variable is passed on, as on a server or in a terminal
+// login.
 struct ProgramSetup {
   QStringList arguments = {QStringLiteral("--script"), QStringLiteral("-")};
   QString standardOutputFile;
   std::function<void()> inChild;
+  bool withoutDisplay = false;
 };
+
+// One run of the program as it ended: its exit status (-1 when it did not end normally)
+// and its standard output and error as they were written.
+struct ProgramOutcome {
+  int exitCode = -1;
+  QByteArray out;
+  QString err;
+};
+ProgramOutcome runProcess(const std::string& standardInput, const ProgramSetup& setup);
+
+// The same with standard output read as JSON Lines.
 ScriptRun runProgram(const std::string& standardInput, const ProgramSetup& setup);
 
 // Every `dump` line, and the ops of every `ops` line for `panel`, in order.
