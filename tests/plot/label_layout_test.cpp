@@ -31,6 +31,20 @@ const TextRole T = TextRole::Tick;
 const TextRole L = TextRole::Level;
 const TextRole M = TextRole::Marked;
 
+// Each text is drawn or left out as the case says, and moved by its move (not at all
+// when the case gives none).
+void expectPlacements(const Case& c) {
+  SCOPED_TRACE(c.name);
+  const std::vector<LabelPlacement> places = placeLabels(c.boxes, kWidth, kHeight);
+  ASSERT_EQ(places.size(), c.boxes.size());
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    const auto [dx, dy] = c.moves.empty() ? std::pair{0.0, 0.0} : c.moves[i];
+    EXPECT_EQ(places[i].shown, c.shown[i]) << "text " << i;
+    EXPECT_DOUBLE_EQ(places[i].dx, dx) << "text " << i;
+    EXPECT_DOUBLE_EQ(places[i].dy, dy) << "text " << i;
+  }
+}
+
 TEST(PlaceLabels, LeavesOutWhatWouldOverprintKeepingMarkedLowestAndHighest) {
   const Case cases[] = {
       {"apart, all drawn",
@@ -69,14 +83,7 @@ TEST(PlaceLabels, LeavesOutWhatWouldOverprintKeepingMarkedLowestAndHighest) {
        {}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const std::vector<LabelPlacement> places = placeLabels(c.boxes, kWidth, kHeight);
-    ASSERT_EQ(places.size(), c.boxes.size());
-    for (std::size_t i = 0; i < places.size(); ++i) {
-      EXPECT_EQ(places[i].shown, c.shown[i]) << "text " << i;
-      EXPECT_EQ(places[i].dx, 0) << "text " << i;
-      EXPECT_EQ(places[i].dy, 0) << "text " << i;
-    }
+    expectPlacements(c);
   }
 }
 
@@ -98,14 +105,7 @@ TEST(PlaceLabels, MovesLabelsInsideThePanelAndMarkedLabelsClearOfEachOther) {
        {{0, 0}, {0, 13}}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const std::vector<LabelPlacement> places = placeLabels(c.boxes, kWidth, kHeight);
-    ASSERT_EQ(places.size(), c.boxes.size());
-    for (std::size_t i = 0; i < places.size(); ++i) {
-      EXPECT_EQ(places[i].shown, c.shown[i]) << "text " << i;
-      EXPECT_DOUBLE_EQ(places[i].dx, c.moves[i].first) << "text " << i;
-      EXPECT_DOUBLE_EQ(places[i].dy, c.moves[i].second) << "text " << i;
-    }
+    expectPlacements(c);
   }
 }
 
