@@ -214,18 +214,31 @@ std::string percentText(double value) {
   return percentDigits(finiteOrNearest(value, kSingleLargest) * 100.0);
 }
 
-std::string printRounded(double value, int decimals) {
-  value = finiteOrNearest(value, kDoubleLargest);
-  const double magnitude = std::fabs(value);
+namespace {
+
+// The digits of a computed value as printRounded rounds them, without sign.
+std::string roundedBody(double magnitude, int decimals, bool zeroBeforePoint) {
   if (magnitude == 0) {
-    return printNumber(0.0);
+    return "0";
   }
   int precision = 2;
   if (magnitude >= 0.1) {
     const int leading = static_cast<int>(std::floor(std::log10(magnitude)));
     precision = std::clamp(leading + 1 + decimals, 1, kSingleDigits);
   }
-  return withSign(value < 0 ? "-" : " ", numberBody(magnitude, precision, false)) + " ";
+  return numberBody(magnitude, precision, zeroBeforePoint);
+}
+
+}  // namespace
+
+std::string printRounded(double value, int decimals) {
+  value = finiteOrNearest(value, kDoubleLargest);
+  return withSign(value < 0 ? "-" : " ", roundedBody(std::fabs(value), decimals, false)) + " ";
+}
+
+std::string plainRounded(double value, int decimals) {
+  value = finiteOrNearest(value, kDoubleLargest);
+  return withSign(value < 0 ? "-" : "", roundedBody(std::fabs(value), decimals, true));
 }
 
 std::string echoText(float value) {

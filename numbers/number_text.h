@@ -43,6 +43,10 @@ std::string percentText(double value);
 // 2.491 at two decimals -> " 2.49 ", 37.307 at one decimal -> " 37.3 ".
 std::string printRounded(double value, int decimals);
 
+// The same number in plain form, for words rather than a panel: no blanks, a zero before
+// the decimal point: 0.13 -> "0.13", 0.000308425 -> "0.00031".
+std::string plainRounded(double value, int decimals);
+
 // The text of an echo box, which holds four digits and a decimal point: the plain
 // decimal text where it fits (2.35 -> "2.35", 19.99 -> "19.99"); a longer value is
 // rounded, half up from the decimal the plain text shows, to four significant digits

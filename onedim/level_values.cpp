@@ -62,16 +62,7 @@ ValueTable levelTable(std::string caption, const std::vector<LevelRow>& rows,
 }
 
 std::string spokenEnergy(double energy) {
-  // The panels print " .13 " as the classic layout did (blanks for the sign and after
-  // the number); a listener is told "0.13".
-  std::string text = printRounded(energy, 2);
-  text.erase(0, text.find_first_not_of(' '));
-  text.erase(text.find_last_not_of(' ') + 1);
-  const std::size_t point = text.find('.');
-  if (point != std::string::npos && (point == 0 || text[point - 1] == '-')) {
-    text.insert(point, 1, '0');
-  }
-  return text;
+  return plainRounded(energy, 2);
 }
 
 std::string spokenLevels(const std::vector<LevelRow>& rows, int shown) {

@@ -166,6 +166,23 @@ TEST(NumberText, ComputedValuesKeepTheirDecimalsFromATenthAndTwoDigitsBelow) {
   }
 }
 
+// The same rounding as the panels print, in plain form.
+TEST(NumberText, PlainRoundedIsThePrintedNumberWithoutBlanksAndWithItsZero) {
+  const struct {
+    double value;
+    int decimals;
+    const char* text;
+  } cases[] = {
+      {0.17201498, 2, "0.17"},    {1.874997, 2, "1.87"},
+      {44.41322, 2, "44.41"},     {0.000308425, 2, "0.00031"},
+      {0.00000123, 2, "1.2E-06"}, {0.0, 2, "0"},
+      {-0.5, 1, "-0.5"},          {4161831364786.7, 1, "4.161831E+12"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(plainRounded(c.value, c.decimals), c.text) << c.value;
+  }
+}
+
 TEST(NumberText, EchoTextsFitFourDigitsAndAPoint) {
   const struct {
     float value;
