@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "twodim/square_box_values.h"
 
+#include "twodim/level_diagram.h"
+
 namespace quellor {
 
 namespace {
@@ -51,7 +53,10 @@ ValueTable squareBoxTable(BoxState upper, std::optional<BoxState> lower) {
 std::string squareBoxSummary(std::string_view what, BoxState upper, std::optional<BoxState> lower) {
   const std::string unit = " h\u00b2/8mL\u00b2";
   if (what == "levels") {
-    std::string words = "Energy levels of the square box in units of";
+    // As the diagram says on its top, it holds the states that can be chosen.
+    std::string words = "Energy levels of the square box (";
+    words += kLevelDiagramNote;
+    words += ") in units of";
     words += unit;
     words += ", each with its states: ";
     bool first = true;

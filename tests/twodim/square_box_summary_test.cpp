@@ -62,6 +62,7 @@ TEST(SquareBoxSummary, StatesAndLevels) {
       EXPECT_EQ(std::stoi(levels.substr(start, colon - start)), nx * nx + ny * ny) << state;
     }
   }
+  EXPECT_NE(levels.find("(states nx, ny \u2264 7)"), std::string::npos) << levels;
   EXPECT_NE(levels.find("the upper state (3, 2) at 13, the lower state (2, 2) at 8."),
             std::string::npos)
       << levels;
