@@ -197,18 +197,28 @@ void Form1::buildControls() {
     controls_.push_back(widget);
   }
 
-  connect(qobject_cast<QPushButton*>(byName_["Command1"]), &QPushButton::clicked, this,
-          [this] { infiniteWalls_.showUpper(*this); });
-  connect(qobject_cast<QPushButton*>(byName_["Command2"]), &QPushButton::clicked, this,
-          [this] { infiniteWalls_.showLower(*this); });
-  connect(qobject_cast<QPushButton*>(byName_["Command3"]), &QPushButton::clicked, this,
-          [this] { stepWall_.showUpper(*this); });
-  connect(qobject_cast<QPushButton*>(byName_["Command4"]), &QPushButton::clicked, this,
-          [this] { stepWall_.showLower(*this); });
-  connect(qobject_cast<QPushButton*>(byName_["Command5"]), &QPushButton::clicked, this,
-          [this] { twoDim_.showUpper(*this); });
-  connect(qobject_cast<QPushButton*>(byName_["Command6"]), &QPushButton::clicked, this,
-          [this] { twoDim_.showLower(*this); });
+  bindScreens();
+}
+
+void Form1::bindScreens() {
+  // A control missing from the window stops the start here, not a later press.
+  infiniteWallsControls_.emplace(bindInfiniteWallsControls(*this));
+  stepWallControls_.emplace(bindStepWallControls(*this));
+  squareBoxControls_.emplace(bindSquareBoxControls(*this));
+  const auto onClick = [this](Screen screen, bool upper, auto action) {
+    const ModelScreen* model = modelScreen(screen);
+    connect(qobject_cast<QPushButton*>(
+                control(QString::fromLatin1(upper ? model->showUpper : model->showLower))),
+            &QPushButton::clicked, this, action);
+  };
+  onClick(Screen::InfiniteWalls, true,
+          [this] { infiniteWalls_.showUpper(*infiniteWallsControls_); });
+  onClick(Screen::InfiniteWalls, false,
+          [this] { infiniteWalls_.showLower(*infiniteWallsControls_); });
+  onClick(Screen::FiniteWall, true, [this] { stepWall_.showUpper(*stepWallControls_); });
+  onClick(Screen::FiniteWall, false, [this] { stepWall_.showLower(*stepWallControls_); });
+  onClick(Screen::TwoDimensional, true, [this] { twoDim_.showUpper(*squareBoxControls_); });
+  onClick(Screen::TwoDimensional, false, [this] { twoDim_.showLower(*squareBoxControls_); });
 }
 
 void Form1::buildMenus() {
@@ -225,11 +235,11 @@ void Form1::buildMenus() {
   QMenu* uni = poco->addMenu(QStringLiteral(" &one-dimensional box"));
   named(uni->menuAction(), "mnuunidimensional");
   connect(named(uni->addAction(QStringLiteral(" two &infinite walls")), "mnuinf"),
-          &QAction::triggered, this, [this] { openModelScreen(1); });
+          &QAction::triggered, this, [this] { openModelScreen(Screen::InfiniteWalls); });
   connect(named(uni->addAction(QStringLiteral(" one &finite wall")), "mnufin"), &QAction::triggered,
-          this, [this] { openModelScreen(2); });
+          this, [this] { openModelScreen(Screen::FiniteWall); });
   connect(named(poco->addAction(QStringLiteral(" &two-dimensional box")), "mnubidimensional"),
-          &QAction::triggered, this, [this] { openModelScreen(3); });
+          &QAction::triggered, this, [this] { openModelScreen(Screen::TwoDimensional); });
 
   connect(named(bar->addAction(QStringLiteral("&Exit")), "mnusair"), &QAction::triggered, this,
           [this] { confirmExit(); });
@@ -277,50 +287,50 @@ void Form1::applyTabOrder() {
   }
 }
 
-void Form1::enableHelpItemsFor(std::int16_t mode) {
-  for (std::int16_t other = 1; other <= 3; ++other) {
+void Form1::enableHelpItemsFor(Screen screen) {
+  for (const Screen other : kModelScreens) {
     const char* item = modelScreen(other)->helpItem;
-    menuByName_[QString::fromLatin1(item)]->setEnabled(other == mode);
+    menuByName_[QString::fromLatin1(item)]->setEnabled(other == screen);
   }
   menuByName_["mnuconstants"]->setEnabled(true);
 }
 
-void Form1::applyVisibleSet(std::int16_t mode) {
-  const ModelScreen* screen = modelScreen(mode);
-  if (screen == nullptr) {
+void Form1::applyVisibleSet(Screen screen) {
+  const ModelScreen* model = modelScreen(screen);
+  if (model == nullptr) {
     return;
   }
   for (QWidget* widget : controls_) {
     const auto it = screensOf_.find(widget);
-    widget->setVisible(it != screensOf_.end() && (it->second & screen->flag) != 0);
+    widget->setVisible(it != screensOf_.end() && (it->second & model->flag) != 0);
   }
-  nameModelScreenControls(byName_, screen->flag);
+  nameModelScreenControls(byName_, model->flag);
 }
 
-void Form1::openModelScreen(std::int16_t mode) {
-  const ModelScreen* screen = modelScreen(mode);
-  if (screen == nullptr) {
+void Form1::openModelScreen(Screen screen) {
+  const ModelScreen* model = modelScreen(screen);
+  if (model == nullptr) {
     return;
   }
-  screenMode_ = mode;
-  enableHelpItemsFor(mode);
-  byName_[QString::fromLatin1(screen->showLower)]->setEnabled(false);
-  applyVisibleSet(mode);
+  screen_ = screen;
+  enableHelpItemsFor(screen);
+  byName_[QString::fromLatin1(model->showLower)]->setEnabled(false);
+  applyVisibleSet(screen);
   setModelScreenFocusable(true);
 
-  for (const char* name : screen->panels) {
+  for (const char* name : model->panels) {
     panels_[QString::fromLatin1(name)]->list().clear();
   }
-  for (const char* name : screen->blanks) {
+  for (const char* name : model->blanks) {
     fields_.at(QString::fromLatin1(name))->setText(" ");
   }
   focusBeforePage_ = nullptr;
   focusFirstEntry();
 }
 
-void Form1::restoreModelScreen(std::int16_t mode) {
-  enableHelpItemsFor(mode);
-  applyVisibleSet(mode);
+void Form1::restoreModelScreen(Screen screen) {
+  enableHelpItemsFor(screen);
+  applyVisibleSet(screen);
   setModelScreenFocusable(true);
   if (focusBeforePage_ != nullptr && focusBeforePage_->isVisibleTo(this) &&
       focusBeforePage_->isEnabled()) {
@@ -344,13 +354,13 @@ void Form1::setModelScreenFocusable(bool focusable) {
 void Form1::focusFirstEntry() {
   // The first upper entry of the screen: n on the one-dimensional screens, nx on the
   // two-dimensional one.
-  if (const ModelScreen* screen = modelScreen(screenMode_)) {
+  if (const ModelScreen* screen = modelScreen(screen_)) {
     byName_[QString::fromLatin1(screen->firstEntry)]->setFocus(Qt::OtherFocusReason);
   }
 }
 
 void Form1::pressShowOfRow(bool upperRow) {
-  const ModelScreen* screen = modelScreen(screenMode_);
+  const ModelScreen* screen = modelScreen(screen_);
   if (screen == nullptr) {
     return;
   }

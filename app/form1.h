@@ -17,7 +17,9 @@
 #include "app/scaled_layout.h"
 #include "onedim/infinite_walls_screen.h"
 #include "onedim/step_wall_screen.h"
+#include "plot/control_table.h"
 #include "plot/screen_controls.h"
+#include "plot/screen_handles.h"
 #include "render3d/surface_window.h"
 #include "twodim/two_dim_screen.h"
 
@@ -35,14 +37,15 @@ class PagePictureWidget;
 
 // The program's one window. It holds the controls of every screen at once; a screen
 // is a set of them made visible. Controls carry their historical names as objectName.
-class Form1 : public QMainWindow, public ScreenControls {
+class Form1 : public QMainWindow, public NamedControls {
   Q_OBJECT
 
  public:
   explicit Form1(QWidget* parent = nullptr);
   ~Form1() override;
 
-  // ScreenControls: what the "Show" actions draw on and read from.
+  // NamedControls: the controls by name, for binding the screens' handles, the script
+  // mode and tests.
   PlotSurface& panel(std::string_view name) override;
   TextField& field(std::string_view name) override;
   CommandButton& button(std::string_view name) override;
@@ -53,7 +56,8 @@ class Form1 : public QMainWindow, public ScreenControls {
   // Message boxes go to `prompt` instead of the screen (the script mode answers them).
   void setPrompt(MessagePrompt* prompt);
 
-  std::int16_t ScreenMode() const { return screenMode_; }
+  // The screen shown, as its number (0 the title, 1 to 3 the model screens).
+  std::int16_t ScreenMode() const { return static_cast<std::int16_t>(screen_); }
   bool isBusy() const { return busyCursor_.isBusy(); }
   // Every named control in creation order, and every named menu item in bar order.
   const std::vector<QWidget*>& controls() const { return controls_; }
@@ -114,10 +118,11 @@ class Form1 : public QMainWindow, public ScreenControls {
   void applyStacking();
   void applyTabOrder();
 
-  void openModelScreen(std::int16_t mode);
-  void restoreModelScreen(std::int16_t mode);
-  void enableHelpItemsFor(std::int16_t mode);
-  void applyVisibleSet(std::int16_t mode);
+  void bindScreens();
+  void openModelScreen(Screen screen);
+  void restoreModelScreen(Screen screen);
+  void enableHelpItemsFor(Screen screen);
+  void applyVisibleSet(Screen screen);
   void showPage(int pageIndex);
   void setPageTopFromScroll(int pageIndex, int value);
   void clipPageToFrame(const Page& page);
@@ -133,7 +138,7 @@ class Form1 : public QMainWindow, public ScreenControls {
   // The version, the licence and what the program is for, in a message box.
   void showAbout();
 
-  std::int16_t screenMode_ = 0;
+  Screen screen_ = Screen::Title;
   QScrollArea* view_ = nullptr;
   QWidget* canvas_ = nullptr;
   ScaledLayout layout_;
@@ -159,6 +164,10 @@ class Form1 : public QMainWindow, public ScreenControls {
   InfiniteWallsScreen infiniteWalls_;
   StepWallScreen stepWall_;
   TwoDimScreen twoDim_{surfaceWindow_};
+  // Bound once the controls exist.
+  std::optional<InfiniteWallsControls> infiniteWallsControls_;
+  std::optional<StepWallControls> stepWallControls_;
+  std::optional<SquareBoxControls> squareBoxControls_;
 };
 
 }  // namespace quellor

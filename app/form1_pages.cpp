@@ -139,15 +139,12 @@ void Form1::buildPages() {
   addNamed(plainPanel(canvas_, kDarkBlue), QStringLiteral("Picture14"),
            twipsRect(960, 9960, 12615, 855));
 
-  const std::array<std::pair<const char*, std::int16_t>, 3> returns = {
-      {{"Command7", 1}, {"Command8", 2}, {"Command9", 3}}};
-  for (const auto& [name, mode] : returns) {
+  for (const Screen screen : kModelScreens) {
     auto* button = new QPushButton(QStringLiteral("&Return"), canvas_);
     layout_.setFont(button, sansFont(8.25, false));
-    const QString qname = QString::fromLatin1(name);
+    const QString qname = QString::fromLatin1(modelScreen(screen)->returnButton);
     buttons_[qname] = std::make_unique<WidgetButton>(button);
     addNamed(button, qname, twipsRect(13800, 9480, 1215, 495));
-    const std::int16_t screen = mode;
     connect(button, &QPushButton::clicked, this, [this, screen] { restoreModelScreen(screen); });
   }
 
@@ -202,7 +199,7 @@ void Form1::showPage(int pageIndex) {
   }
   QString returnName = page.returnName;
   if (returnName.isEmpty()) {
-    const ModelScreen* screen = modelScreen(screenMode_);
+    const ModelScreen* screen = modelScreen(screen_);
     returnName = screen != nullptr ? QString::fromLatin1(screen->returnButton) : QString();
   }
   if (!returnName.isEmpty()) {

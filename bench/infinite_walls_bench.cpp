@@ -3,8 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "onedim/infinite_walls_screen.h"
-#include "testing/memory_controls.h"
 #include "plot/qt_painter.h"
+#include "testing/memory_controls.h"
 
 namespace quellor {
 namespace {
@@ -26,7 +26,7 @@ void BM_InfiniteWallsUpperShow(benchmark::State& state) {
     ui.field("Text2").setText(levelFor(state));
     ui.field("Text4").setText(lengthFor(state));
     ui.field("Text6").setText("1");
-    screen.showUpper(ui);
+    screen.showUpper(ui.infiniteWalls());
     benchmark::DoNotOptimize(renderDisplayList(ui.panel("Picture1"), look));
     benchmark::DoNotOptimize(renderDisplayList(ui.panel("Picture3"), look));
   }
@@ -46,13 +46,13 @@ void BM_InfiniteWallsLowerShow(benchmark::State& state) {
   ui.field("Text2").setText("3");
   ui.field("Text4").setText("1");
   ui.field("Text6").setText("1");
-  screen.showUpper(ui);
+  screen.showUpper(ui.infiniteWalls());
   for (auto _ : state) {
     ui.field("Text10").setText(levelFor(state));
     ui.field("Text12").setText(lengthFor(state));
     ui.field("Text14").setText("1");
     ui.field("Text16").setText(lengthFor(state));
-    screen.showLower(ui);
+    screen.showLower(ui.infiniteWalls());
     benchmark::DoNotOptimize(renderDisplayList(ui.panel("Picture2"), look));
     benchmark::DoNotOptimize(renderDisplayList(ui.panel("Picture4"), look));
   }

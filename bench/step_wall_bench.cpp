@@ -7,8 +7,8 @@
 #include "numbers/single_precision.h"
 #include "onedim/step_wall.h"
 #include "onedim/step_wall_screen.h"
-#include "testing/memory_controls.h"
 #include "plot/qt_painter.h"
+#include "testing/memory_controls.h"
 
 namespace quellor {
 namespace {
@@ -67,7 +67,7 @@ void BM_StepWallUpperShow(benchmark::State& state) {
     ui.field("Text4").setText("5");
     ui.field("Text6").setText("100");
     ui.field("Text8").setText("4");
-    screen.showUpper(ui);
+    screen.showUpper(ui.stepWall());
     if (paint) {
       benchmark::DoNotOptimize(renderDisplayList(ui.panel("Picture1"), look));
       benchmark::DoNotOptimize(renderDisplayList(ui.panel("Picture3"), look));
@@ -86,13 +86,13 @@ void BM_StepWallLowerShow(benchmark::State& state) {
   ui.field("Text4").setText("1");
   ui.field("Text6").setText("1");
   ui.field("Text8").setText("4");
-  screen.showUpper(ui);
+  screen.showUpper(ui.stepWall());
   for (auto _ : state) {
     ui.field("Text10").setText("1");
     ui.field("Text12").setText("5");
     ui.field("Text14").setText("100");
     ui.field("Text16").setText("4");
-    screen.showLower(ui);
+    screen.showLower(ui.stepWall());
     if (paint) {
       benchmark::DoNotOptimize(renderDisplayList(ui.panel("Picture2"), look));
       benchmark::DoNotOptimize(renderDisplayList(ui.panel("Picture4"), look));

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <benchmark/benchmark.h>
 
-#include "testing/memory_controls.h"
 #include "plot/qt_painter.h"
 #include "render3d/surface_window.h"
+#include "testing/memory_controls.h"
 #include "twodim/two_dim_screen.h"
 
 namespace quellor {
@@ -21,7 +21,7 @@ void BM_TwoDimUpperShow(benchmark::State& state) {
   for (auto _ : state) {
     ui.field("Text4").setText("3");
     ui.field("Text8").setText("5");
-    screen.showUpper(ui);
+    screen.showUpper(ui.squareBox());
     if (paint) {
       benchmark::DoNotOptimize(renderDisplayList(ui.panel("Picture6"), look));
       benchmark::DoNotOptimize(renderDisplayList(ui.panel("Picture8"), look));
@@ -39,11 +39,11 @@ void BM_TwoDimLowerShow(benchmark::State& state) {
   MemoryControls ui;
   ui.field("Text4").setText("1");
   ui.field("Text8").setText("2");
-  screen.showUpper(ui);
+  screen.showUpper(ui.squareBox());
   for (auto _ : state) {
     ui.field("Text12").setText("3");
     ui.field("Text16").setText("5");
-    screen.showLower(ui);
+    screen.showLower(ui.squareBox());
     if (paint) {
       benchmark::DoNotOptimize(renderDisplayList(ui.panel("Picture7"), look));
       benchmark::DoNotOptimize(renderDisplayList(ui.panel("Picture8"), look));

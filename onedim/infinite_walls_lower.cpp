@@ -32,40 +32,41 @@ void drawDensityFrame(PlotSurface& panel, double L) {
 
 // A, the end of the interval: two decimals, written back in the short number style;
 // above L it is taken as L with the entry left as typed; below 0 it becomes 0 and "0".
-float readIntervalEnd(ScreenControls& ui, float L) {
-  float a = round2(readEntry(ui, "Text16"));
-  writeShort(ui, "Text16", a);
+float readIntervalEnd(TextField& entry, float L) {
+  float a = round2(readEntry(entry));
+  writeShort(entry, a);
   if (a > L) {
     a = L;
   }
   if (a < 0) {
     a = 0;
-    ui.field("Text16").setText("0");
+    entry.setText("0");
   }
   return a;
 }
 
 // The upper set's scale height, formed from the upper entries as they read now, read and
 // checked as the upper "Show" reads them (without writing back): while they hold what
-// the upper "Show" used, this is exactly the scale of `Picture3`, and an entry edited
-// since gives the scale that entry would give there.
-float sharedTop(ScreenControls& ui) {
-  return topEnergy(peekInfiniteWallsSet(ui, {"Text2", "Text4", "Text6"}));
+// the upper "Show" used, this is exactly the scale of the upper level panel, and an
+// entry edited since gives the scale that entry would give there.
+float sharedTop(const InfiniteWallsRow& upper) {
+  return topEnergy(peekInfiniteWallsSet(upper));
 }
 
 }  // namespace
 
-void InfiniteWallsScreen::showLower(ScreenControls& ui) {
-  clearPanels(ui, {"Picture2", "Picture4"});
-  BusyScope busy(ui.cursor());
+void InfiniteWallsScreen::showLower(const InfiniteWallsControls& ui) {
+  const InfiniteWallsRow& row = ui.lower;
+  clearPanels({row.plot, row.levels});
+  BusyScope busy(ui.window.cursor());
 
-  const InfiniteWallsSet set = readInfiniteWallsSet(ui, {"Text10", "Text12", "Text14"});
+  const InfiniteWallsSet set = readInfiniteWallsSet(row);
   const double n = set.n;
   const double L = set.L;
   const double m = set.m;
-  const float a = readIntervalEnd(ui, set.L);
+  const float a = readIntervalEnd(ui.A, set.L);
 
-  PlotSurface& plot = ui.panel("Picture2");
+  PlotSurface& plot = row.plot;
   drawDensityFrame(plot, L);
   const auto densityAt = [&](float x) { return toSingle(density(n, L, x)); };
   plotCurve(plot, 0, set.L, kLightRed, densityAt);
@@ -74,10 +75,10 @@ void InfiniteWallsScreen::showLower(ScreenControls& ui) {
   plot.printAt(toSingle(0.4 * L), toSingle(2.2 / L), "P(x < A )=" + percentText(p));
   shadeUnder(plot, 0, a, kLightRed, densityAt);
 
-  const float top = sharedTop(ui);
-  PlotSurface& levels = ui.panel("Picture4");
+  const float top = sharedTop(ui.upper);
+  PlotSurface& levels = row.levels;
   levels.setScale(0, top, 10, toSingle(-0.0769231 * top));
-  const float nEntry = toSingle(readEntry(ui, "Text10"));
+  const float nEntry = toSingle(readEntry(row.n));
   std::vector<LevelRow> rows;
   for (float k = 1; k <= kMaxLowerLevels; k += 1) {
     const double energy = levelEnergy(k, m, L);
@@ -110,8 +111,8 @@ void InfiniteWallsScreen::showLower(ScreenControls& ui) {
   levels.summarize("Energy levels between two infinite walls, " + words +
                    ", in hartree: " + spokenLevels(rows, level) + ".");
 
-  ui.field("Text26").setText(echoText(set.L));
-  ui.field("Text27").setText(echoText(set.m));
+  row.echoL.setText(echoText(set.L));
+  row.echoM.setText(echoText(set.m));
 }
 
 }  // namespace quellor

@@ -31,28 +31,27 @@ InfiniteWallsSet checkInfiniteWallsSet(double nRead, double LRead, double mRead)
   return set;
 }
 
-InfiniteWallsSet readInfiniteWallsSet(ScreenControls& ui, const InfiniteWallsEntries& entries) {
-  const double nRead = readEntry(ui, entries.n);
-  const double LRead = readEntry(ui, entries.L);
-  const double mRead = readEntry(ui, entries.m);
+InfiniteWallsSet readInfiniteWallsSet(const InfiniteWallsRow& row) {
+  const double nRead = readEntry(row.n);
+  const double LRead = readEntry(row.L);
+  const double mRead = readEntry(row.m);
   const InfiniteWallsSet set = checkInfiniteWallsSet(nRead, LRead, mRead);
   if (!(wholePart(nRead) > 0)) {
-    ui.field(entries.n).setText("1");
+    row.n.setText("1");
   } else {
-    writeShort(ui, entries.n, set.n);
+    writeShort(row.n, set.n);
   }
   if (round2(LRead) != set.L) {
-    writeShort(ui, entries.L, set.L);
+    writeShort(row.L, set.L);
   }
   if (round2(mRead) != set.m) {
-    writeShort(ui, entries.m, set.m);
+    writeShort(row.m, set.m);
   }
   return set;
 }
 
-InfiniteWallsSet peekInfiniteWallsSet(ScreenControls& ui, const InfiniteWallsEntries& entries) {
-  return checkInfiniteWallsSet(readEntry(ui, entries.n), readEntry(ui, entries.L),
-                               readEntry(ui, entries.m));
+InfiniteWallsSet peekInfiniteWallsSet(const InfiniteWallsRow& row) {
+  return checkInfiniteWallsSet(readEntry(row.n), readEntry(row.L), readEntry(row.m));
 }
 
 double exactTopEnergy(const InfiniteWallsSet& set) {

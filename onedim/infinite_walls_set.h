@@ -4,10 +4,9 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "onedim/infinite_well.h"
-#include "plot/screen_controls.h"
+#include "plot/screen_handles.h"
 
 namespace quellor {
 
@@ -29,12 +28,6 @@ struct InfiniteWallsSet {
   float m = 1;
 };
 
-struct InfiniteWallsEntries {
-  std::string_view n;
-  std::string_view L;
-  std::string_view m;
-};
-
 // The checks of a row on the numbers its entries read as: n cut down to a whole number,
 // 1 when not above 0, at most kMaxLevel; L and m rounded to two decimals, 1 when not
 // above 0, at most their limits.
@@ -44,11 +37,11 @@ InfiniteWallsSet checkInfiniteWallsSet(double nRead, double LRead, double mRead)
 // the short number style ("1" when n read as 0 or below); the L and m entries keep what
 // was typed while the value is usable, and get " 1" (the default) or the limit in the
 // short number style when it is replaced.
-InfiniteWallsSet readInfiniteWallsSet(ScreenControls& ui, const InfiniteWallsEntries& entries);
+InfiniteWallsSet readInfiniteWallsSet(const InfiniteWallsRow& row);
 
 // The same row read and checked without writing anything back: the set an upper "Show"
 // would use with the entries as they are now.
-InfiniteWallsSet peekInfiniteWallsSet(ScreenControls& ui, const InfiniteWallsEntries& entries);
+InfiniteWallsSet peekInfiniteWallsSet(const InfiniteWallsRow& row);
 
 // The height of the energy scale for a set whose level n is shown: the energy of
 // level n + 2, in double precision and as the single-precision value the panels use.

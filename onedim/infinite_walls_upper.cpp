@@ -24,7 +24,7 @@ void drawWavefunctionFrame(PlotSurface& panel, double L) {
                        kLightBlue);
 }
 
-// The axis of `Picture3`: arrow, the 0 tick and the tick at 0.84·top labelled with the
+// The axis of the upper level panel: arrow, the 0 tick and the tick at 0.84·top labelled with the
 // energy there to one decimal, and the caption. `top` is the scale's single-precision
 // height, `exactTop` the energy it stands for.
 void drawEnergyAxis(PlotSurface& panel, float top, double exactTop) {
@@ -41,27 +41,29 @@ void drawEnergyAxis(PlotSurface& panel, float top, double exactTop) {
 
 }  // namespace
 
-void InfiniteWallsScreen::showUpper(ScreenControls& ui) {
-  resetForUpperShow(ui, {"Text10", "Text12", "Text14", "Text16", "Text26", "Text27"});
-  BusyScope busy(ui.cursor());
+void InfiniteWallsScreen::showUpper(const InfiniteWallsControls& ui) {
+  const InfiniteWallsRow& row = ui.upper;
+  resetForUpperShow(row.plot, ui.lower.plot, row.levels, ui.lower.levels,
+                    {ui.lower.n, ui.lower.L, ui.lower.m, ui.A, ui.lower.echoL, ui.lower.echoM});
+  BusyScope busy(ui.window.cursor());
 
-  const InfiniteWallsSet set = readInfiniteWallsSet(ui, {"Text2", "Text4", "Text6"});
+  const InfiniteWallsSet set = readInfiniteWallsSet(row);
   const double n = set.n;
   const double L = set.L;
   const double m = set.m;
 
-  PlotSurface& plot = ui.panel("Picture1");
+  PlotSurface& plot = row.plot;
   drawWavefunctionFrame(plot, L);
   plotCurve(plot, 0, set.L, kLightBlue, [&](float x) { return toSingle(wavefunction(n, L, x)); });
 
   const float top = topEnergy(set);
-  PlotSurface& levels = ui.panel("Picture3");
+  PlotSurface& levels = row.levels;
   levels.setScale(0, top, 10, toSingle(-0.0769231 * top));
   drawEnergyAxis(levels, top, exactTopEnergy(set));
 
   // Each level at its energy; only the printed value is rounded. The marked level is
   // the one equal to the n entry as it reads now.
-  const float nEntry = toSingle(readEntry(ui, "Text2"));
+  const float nEntry = toSingle(readEntry(row.n));
   std::vector<LevelRow> rows;
   for (float k = 1; k <= set.n + 1; k += 1) {
     const double energy = levelEnergy(k, m, L);
@@ -95,10 +97,10 @@ void InfiniteWallsScreen::showUpper(ScreenControls& ui) {
   levels.summarize("Energy levels between two infinite walls, " + words +
                    ", in hartree: " + spokenLevels(rows, level) + ".");
 
-  ui.field("Text23").setText(echoText(set.L));
-  ui.field("Text24").setText(echoText(set.m));
+  row.echoL.setText(echoText(set.L));
+  row.echoM.setText(echoText(set.m));
   busy.release();
-  ui.button("Command2").setEnabled(true);
+  ui.showLower.setEnabled(true);
 }
 
 }  // namespace quellor

@@ -8,29 +8,31 @@
 
 namespace quellor {
 
-double readEntry(ScreenControls& ui, std::string_view field) {
-  return readNumber(ui.field(field).text());
+double readEntry(const TextField& entry) {
+  return readNumber(entry.text());
 }
 
-void writeShort(ScreenControls& ui, std::string_view field, float value) {
-  ui.field(field).setText(shortNumber(value));
+void writeShort(TextField& entry, float value) {
+  entry.setText(shortNumber(value));
 }
 
-void emptyFields(ScreenControls& ui, std::initializer_list<std::string_view> fields) {
-  for (const std::string_view name : fields) {
-    ui.field(name).setText("");
+void emptyFields(std::initializer_list<std::reference_wrapper<TextField>> fields) {
+  for (TextField& field : fields) {
+    field.setText("");
   }
 }
 
-void clearPanels(ScreenControls& ui, std::initializer_list<std::string_view> panels) {
-  for (const std::string_view name : panels) {
-    ui.panel(name).clear();
+void clearPanels(std::initializer_list<std::reference_wrapper<PlotSurface>> panels) {
+  for (PlotSurface& panel : panels) {
+    panel.clear();
   }
 }
 
-void resetForUpperShow(ScreenControls& ui, std::initializer_list<std::string_view> lowerFields) {
-  clearPanels(ui, {"Picture1", "Picture2", "Picture3", "Picture4"});
-  emptyFields(ui, lowerFields);
+void resetForUpperShow(PlotSurface& upperPlot, PlotSurface& lowerPlot, PlotSurface& upperLevels,
+                       PlotSurface& lowerLevels,
+                       std::initializer_list<std::reference_wrapper<TextField>> lowerFields) {
+  clearPanels({upperPlot, lowerPlot, upperLevels, lowerLevels});
+  emptyFields(lowerFields);
 }
 
 void drawWall(PlotSurface& panel, float x, float from, float to, std::optional<int> color) {

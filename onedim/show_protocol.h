@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -18,21 +19,23 @@ namespace quellor {
 // ---- Entries --------------------------------------------------------------------
 
 // The entry's text by the reading rule (double precision, always finite).
-double readEntry(ScreenControls& ui, std::string_view field);
+double readEntry(const TextField& entry);
 
 // Writes `value` into the entry in the short number style (3 -> " 3", 0.5 -> " .5").
-void writeShort(ScreenControls& ui, std::string_view field, float value);
+void writeShort(TextField& entry, float value);
 
-// Sets each named entry or echo box to the empty text.
-void emptyFields(ScreenControls& ui, std::initializer_list<std::string_view> fields);
+// Sets each entry or echo box to the empty text.
+void emptyFields(std::initializer_list<std::reference_wrapper<TextField>> fields);
 
-// Clears each named panel.
-void clearPanels(ScreenControls& ui, std::initializer_list<std::string_view> panels);
+// Clears each panel, in the order given.
+void clearPanels(std::initializer_list<std::reference_wrapper<PlotSurface>> panels);
 
-// How every upper "Show" begins: clears `Picture1` to `Picture4` (in that order) and
-// empties the lower entries and lower echo boxes given, so that after it the lower set
-// must be entered again.
-void resetForUpperShow(ScreenControls& ui, std::initializer_list<std::string_view> lowerFields);
+// How every upper "Show" begins: clears the four panels (upper plot, lower plot, upper
+// levels, lower levels, in that order) and empties the lower entries and lower echo
+// boxes given, so that after it the lower set must be entered again.
+void resetForUpperShow(PlotSurface& upperPlot, PlotSurface& lowerPlot, PlotSurface& upperLevels,
+                       PlotSurface& lowerLevels,
+                       std::initializer_list<std::reference_wrapper<TextField>> lowerFields);
 
 // ---- Plot panels ------------------------------------------------------------------
 

@@ -103,12 +103,12 @@ constexpr const char* kFiniteWallBlanks[] = {"Text2",  "Text4",  "Text6",  "Text
 constexpr const char* kTwoDimBlanks[] = {"Text4", "Text8", "Text12", "Text16"};
 
 constexpr ModelScreen kScreens[] = {
-    {1, kInfiniteWalls, "Command1", "Command2", "mnuinfinitas", "Command7", "Text2", kOneDimPanels,
-     kInfiniteWallsBlanks},
-    {2, kFiniteWall, "Command3", "Command4", "mnufinitas", "Command8", "Text2", kOneDimPanels,
-     kFiniteWallBlanks},
-    {3, kTwoDimensional, "Command5", "Command6", "mnubidimensionais", "Command9", "Text4",
-     kTwoDimPanels, kTwoDimBlanks},
+    {Screen::InfiniteWalls, kInfiniteWalls, "Command1", "Command2", "mnuinfinitas", "Command7",
+     "Text2", kOneDimPanels, kInfiniteWallsBlanks},
+    {Screen::FiniteWall, kFiniteWall, "Command3", "Command4", "mnufinitas", "Command8", "Text2",
+     kOneDimPanels, kFiniteWallBlanks},
+    {Screen::TwoDimensional, kTwoDimensional, "Command5", "Command6", "mnubidimensionais",
+     "Command9", "Text4", kTwoDimPanels, kTwoDimBlanks},
 };
 
 }  // namespace
@@ -138,10 +138,10 @@ PixelSize windowPanelSize(std::string_view name) {
   return size(kControls[0]);  // Picture1, a plot panel
 }
 
-const ModelScreen* modelScreen(std::int16_t mode) {
-  for (const ModelScreen& screen : kScreens) {
-    if (screen.mode == mode) {
-      return &screen;
+const ModelScreen* modelScreen(Screen screen) {
+  for (const ModelScreen& model : kScreens) {
+    if (model.screen == screen) {
+      return &model;
     }
   }
   return nullptr;

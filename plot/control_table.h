@@ -61,12 +61,22 @@ struct PixelSize {
 // a panel of the table gets the size of a plot panel.
 PixelSize windowPanelSize(std::string_view name);
 
-// What belongs to each model screen, by its ScreenMode (1 two infinite walls, 2 one finite
-// wall, 3 the two-dimensional box): its flag, its "Show" buttons, its help item and
+// The screen the window shows; its number is the window's ScreenMode.
+enum class Screen : std::int16_t {
+  Title = 0,
+  InfiniteWalls = 1,
+  FiniteWall = 2,
+  TwoDimensional = 3,
+};
+
+inline constexpr Screen kModelScreens[] = {Screen::InfiniteWalls, Screen::FiniteWall,
+                                           Screen::TwoDimensional};
+
+// What belongs to each model screen: its flag, its "Show" buttons, its help item and
 // "Return" button, the entry the keys go to first, the panels cleared and the entries
 // and echo boxes blanked when it is opened.
 struct ModelScreen {
-  std::int16_t mode;
+  Screen screen;
   ScreenFlag flag;
   const char* showUpper;
   const char* showLower;
@@ -77,7 +87,7 @@ struct ModelScreen {
   std::span<const char* const> blanks;
 };
 
-// The screen of a ScreenMode; nullptr for the title screen (0) or any other value.
-const ModelScreen* modelScreen(std::int16_t mode);
+// What belongs to a model screen; nullptr for the title screen.
+const ModelScreen* modelScreen(Screen screen);
 
 }  // namespace quellor

@@ -42,20 +42,27 @@ class MessagePrompt {
                            PromptButtons buttons) = 0;
 };
 
-// The window as a screen's "Show" actions see it: its controls by their names
-// (`Picture1`, `Text2`, `Command2`, ...), the busy cursor and the message box.
-// Asking for a name the window does not have is a programming error and throws
-// std::out_of_range.
-class ScreenControls {
+// What a screen's "Show" actions use of the window besides its controls: the busy
+// cursor, the message box and an immediate repaint.
+class ScreenWindow {
  public:
-  virtual ~ScreenControls() = default;
-  virtual PlotSurface& panel(std::string_view name) = 0;
-  virtual TextField& field(std::string_view name) = 0;
-  virtual CommandButton& button(std::string_view name) = 0;
+  virtual ~ScreenWindow() = default;
   virtual BusyCursor& cursor() = 0;
   virtual MessagePrompt& prompt() = 0;
   // Repaint the whole window now (used before a long computation).
   virtual void refreshWindow() = 0;
+};
+
+// The window's controls by their names (`Picture1`, `Text2`, `Command2`, ...). The
+// screens never look a control up by name: they get typed handles (screen_handles.h),
+// bound from this once when the window is built. Only that binding, the script mode and
+// tests use names. Asking for a name the window does not have throws std::out_of_range,
+// which the binding turns into a failed start rather than a failed press.
+class NamedControls : public ScreenWindow {
+ public:
+  virtual PlotSurface& panel(std::string_view name) = 0;
+  virtual TextField& field(std::string_view name) = 0;
+  virtual CommandButton& button(std::string_view name) = 0;
 };
 
 // Busy cursor for the lifetime of a scope; `release()` ends it early.

@@ -10,6 +10,7 @@
 #include "plot/display_list.h"
 #include "plot/recording_prompt.h"
 #include "plot/screen_controls.h"
+#include "plot/screen_handles.h"
 
 namespace quellor {
 
@@ -37,8 +38,14 @@ class MemoryButton final : public CommandButton {
 // with the size given to addPanel or else the size they have in the main window. It records the
 // message boxes in `messages` (answered with `messages.next`) and the busy-cursor changes.
 // Tests and benchmarks drive the screens through it.
-class MemoryControls final : public ScreenControls, private BusyCursor {
+class MemoryControls final : public NamedControls, private BusyCursor {
  public:
+  // Each screen's handles, bound afresh on every call, so that a panel replaced by
+  // addPanel is the one drawn on.
+  InfiniteWallsControls infiniteWalls() { return bindInfiniteWallsControls(*this); }
+  StepWallControls stepWall() { return bindStepWallControls(*this); }
+  SquareBoxControls squareBox() { return bindSquareBoxControls(*this); }
+
   DisplayList& addPanel(const std::string& name, int widthPixels, int heightPixels);
 
   DisplayList& panel(std::string_view name) override;

@@ -12,10 +12,10 @@
 namespace quellor {
 namespace {
 
-BoxState readState(ScreenControls& ui, std::string_view nxEntry, std::string_view nyEntry) {
+BoxState readState(const SquareBoxRow& row) {
   BoxState state;
-  state.nx = readQuantumNumberEntry(ui.field(nxEntry));
-  state.ny = readQuantumNumberEntry(ui.field(nyEntry));
+  state.nx = readQuantumNumberEntry(row.nx);
+  state.ny = readQuantumNumberEntry(row.ny);
   return state;
 }
 
@@ -32,38 +32,38 @@ void TwoDimScreen::renderSurface(PlotSurface& panel, BoxState state, SurfaceHeig
   window_.RenderScene(panel);
 }
 
-void TwoDimScreen::showUpper(ScreenControls& ui) {
-  ui.panel("Picture7").clear();
-  ui.panel("Picture8").clear();
-  ui.field("Text12").setText("");
-  ui.field("Text16").setText("");
-  const BoxState upper = readState(ui, "Text4", "Text8");
+void TwoDimScreen::showUpper(const SquareBoxControls& ui) {
+  ui.lower.surface.clear();
+  ui.levels.clear();
+  ui.lower.nx.setText("");
+  ui.lower.ny.setText("");
+  const BoxState upper = readState(ui.upper);
 
   // The cursor and the cleared panels show before the computation starts.
-  BusyScope busy(ui.cursor());
-  ui.refreshWindow();
-  PlotSurface& surface = ui.panel("Picture6");
+  BusyScope busy(ui.window.cursor());
+  ui.window.refreshWindow();
+  PlotSurface& surface = ui.upper.surface;
   renderSurface(surface, upper, wavefunctionHeight);
   busy.release();
 
   drawAxisArrows(surface);
-  drawLevelDiagram(ui.panel("Picture8"), upper);
+  drawLevelDiagram(ui.levels, upper);
   describeSquareBox(surface, "wavefunction", upper, std::nullopt);
-  describeSquareBox(ui.panel("Picture8"), "levels", upper, std::nullopt);
-  ui.button("Command6").setEnabled(true);
+  describeSquareBox(ui.levels, "levels", upper, std::nullopt);
+  ui.showLower.setEnabled(true);
 }
 
-void TwoDimScreen::showLower(ScreenControls& ui) {
-  const BoxState upper = readState(ui, "Text4", "Text8");
-  const BoxState lower = readState(ui, "Text12", "Text16");
+void TwoDimScreen::showLower(const SquareBoxControls& ui) {
+  const BoxState upper = readState(ui.upper);
+  const BoxState lower = readState(ui.lower);
 
-  BusyScope busy(ui.cursor());
-  PlotSurface& surface = ui.panel("Picture7");
+  BusyScope busy(ui.window.cursor());
+  PlotSurface& surface = ui.lower.surface;
   renderSurface(surface, lower, densityHeight);
   drawAxisArrows(surface);
-  drawLevelDiagram(ui.panel("Picture8"), upper, lower);
+  drawLevelDiagram(ui.levels, upper, lower);
   describeSquareBox(surface, "density", lower, std::nullopt);
-  describeSquareBox(ui.panel("Picture8"), "levels", upper, lower);
+  describeSquareBox(ui.levels, "levels", upper, lower);
 }
 
 }  // namespace quellor

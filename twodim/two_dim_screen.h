@@ -2,22 +2,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "plot/screen_controls.h"
+#include "plot/screen_handles.h"
 #include "render3d/surface_window.h"
 #include "twodim/surface_fill.h"
 
 namespace quellor {
 
 // The two-dimensional screen's two "Show" actions. The upper one (`Command5`) draws
-// the wavefunction surface of the state in `Text4`, `Text8` on `Picture6` and starts
-// a new comparison; the lower one (`Command6`) draws the probability density of the
-// state in `Text12`, `Text16` on `Picture7`. Both mark their states on the level
-// diagram of `Picture8`.
+// the wavefunction surface of the upper state on the upper panel and starts a new
+// comparison; the lower one (`Command6`) draws the probability density of the lower
+// state on the lower panel. Both mark their states on the level diagram.
 class TwoDimScreen {
  public:
   explicit TwoDimScreen(SurfaceWindow& window) : window_(window) {}
-  void showUpper(ScreenControls& ui);
-  void showLower(ScreenControls& ui);
+  void showUpper(const SquareBoxControls& ui);
+  void showLower(const SquareBoxControls& ui);
 
  private:
   // Builds a new scene with one surface grid of the state, makes them the window's

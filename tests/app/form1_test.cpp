@@ -106,9 +106,9 @@ TEST(Form1, LabelsTakeNoFocusAndEntriesAreCentred) {
   EXPECT_EQ(qobject_cast<QLabel*>(window.control("Text34"))->text(), QString::fromUtf8("\u03A8"));
 }
 
-TEST(Form1, ScreenControlsFindControlsByNameAndRefuseUnknownOnes) {
+TEST(Form1, NamedControlsFindControlsByNameAndRefuseUnknownOnes) {
   Form1 window;
-  ScreenControls& ui = window;
+  NamedControls& ui = window;
   ui.field("Text2").setText(" 3");
   EXPECT_EQ(qobject_cast<QLineEdit*>(window.control("Text2"))->text(), " 3");
   ui.field("Text23").setText("2.35");

@@ -14,8 +14,8 @@
 #include "app/plot_panel.h"
 #include "onedim/infinite_walls_screen.h"
 #include "onedim/step_wall_screen.h"
-#include "testing/memory_controls.h"
 #include "plot/qt_painter.h"
+#include "testing/memory_controls.h"
 #include "twodim/level_diagram.h"
 
 namespace quellor {
@@ -99,7 +99,7 @@ TEST(LevelLabels, InfiniteWallsUpToTheHighestLevel) {
       MemoryControls ui;
       InfiniteWallsScreen screen;
       typeSet(ui, {{"Text2", std::to_string(n)}, {"Text4", L}, {"Text6", m}});
-      screen.showUpper(ui);
+      screen.showUpper(ui.infiniteWalls());
       const std::string upper = "n=" + std::to_string(n) + " L=" + L + " m=" + m;
       leftOut += expectNoOverprint(ui.panel("Picture3"), upperLook, upper);
       for (int lowerN : {1, 2, 5, 8, 9, 40, 1000}) {
@@ -107,7 +107,7 @@ TEST(LevelLabels, InfiniteWallsUpToTheHighestLevel) {
                      {"Text12", "1.5"},
                      {"Text14", "0.7"},
                      {"Text16", "0.3"}});
-        screen.showLower(ui);
+        screen.showLower(ui.infiniteWalls());
         expectNoOverprint(ui.panel("Picture4"), lowerLook,
                           upper + " lower n=" + std::to_string(lowerN));
       }
@@ -128,12 +128,12 @@ TEST(LevelLabels, FiniteWallUpToTheDeepestWell) {
           MemoryControls ui;
           StepWallScreen screen;
           typeSet(ui, {{"Text2", n}, {"Text4", L}, {"Text6", m}, {"Text8", U}});
-          screen.showUpper(ui);
+          screen.showUpper(ui.stepWall());
           const std::string what = std::string("n=") + n + " L=" + L + " m=" + m + " U=" + U;
           leftOut += expectNoOverprint(ui.panel("Picture3"), upperLook, what);
           // The deepest well below, on this scale.
           typeSet(ui, {{"Text10", n}, {"Text12", "5"}, {"Text14", "100"}, {"Text16", U}});
-          screen.showLower(ui);
+          screen.showLower(ui.stepWall());
           expectNoOverprint(ui.panel("Picture4"), lowerLook, what + " lower deepest");
         }
       }

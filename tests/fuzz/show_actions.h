@@ -60,14 +60,15 @@ inline void check(MemoryControls& ui, std::string_view input) {
 
 // The input in the entries, the upper "Show", the input again (the upper press emptied
 // the lower row), the lower "Show", and the check.
-template <typename Screen>
-void pressBothShows(Screen& screen, const std::uint8_t* data, std::size_t size) {
+// `bind` gives the screen's handles on the stand-in window.
+template <typename Screen, typename Bind>
+void pressBothShows(Screen& screen, Bind bind, const std::uint8_t* data, std::size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   MemoryControls ui;
   typeEntries(ui, input);
-  screen.showUpper(ui);
+  screen.showUpper(bind(ui));
   typeEntries(ui, input);
-  screen.showLower(ui);
+  screen.showLower(bind(ui));
   check(ui, input);
 }
 

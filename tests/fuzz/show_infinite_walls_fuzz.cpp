@@ -6,6 +6,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   quellor::InfiniteWallsScreen screen;
-  quellor::fuzz::pressBothShows(screen, data, size);
+  quellor::fuzz::pressBothShows(screen, quellor::bindInfiniteWallsControls, data, size);
   return 0;
 }

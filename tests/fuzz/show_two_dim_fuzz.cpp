@@ -8,6 +8,6 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   quellor::SurfaceWindow surfaces;
   quellor::TwoDimScreen screen(surfaces);
-  quellor::fuzz::pressBothShows(screen, data, size);
+  quellor::fuzz::pressBothShows(screen, quellor::bindSquareBoxControls, data, size);
   return 0;
 }

@@ -16,8 +16,8 @@
 #include "numbers/rounding.h"
 #include "onedim/infinite_walls_screen.h"
 #include "onedim/infinite_well.h"
-#include "testing/memory_controls.h"
 #include "plot/palette.h"
+#include "testing/memory_controls.h"
 
 namespace quellor {
 namespace {
@@ -79,12 +79,12 @@ void expectExact(const Typed& t) {
   ui.field("Text2").setText(t.n);
   ui.field("Text4").setText(t.L);
   ui.field("Text6").setText(t.m);
-  screen.showUpper(ui);
+  screen.showUpper(ui.infiniteWalls());
   ui.field("Text10").setText(t.n);
   ui.field("Text12").setText(t.L);
   ui.field("Text14").setText(t.m);
   ui.field("Text16").setText(t.A);
-  screen.showLower(ui);
+  screen.showLower(ui.infiniteWalls());
 
   // The values in use, as the entries hold them: n whole, L, m and A to two decimals.
   const Real n = std::floor(readNumber(t.n));

@@ -36,14 +36,14 @@ struct Screen {
     ui.field("Text2").setText(n);
     ui.field("Text4").setText(L);
     ui.field("Text6").setText(m);
-    screen.showUpper(ui);
+    screen.showUpper(ui.infiniteWalls());
   }
   void lower(const char* n, const char* L, const char* m, const char* A) {
     ui.field("Text10").setText(n);
     ui.field("Text12").setText(L);
     ui.field("Text14").setText(m);
     ui.field("Text16").setText(A);
-    screen.showLower(ui);
+    screen.showLower(ui.infiniteWalls());
   }
   const DisplayList& panel(const char* name) { return ui.panel(name); }
   std::string text(const char* name) { return ui.field(name).text(); }
@@ -293,7 +293,7 @@ TEST(InfiniteWallsUpper, HugeTextsInEveryEntryStayWithinTheLimits) {
   s.ui.field("Text2").setText(digits);
   s.ui.field("Text4").setText(hex);
   s.ui.field("Text6").setText("1e" + digits);
-  s.screen.showUpper(s.ui);
+  s.screen.showUpper(s.ui.infiniteWalls());
   EXPECT_EQ(s.text("Text2"), " 1000");
   EXPECT_EQ(s.text("Text4"), " 20");
   EXPECT_EQ(s.text("Text6"), " 1000000");
@@ -478,7 +478,7 @@ TEST(InfiniteWallsLower, RepeatedPressGivesTheSameDrawing) {
   const std::vector<PlotOp> first2 = s.panel("Picture2").ops();
   const std::vector<PlotOp> first4 = s.panel("Picture4").ops();
   s.ui.field("Text16").setText("0.250");
-  s.screen.showLower(s.ui);
+  s.screen.showLower(s.ui.infiniteWalls());
   EXPECT_EQ(s.text("Text16"), " .25");
   const std::vector<PlotOp>& second2 = s.panel("Picture2").ops();
   ASSERT_EQ(second2.size(), first2.size());

@@ -7,8 +7,8 @@
 #include <limits>
 #include <vector>
 
-#include "testing/memory_controls.h"
 #include "plot/palette.h"
+#include "testing/memory_controls.h"
 
 namespace quellor {
 namespace {
@@ -60,7 +60,8 @@ TEST(ShowProtocol, UpperShowResetClearsAllPanelsAndEmptiesTheLowerSet) {
     ui.addPanel(name, 100, 100).line(0, 0, 1, 1);
   }
   for (const char* name : {"Text2", "Text10", "Text26"}) ui.field(name).setText(" 3");
-  resetForUpperShow(ui, {"Text10", "Text26"});
+  resetForUpperShow(ui.panel("Picture1"), ui.panel("Picture2"), ui.panel("Picture3"),
+                    ui.panel("Picture4"), {ui.field("Text10"), ui.field("Text26")});
   for (const char* name : {"Picture1", "Picture2", "Picture3", "Picture4"}) {
     ASSERT_EQ(ui.panel(name).ops().size(), 1u) << name;
     EXPECT_EQ(ui.panel(name).ops()[0].kind, OpKind::Clear) << name;

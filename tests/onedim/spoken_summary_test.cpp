@@ -83,12 +83,12 @@ TEST(SpokenSummary, InfiniteWallsOverTheEntryRange) {
     };
     // The upper "Show" empties the lower row: it is typed after.
     type({{"Text2", std::to_string(n)}, {"Text4", shortNumber(L)}, {"Text6", shortNumber(m)}});
-    screen.showUpper(ui);
+    screen.showUpper(ui.infiniteWalls());
     type({{"Text10", std::to_string(n)},
           {"Text12", shortNumber(L)},
           {"Text14", shortNumber(m)},
           {"Text16", shortNumber(A)}});
-    screen.showLower(ui);
+    screen.showLower(ui.infiniteWalls());
 
     std::vector<Real> energies;
     for (int k = 1; k <= n + 1; ++k) energies.push_back(exact::infiniteWellEnergy(k, m, L));
@@ -136,7 +136,7 @@ TEST(SpokenSummary, FiniteWallOverTheEntryRange) {
                                       {"Text8", shortNumber(U)}}) {
       ui.field(entry).setText(text);
     }
-    screen.showUpper(ui);
+    screen.showUpper(ui.stepWall());
     const std::vector<Real> energies = exact::stepWallLevels(L, m, U);
     if (energies.empty()) {
       EXPECT_TRUE(ui.panel("Picture1").facts().summary.empty());

@@ -34,14 +34,14 @@ struct Window {
     ui.field("Text4").setText(L);
     ui.field("Text6").setText(m);
     ui.field("Text8").setText(U);
-    screen.showUpper(ui);
+    screen.showUpper(ui.stepWall());
   }
   void lower(const char* n, const char* L, const char* m, const char* U) {
     ui.field("Text10").setText(n);
     ui.field("Text12").setText(L);
     ui.field("Text14").setText(m);
     ui.field("Text16").setText(U);
-    screen.showLower(ui);
+    screen.showLower(ui.stepWall());
   }
   std::string text(const char* name) { return ui.field(name).text(); }
   DisplayList& panel(const char* name) { return ui.panel(name); }

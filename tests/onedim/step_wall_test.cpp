@@ -14,8 +14,8 @@
 #include "numbers/number_text.h"
 #include "numbers/rounding.h"
 #include "onedim/step_wall_screen.h"
-#include "testing/memory_controls.h"
 #include "plot/palette.h"
+#include "testing/memory_controls.h"
 
 namespace quellor {
 namespace {
@@ -202,7 +202,7 @@ TEST(StepWall, TheScreenShowsTheExactLevelsAndPercentage) {
     ui.field("Text4").setText(shortNumber(b.L));
     ui.field("Text6").setText(shortNumber(b.m));
     ui.field("Text8").setText(shortNumber(b.U));
-    screen.showUpper(ui);
+    screen.showUpper(ui.stepWall());
 
     const std::vector<Real> exact = exact::stepWallLevels(b.L, b.m, b.U);
     if (exact.empty()) {

@@ -23,8 +23,9 @@ struct Moment {
 
 // A window that notes, at every cursor change and window refresh, how far the drawing
 // and the entries have got, so the order of a press can be checked.
-class RecordingControls final : public ScreenControls, private BusyCursor {
+class RecordingControls final : public NamedControls, private BusyCursor {
  public:
+  SquareBoxControls squareBox() { return bindSquareBoxControls(*this); }
   RecordingControls() { window.button("Command6").setEnabled(false); }
 
   DisplayList& panel(std::string_view name) override { return window.panel(name); }
@@ -138,7 +139,7 @@ TEST_F(TwoDimScreenTest, UpperShowWithBlankEntriesGivesTheGroundState) {
   type("Text16", " 2");
   panel("Picture7").line(0, 0, 10, 10, 13);
 
-  screen.showUpper(ui);
+  screen.showUpper(ui.squareBox());
 
   EXPECT_EQ(text("Text4"), "1");
   EXPECT_EQ(text("Text8"), "1");
@@ -175,7 +176,7 @@ TEST_F(TwoDimScreenTest, UpperShowRunsItsStepsInOrder) {
   type("Text12", "2");
   panel("Picture8").line(0, 0, 1, 1);
 
-  screen.showUpper(ui);
+  screen.showUpper(ui.squareBox());
 
   const std::vector<Moment>& m = ui.moments;
   ASSERT_EQ(m.size(), 3u);
@@ -243,7 +244,7 @@ std::vector<float> alongZ(const ObjGrid3D& grid, int i) {
 TEST_F(TwoDimScreenTest, WavefunctionHasNxHalfWavesAlongXAndNyAlongZ) {
   type("Text4", "3");
   type("Text8", "5");
-  screen.showUpper(ui);
+  screen.showUpper(ui.squareBox());
   EXPECT_EQ(text("Text4"), " 3");
   EXPECT_EQ(text("Text8"), " 5");
   EXPECT_EQ(highlightsAt(panel("Picture8"), 34), std::vector<int>{9});
@@ -265,11 +266,11 @@ TEST_F(TwoDimScreenTest, WavefunctionHasNxHalfWavesAlongXAndNyAlongZ) {
 TEST_F(TwoDimScreenTest, ExchangedQuantumNumbersMirrorTheSurfaceAcrossTheDiagonal) {
   type("Text4", "1");
   type("Text8", "2");
-  screen.showUpper(ui);
+  screen.showUpper(ui.squareBox());
   const std::shared_ptr<ObjGrid3D> first = window.CurrentGrid();
   type("Text4", "2");
   type("Text8", "1");
-  screen.showUpper(ui);
+  screen.showUpper(ui.squareBox());
   const ObjGrid3D& second = *window.CurrentGrid();
   for (int i = 1; i <= 81; ++i) {
     for (int j = 1; j <= 81; ++j) {
@@ -281,14 +282,14 @@ TEST_F(TwoDimScreenTest, ExchangedQuantumNumbersMirrorTheSurfaceAcrossTheDiagona
 }
 
 TEST_F(TwoDimScreenTest, EachShowReplacesTheSceneAndReleasesThePreviousOne) {
-  screen.showUpper(ui);
+  screen.showUpper(ui.squareBox());
   ASSERT_NE(window.CurrentScene(), nullptr);
   ASSERT_EQ(window.CurrentScene()->objects.size(), 1u);
   EXPECT_EQ(window.CurrentScene()->objects[0], window.CurrentGrid());
   std::weak_ptr<objPicture> oldScene = window.CurrentScene();
   std::weak_ptr<ObjGrid3D> oldGrid = window.CurrentGrid();
 
-  screen.showLower(ui);
+  screen.showLower(ui.squareBox());
   EXPECT_TRUE(oldScene.expired());
   EXPECT_TRUE(oldGrid.expired());
   ASSERT_EQ(window.CurrentScene()->objects.size(), 1u);
@@ -298,17 +299,17 @@ TEST_F(TwoDimScreenTest, EachShowReplacesTheSceneAndReleasesThePreviousOne) {
 TEST_F(TwoDimScreenTest, PressingShowAgainGivesTheSamePicture) {
   type("Text4", "2");
   type("Text8", "3");
-  screen.showUpper(ui);
+  screen.showUpper(ui.squareBox());
   const std::string upper = displayListJson("Picture6", panel("Picture6"));
-  screen.showUpper(ui);
+  screen.showUpper(ui.squareBox());
   EXPECT_EQ(displayListJson("Picture6", panel("Picture6")), upper);
 
   type("Text12", "4");
   type("Text16", "1");
-  screen.showLower(ui);
+  screen.showLower(ui.squareBox());
   const std::string lower = displayListJson("Picture7", panel("Picture7"));
   const std::string diagram = displayListJson("Picture8", panel("Picture8"));
-  screen.showLower(ui);
+  screen.showLower(ui.squareBox());
   EXPECT_EQ(displayListJson("Picture7", panel("Picture7")), lower);
   EXPECT_EQ(displayListJson("Picture8", panel("Picture8")), diagram);
   EXPECT_EQ(displayListJson("Picture6", panel("Picture6")), upper);
@@ -317,11 +318,11 @@ TEST_F(TwoDimScreenTest, PressingShowAgainGivesTheSamePicture) {
 TEST_F(TwoDimScreenTest, LowerShowAfterUpperWithEmptyLowerEntriesShowsTheGroundDensity) {
   type("Text4", "1");
   type("Text8", "2");
-  screen.showUpper(ui);
+  screen.showUpper(ui.squareBox());
   const std::string upperSurface = displayListJson("Picture6", panel("Picture6"));
   ui.moments.clear();
 
-  screen.showLower(ui);
+  screen.showLower(ui.squareBox());
 
   EXPECT_EQ(text("Text12"), "1");
   EXPECT_EQ(text("Text16"), "1");
@@ -353,10 +354,10 @@ TEST_F(TwoDimScreenTest, LowerShowAfterUpperWithEmptyLowerEntriesShowsTheGroundD
 TEST_F(TwoDimScreenTest, DensityHasNxTimesNyHumpsAllAboveTheBase) {
   type("Text4", "1");
   type("Text8", "1");
-  screen.showUpper(ui);
+  screen.showUpper(ui.squareBox());
   type("Text12", "3");
   type("Text16", "2");
-  screen.showLower(ui);
+  screen.showLower(ui.squareBox());
   const ObjGrid3D& grid = *window.CurrentGrid();
   float highest = 0;
   for (int i = 1; i <= 81; ++i) {
@@ -375,14 +376,14 @@ TEST_F(TwoDimScreenTest, DensityHasNxTimesNyHumpsAllAboveTheBase) {
 TEST_F(TwoDimScreenTest, LowerShowReadsTheUpperEntriesAgain) {
   type("Text4", "1");
   type("Text8", "1");
-  screen.showUpper(ui);
+  screen.showUpper(ui.squareBox());
   const std::string upperSurface = displayListJson("Picture6", panel("Picture6"));
   type("Text4", "2.5");
   type("Text8", "12");
   type("Text12", "1");
   type("Text16", "1");
 
-  screen.showLower(ui);
+  screen.showLower(ui.squareBox());
 
   EXPECT_EQ(text("Text4"), " 2");
   EXPECT_EQ(text("Text8"), "7");
@@ -396,14 +397,14 @@ TEST_F(TwoDimScreenTest, LowerShowReadsTheUpperEntriesAgain) {
 TEST_F(TwoDimScreenTest, UpperShowAfterLowerStartsANewComparison) {
   type("Text4", "3");
   type("Text8", "3");
-  screen.showUpper(ui);
+  screen.showUpper(ui.squareBox());
   type("Text12", "3");
   type("Text16", "3");
-  screen.showLower(ui);
+  screen.showLower(ui.squareBox());
   // The same state twice: light blue, then black over it.
   EXPECT_EQ(highlightsAt(panel("Picture8"), 18), (std::vector<int>{9, 0}));
 
-  screen.showUpper(ui);
+  screen.showUpper(ui.squareBox());
 
   EXPECT_EQ(text("Text12"), "");
   EXPECT_EQ(text("Text16"), "");
