@@ -3,6 +3,7 @@
 #include "app/form1.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -14,7 +15,6 @@
 #include <stdexcept>
 
 #include "app/accessible_names.h"
-#include "app/form1_page.h"
 #include "app/plot_panel.h"
 #include "app/twips.h"
 #include "app/window_style.h"
@@ -54,7 +54,7 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent), dialogPrompt_(this) {
   installAccessibleRoles();
   buildControls();
   buildPages();
-  nameLastingControls(byName_);
+  nameLastingControls(controls_.byName());
   buildMenus();
   buildZoomKeys();
   applyStacking();
@@ -87,6 +87,13 @@ void Form1::zoomToFit() {
   applyScale(ScaledLayout::fitFactor(view_->size(), layoutSize()));
 }
 
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == view_ && event->type() == QEvent::Resize && !chosenFactor_) {
+    applyScale(ScaledLayout::fitFactor(view_->size(), layoutSize()));
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
 void Form1::setChosenFactor(double factor) {
   chosenFactor_ = std::clamp(factor, kSmallestFactor, kLargestFactor);
   applyScale(*chosenFactor_);
@@ -98,9 +105,7 @@ void Form1::applyScale(double factor) {
   }
   layout_.setFactor(factor);
   canvas_->resize(ScaledLayout::scaled(QRect(QPoint(0, 0), layoutSize()), factor).size());
-  for (const auto& page : pages_) {
-    clipPageToFrame(*page);
-  }
+  pages_->clipToFrame();
 }
 
 void Form1::buildZoomKeys() {
@@ -134,9 +139,7 @@ void Form1::buildControls() {
         // A little smaller than the entries, near the width of the classic panel font,
         // so that numbers fit the places the drawings give them.
         PanelLook look{rgbColor(design.foreRgb), kPaleYellow, sansFont(7.5, false)};
-        auto* panel = new PlotPanel(canvas_, rect.size(), look);
-        panels_.insert(name, panel);
-        widget = panel;
+        widget = new PlotPanel(canvas_, rect.size(), look);
         break;
       }
       case ControlKind::Entry: {
@@ -149,14 +152,12 @@ void Form1::buildControls() {
         entry->setTextMargins(0, 0, 0, 0);
         entry->setMaxLength(kEntryMaxLength);
         setColors(entry, Qt::white, Qt::black);
-        fields_[name] = std::make_unique<WidgetTextField>(entry);
         widget = entry;
         break;
       }
       case ControlKind::Button: {
         auto* button = new QPushButton(QString::fromUtf8(design.text), canvas_);
         layout_.setFont(button, entryFont);
-        buttons_[name] = std::make_unique<WidgetButton>(button);
         widget = button;
         break;
       }
@@ -184,7 +185,6 @@ void Form1::buildControls() {
                                                                      : 8.25;
           layout_.setFont(label, sansFont(points, true));
         }
-        fields_[name] = std::make_unique<WidgetTextField>(label);
         widget = label;
         break;
       }
@@ -192,9 +192,14 @@ void Form1::buildControls() {
     widget->setObjectName(name);
     layout_.place(widget, rect);
     widget->setVisible(false);
-    screensOf_[widget] = design.screens;
-    byName_.insert(name, widget);
-    controls_.push_back(widget);
+    controls_.add(widget, design.screens);
+    if (auto* panel = qobject_cast<PlotPanel*>(widget)) {
+      controls_.addPanel(panel);
+    } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+      controls_.addButton(button);
+    } else {
+      controls_.addTextBox(widget);
+    }
   }
 
   bindScreens();
@@ -202,14 +207,14 @@ void Form1::buildControls() {
 
 void Form1::bindScreens() {
   // A control missing from the window stops the start here, not a later press.
-  infiniteWallsControls_.emplace(bindInfiniteWallsControls(*this));
-  stepWallControls_.emplace(bindStepWallControls(*this));
-  squareBoxControls_.emplace(bindSquareBoxControls(*this));
+  infiniteWallsControls_.emplace(bindInfiniteWallsControls(controls_));
+  stepWallControls_.emplace(bindStepWallControls(controls_));
+  squareBoxControls_.emplace(bindSquareBoxControls(controls_));
   const auto onClick = [this](Screen screen, bool upper, auto action) {
     const ModelScreen* model = modelScreen(screen);
-    connect(qobject_cast<QPushButton*>(
-                control(QString::fromLatin1(upper ? model->showUpper : model->showLower))),
-            &QPushButton::clicked, this, action);
+    auto* show =
+        qobject_cast<QPushButton*>(&controls_.widget(upper ? model->showUpper : model->showLower));
+    connect(show, &QPushButton::clicked, this, action);
   };
   onClick(Screen::InfiniteWalls, true,
           [this] { infiniteWalls_.showUpper(*infiniteWallsControls_); });
@@ -225,8 +230,7 @@ void Form1::buildMenus() {
   QMenuBar* bar = menuBar();
   const auto named = [this](QAction* action, const char* name) {
     action->setObjectName(QString::fromLatin1(name));
-    menuByName_.insert(action->objectName(), action);
-    menuItems_.push_back(action);
+    controls_.addMenuItem(action);
     return action;
   };
 
@@ -269,7 +273,7 @@ void Form1::applyStacking() {
        {"Picture9", "Picture10", "Picture11", "Picture14", "Picture15", "Picture13", "Picture12",
         "Picture16", "Picture18", "VScroll1", "VScroll2", "VScroll3", "Command7", "Command8",
         "Command9", "Picture17", "Picture5"}) {
-    byName_[QString::fromLatin1(name)]->raise();
+    controls_.widget(name).raise();
   }
 }
 
@@ -279,7 +283,7 @@ void Form1::applyTabOrder() {
        {"Text2",    "Text4",    "Text6",    "Text8",    "Text10",   "Text12",   "Text14",
         "Text16",   "Command1", "Command2", "Command3", "Command4", "Command5", "Command6",
         "Picture1", "Picture2", "Picture6", "Picture7", "Picture3", "Picture4", "Picture8"}) {
-    QWidget* widget = byName_[QString::fromLatin1(name)];
+    QWidget* widget = &controls_.widget(name);
     if (previous != nullptr) {
       setTabOrder(previous, widget);
     }
@@ -290,9 +294,9 @@ void Form1::applyTabOrder() {
 void Form1::enableHelpItemsFor(Screen screen) {
   for (const Screen other : kModelScreens) {
     const char* item = modelScreen(other)->helpItem;
-    menuByName_[QString::fromLatin1(item)]->setEnabled(other == screen);
+    controls_.action(item).setEnabled(other == screen);
   }
-  menuByName_["mnuconstants"]->setEnabled(true);
+  controls_.action("mnuconstants").setEnabled(true);
 }
 
 void Form1::applyVisibleSet(Screen screen) {
@@ -300,11 +304,10 @@ void Form1::applyVisibleSet(Screen screen) {
   if (model == nullptr) {
     return;
   }
-  for (QWidget* widget : controls_) {
-    const auto it = screensOf_.find(widget);
-    widget->setVisible(it != screensOf_.end() && (it->second & model->flag) != 0);
+  for (QWidget* widget : controls_.all()) {
+    widget->setVisible((controls_.screensOf(widget) & model->flag) != 0);
   }
-  nameModelScreenControls(byName_, model->flag);
+  nameModelScreenControls(controls_.byName(), model->flag);
 }
 
 void Form1::openModelScreen(Screen screen) {
@@ -314,15 +317,15 @@ void Form1::openModelScreen(Screen screen) {
   }
   screen_ = screen;
   enableHelpItemsFor(screen);
-  byName_[QString::fromLatin1(model->showLower)]->setEnabled(false);
+  controls_.widget(model->showLower).setEnabled(false);
   applyVisibleSet(screen);
   setModelScreenFocusable(true);
 
   for (const char* name : model->panels) {
-    panels_[QString::fromLatin1(name)]->list().clear();
+    controls_.panel(name).clear();
   }
   for (const char* name : model->blanks) {
-    fields_.at(QString::fromLatin1(name))->setText(" ");
+    controls_.field(name).setText(" ");
   }
   focusBeforePage_ = nullptr;
   focusFirstEntry();
@@ -342,7 +345,10 @@ void Form1::restoreModelScreen(Screen screen) {
 }
 
 void Form1::setModelScreenFocusable(bool focusable) {
-  for (const auto& [widget, screens] : screensOf_) {
+  for (QWidget* widget : controls_.all()) {
+    if (!controls_.onModelScreen(widget)) {
+      continue;
+    }
     if (qobject_cast<QLineEdit*>(widget) != nullptr ||
         qobject_cast<QPushButton*>(widget) != nullptr ||
         qobject_cast<PlotPanel*>(widget) != nullptr) {
@@ -355,7 +361,7 @@ void Form1::focusFirstEntry() {
   // The first upper entry of the screen: n on the one-dimensional screens, nx on the
   // two-dimensional one.
   if (const ModelScreen* screen = modelScreen(screen_)) {
-    byName_[QString::fromLatin1(screen->firstEntry)]->setFocus(Qt::OtherFocusReason);
+    controls_.widget(screen->firstEntry).setFocus(Qt::OtherFocusReason);
   }
 }
 
@@ -365,7 +371,7 @@ void Form1::pressShowOfRow(bool upperRow) {
     return;
   }
   auto* show = qobject_cast<QPushButton*>(
-      byName_[QString::fromLatin1(upperRow ? screen->showUpper : screen->showLower)]);
+      &controls_.widget(upperRow ? screen->showUpper : screen->showLower));
   if (show->isEnabled() && show->isVisibleTo(this)) {
     show->click();
   }
@@ -396,39 +402,8 @@ void Form1::refreshWindow() {
   repaint();
 }
 
-PlotSurface& Form1::panel(std::string_view name) {
-  const auto it = panels_.find(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
-  if (it == panels_.end()) {
-    throw std::out_of_range("no panel named " + std::string(name));
-  }
-  return it.value()->list();
-}
-
-TextField& Form1::field(std::string_view name) {
-  const auto it = fields_.find(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
-  if (it == fields_.end()) {
-    throw std::out_of_range("no text box named " + std::string(name));
-  }
-  return *it->second;
-}
-
-CommandButton& Form1::button(std::string_view name) {
-  const auto it =
-      buttons_.find(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
-  if (it == buttons_.end()) {
-    throw std::out_of_range("no button named " + std::string(name));
-  }
-  return *it->second;
-}
-
-QWidget* Form1::control(const QString& name) const {
-  return byName_.value(name, nullptr);
-}
-QAction* Form1::menuItem(const QString& name) const {
-  return menuByName_.value(name, nullptr);
-}
-PlotPanel* Form1::plotPanel(const QString& name) const {
-  return panels_.value(name, nullptr);
+QMetaObject::Connection Form1::onExitConfirmed(std::function<void()> then) {
+  return connect(this, &Form1::exitConfirmed, this, std::move(then));
 }
 
 }  // namespace quellor

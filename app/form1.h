@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QMap>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -12,9 +11,12 @@
 #include <memory>
 #include <optional>
 
+#include "app/page_stack.h"
 #include "app/panel_export.h"
 #include "app/qt_controls.h"
 #include "app/scaled_layout.h"
+#include "app/scripted_window.h"
+#include "app/window_controls.h"
 #include "onedim/infinite_walls_screen.h"
 #include "onedim/step_wall_screen.h"
 #include "plot/control_table.h"
@@ -28,54 +30,54 @@ class QMenu;
 class QPrinter;
 class QPushButton;
 class QScrollArea;
-class QScrollBar;
 
 namespace quellor {
 
 class PlotPanel;
-class PagePictureWidget;
 
-// The program's one window. It holds the controls of every screen at once; a screen
-// is a set of them made visible. Controls carry their historical names as objectName.
-class Form1 : public QMainWindow, public NamedControls {
+// The program's one window and its layout: the controls of every screen at once (a
+// screen is a set of them made visible), the menus, the pages laid over them, and the
+// scale the whole content is shown at. Its parts have their own homes: the named
+// controls and the adapter the screens talk to (WindowControls), the pages
+// (PageStack), and the script mode's view of the window (ScriptedWindow, which the
+// window implements by asking those parts).
+class Form1 : public QMainWindow, public ScreenWindow, public ScriptedWindow {
   Q_OBJECT
 
  public:
   explicit Form1(QWidget* parent = nullptr);
   ~Form1() override;
 
-  // NamedControls: the controls by name, for binding the screens' handles, the script
-  // mode and tests.
-  PlotSurface& panel(std::string_view name) override;
-  TextField& field(std::string_view name) override;
-  CommandButton& button(std::string_view name) override;
+  // ScreenWindow: what the "Show" actions use besides their controls.
   BusyCursor& cursor() override { return busyCursor_; }
   MessagePrompt& prompt() override { return *prompt_; }
   void refreshWindow() override;
 
-  // Message boxes go to `prompt` instead of the screen (the script mode answers them).
-  void setPrompt(MessagePrompt* prompt);
+  // The controls by name; the screens' handles are bound from them.
+  WindowControls& namedControls() { return controls_; }
 
+  // ScriptedWindow.
+  QWidget& topLevel() override { return *this; }
+  QWidget* control(const QString& name) const override { return controls_.control(name); }
+  QAction* menuItem(const QString& name) const override { return controls_.menuItem(name); }
+  PlotPanel* plotPanel(const QString& name) const override { return controls_.plotPanel(name); }
+  const std::vector<QWidget*>& controls() const override { return controls_.all(); }
+  const std::vector<QAction*>& menuItems() const override { return controls_.menuItems(); }
   // The screen shown, as its number (0 the title, 1 to 3 the model screens).
-  std::int16_t ScreenMode() const { return static_cast<std::int16_t>(screen_); }
-  bool isBusy() const { return busyCursor_.isBusy(); }
-  // Every named control in creation order, and every named menu item in bar order.
-  const std::vector<QWidget*>& controls() const { return controls_; }
-  const std::vector<QAction*>& menuItems() const { return menuItems_; }
-  QWidget* control(const QString& name) const;
-  QAction* menuItem(const QString& name) const;
-  PlotPanel* plotPanel(const QString& name) const;
-  // Top of a page picture in twips, as the scroll handlers store it.
-  float pageTop(const QString& name) const;
-  bool isPage(const QString& name) const;
-  // Sets a page scroll bar to a value in its own units (top / factor), raising the
-  // value-changed event as a user's scroll would.
-  void setScrollValue(const QString& name, int value);
-  int scrollValue(const QString& name) const;
+  std::int16_t ScreenMode() const override { return static_cast<std::int16_t>(screen_); }
+  bool isBusy() const override { return busyCursor_.isBusy(); }
+  bool isPage(const QString& name) const override { return pages_->isPage(name); }
+  float pageTop(const QString& name) const override { return pages_->pageTop(name); }
+  void setScrollValue(const QString& name, int value) override {
+    pages_->setScrollValue(name, value);
+  }
+  void setPrompt(MessagePrompt* prompt) override;
+  QMetaObject::Connection onExitConfirmed(std::function<void()> then) override;
+
+  int scrollValue(const QString& name) const { return pages_->scrollValue(name); }
   // The layout's own size in pixels.
   static QSize layoutSize();
-  // The most an entry holds, in UTF-16 units, typed, pasted or set by a script.
-  static constexpr int kEntryMaxLength = 32767;
+  static constexpr int kEntryMaxLength = WindowControls::kEntryMaxLength;
 
   // The menu of a panel and of the whole window, with the actions "Copy picture",
   // "Save picture as…", "Print…" and "Copy values". The caller owns the menu.
@@ -99,7 +101,7 @@ class Form1 : public QMainWindow, public NamedControls {
   void zoomToFit();
 
  protected:
-  // A shown page takes the keys and the wheel and scrolls by them.
+  // The content is fitted again when the window's size changes.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  signals:
@@ -107,25 +109,21 @@ class Form1 : public QMainWindow, public NamedControls {
   void exitConfirmed();
 
  private:
-  struct Page;
-
   void buildControls();
   void buildPages();
   void buildMenus();
   void buildZoomKeys();
+  void bindScreens();
   void setChosenFactor(double factor);
   void applyScale(double factor);
   void applyStacking();
   void applyTabOrder();
 
-  void bindScreens();
   void openModelScreen(Screen screen);
   void restoreModelScreen(Screen screen);
   void enableHelpItemsFor(Screen screen);
   void applyVisibleSet(Screen screen);
-  void showPage(int pageIndex);
-  void setPageTopFromScroll(int pageIndex, int value);
-  void clipPageToFrame(const Page& page);
+  void showPage(std::size_t pageIndex);
   // While a page lies over the model screen, its entries and buttons leave the focus
   // chain, so no key typed on the page reaches them.
   void setModelScreenFocusable(bool focusable);
@@ -143,15 +141,8 @@ class Form1 : public QMainWindow, public NamedControls {
   QWidget* canvas_ = nullptr;
   ScaledLayout layout_;
   std::optional<double> chosenFactor_;
-  std::vector<QWidget*> controls_;
-  std::vector<QAction*> menuItems_;
-  QMap<QString, QWidget*> byName_;
-  QMap<QString, QAction*> menuByName_;
-  QMap<QString, PlotPanel*> panels_;
-  std::map<QString, std::unique_ptr<WidgetTextField>> fields_;
-  std::map<QString, std::unique_ptr<WidgetButton>> buttons_;
-  std::vector<std::unique_ptr<Page>> pages_;
-  std::map<QWidget*, unsigned> screensOf_;
+  WindowControls controls_{*this};
+  std::unique_ptr<PageStack> pages_;
   QWidget* focusBeforePage_ = nullptr;
 
   WindowBusyCursor busyCursor_;

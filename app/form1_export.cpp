@@ -48,7 +48,7 @@ std::vector<PlotPanel*> Form1::shownPanels() const {
   std::vector<PlotPanel*> shown;
   for (const char* name :
        {"Picture1", "Picture6", "Picture2", "Picture7", "Picture3", "Picture4", "Picture8"}) {
-    PlotPanel* panel = panels_.value(QString::fromLatin1(name), nullptr);
+    PlotPanel* panel = controls_.plotPanel(QString::fromLatin1(name));
     if (panel != nullptr && panel->isVisibleTo(this)) {
       shown.push_back(panel);
     }
@@ -154,7 +154,7 @@ QMenu* Form1::windowMenu() {
 }
 
 void Form1::connectExportMenus() {
-  for (PlotPanel* panel : panels_) {
+  for (PlotPanel* panel : controls_.panels()) {
     connect(panel, &PlotPanel::menuRequested, this, [this, panel](QPoint at) {
       QMenu* menu = panelMenu(panel);
       menu->exec(at);

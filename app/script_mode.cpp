@@ -23,11 +23,13 @@
 #include <vector>
 
 #include "app/exit_status.h"
-#include "app/form1.h"
 #include "app/message_text.h"
 #include "app/panel_export.h"
 #include "app/picture_file.h"
 #include "app/plot_panel.h"
+#include "app/screen_grab.h"
+#include "app/scripted_window.h"
+#include "app/window_controls.h"
 #include "app/window_dump.h"
 #include "plot/display_list.h"
 #include "plot/qt_painter.h"
@@ -127,7 +129,7 @@ class Words {
 
 // One line being read: its words, the target after the verb and the command it becomes.
 struct LineReader {
-  const Form1& window;
+  const ScriptedWindow& window;
   Words& words;
   std::string_view verb;
   std::string_view target;
@@ -322,7 +324,8 @@ const std::vector<VerbRule>& verbRules() {
   return rules;
 }
 
-Command parseLine(const Form1& window, Words& words, std::string_view verb, int lineNumber) {
+Command parseLine(const ScriptedWindow& window, Words& words, std::string_view verb,
+                  int lineNumber) {
   const std::string_view target = words.next();
   Command command{Verb::Dump, lineNumber, qstr(target), {}, 0, PromptAnswer::Ok};
   for (const VerbRule& rule : verbRules()) {
@@ -337,7 +340,8 @@ Command parseLine(const Form1& window, Words& words, std::string_view verb, int 
 }
 
 // The commands of the whole script; throws ScriptError with the line's number.
-std::vector<Command> parseScript(const Form1& window, std::string_view script, int& lineNumber) {
+std::vector<Command> parseScript(const ScriptedWindow& window, std::string_view script,
+                                 int& lineNumber) {
   // A byte-order mark is how some editors begin a UTF-8 file.
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
   if (script.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
@@ -376,13 +380,13 @@ bool menuItemWorks(QAction* action) {
   return true;
 }
 
-void save(Form1& window, const Command& command) {
+void save(ScriptedWindow& window, const Command& command) {
   const QString file = qstr(command.argument);
   std::optional<std::string> failure;
   if (command.target == "window") {
     // The pixels the person sees, not a fresh render: a drawing that never reached the
     // screen is missing here too.
-    const Picture screen = screenPicture(window);
+    const Picture screen = screenPicture(window.topLevel());
     if (screen.pixels().isNull()) {
       throw RunError(kExitCommandFailed, "the window is not on a screen");
     }
@@ -397,7 +401,7 @@ void save(Form1& window, const Command& command) {
 
 // Prints a panel through the printing path, to a PDF file: the printer writes beside a
 // temporary name and the file replaces the target only when it is complete.
-void print(Form1& window, const Command& command) {
+void print(ScriptedWindow& window, const Command& command) {
   QTemporaryDir scratch;
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
@@ -444,7 +448,7 @@ void processEventsLikeTheWindow() {
 
 }  // namespace
 
-int runScript(Form1& window, std::string_view script, int outputFd, std::ostream& err) {
+int runScript(ScriptedWindow& window, std::string_view script, int outputFd, std::ostream& err) {
   std::vector<Command> commands;
   int lineNumber = 0;
   try {
@@ -457,8 +461,7 @@ int runScript(Form1& window, std::string_view script, int outputFd, std::ostream
   RecordingPrompt prompt;
   window.setPrompt(&prompt);
   bool exited = false;
-  const auto connection =
-      QObject::connect(&window, &Form1::exitConfirmed, [&exited] { exited = true; });
+  const auto connection = window.onExitConfirmed([&exited] { exited = true; });
   int status = kExitSuccess;
   for (const Command& command : commands) {
     try {
@@ -473,7 +476,7 @@ int runScript(Form1& window, std::string_view script, int outputFd, std::ostream
           break;
         case Verb::Click: {
           auto* button = qobject_cast<QAbstractButton*>(window.control(command.target));
-          if (button->isEnabled() && button->isVisibleTo(&window)) {
+          if (button->isEnabled() && button->isVisibleTo(&window.topLevel())) {
             button->click();
           }
           break;
@@ -525,7 +528,7 @@ int runScript(Form1& window, std::string_view script, int outputFd, std::ostream
 
 std::string scriptHelpText() {
   constexpr std::size_t kMeaningColumn = 26;
-  const std::string maxLength = std::to_string(Form1::kEntryMaxLength);
+  const std::string maxLength = std::to_string(WindowControls::kEntryMaxLength);
   std::string text;
   for (const VerbRule& rule : verbRules()) {
     for (const Usage& usage : rule.usages) {

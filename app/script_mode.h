@@ -9,7 +9,7 @@
 
 namespace quellor {
 
-class Form1;
+class ScriptedWindow;
 
 // Drives the window from a script, one command per line, and writes what `dump` and
 // `ops` ask for as JSON Lines; scriptHelpText() below is the grammar. The whole
@@ -18,7 +18,7 @@ class Form1;
 // running stops the run (kExitCommandFailed), and so does output that cannot be
 // written to `outputFd` (kExitOutputLost). After each command the events the window
 // would process (deferred layout and repaints) are processed. Returns the exit status.
-int runScript(Form1& window, std::string_view script, int outputFd, std::ostream& err);
+int runScript(ScriptedWindow& window, std::string_view script, int outputFd, std::ostream& err);
 
 // The script language for the help text and the manual: one line per command and
 // the rules for words, comments and the text of `type`, indented by two blanks.

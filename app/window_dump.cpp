@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "app/form1.h"
+#include "app/scripted_window.h"
 #include "plot/json_text.h"
 
 namespace quellor {
@@ -32,7 +32,8 @@ const char* iconName(PromptIcon icon) {
 
 }  // namespace
 
-std::string windowDumpJson(const Form1& window, const std::vector<PromptRecord>& messages) {
+std::string windowDumpJson(const ScriptedWindow& window,
+                           const std::vector<PromptRecord>& messages) {
   JsonWriter json;
   json.beginObject().key("screenMode").integer(window.ScreenMode());
   json.key("cursor").string(window.isBusy() ? "busy" : "normal");

@@ -9,11 +9,11 @@
 
 namespace quellor {
 
-class Form1;
+class ScriptedWindow;
 
 // The window's state as one JSON object: screen mode, cursor, every control (visible,
 // enabled, text of entries, labels and buttons, top of pages in twips), every menu
 // item (enabled, caption) and the message boxes in `messages`.
-std::string windowDumpJson(const Form1& window, const std::vector<PromptRecord>& messages);
+std::string windowDumpJson(const ScriptedWindow& window, const std::vector<PromptRecord>& messages);
 
 }  // namespace quellor

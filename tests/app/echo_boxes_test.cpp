@@ -56,14 +56,14 @@ TEST(EchoBoxes, EveryEchoFitsItsBoxAndReadsAsTheValueUsed) {
   window.menuItem(QStringLiteral("mnuinf"))->trigger();
   for (const Case& c : infinite) {
     SCOPED_TRACE(std::string(c.L) + " " + c.m);
-    window.field("Text2").setText("1");
-    window.field("Text4").setText(c.L);
-    window.field("Text6").setText(c.m);
+    window.namedControls().field("Text2").setText("1");
+    window.namedControls().field("Text4").setText(c.L);
+    window.namedControls().field("Text6").setText(c.m);
     press(window, "Command1");
-    window.field("Text10").setText("1");
-    window.field("Text12").setText(c.L);
-    window.field("Text14").setText(c.m);
-    window.field("Text16").setText("0");
+    window.namedControls().field("Text10").setText("1");
+    window.namedControls().field("Text12").setText(c.L);
+    window.namedControls().field("Text14").setText(c.m);
+    window.namedControls().field("Text16").setText("0");
     press(window, "Command2");
     // The two-decimal values as their decimals, which the echo rounds.
     const double L = wholePart(readNumber(c.L) * 100 + 0.5) / 100;
@@ -73,10 +73,10 @@ TEST(EchoBoxes, EveryEchoFitsItsBoxAndReadsAsTheValueUsed) {
   }
 
   window.menuItem(QStringLiteral("mnufin"))->trigger();
-  window.field("Text2").setText("1");
-  window.field("Text4").setText("4.99");
-  window.field("Text6").setText("99.99");
-  window.field("Text8").setText("3.99");
+  window.namedControls().field("Text2").setText("1");
+  window.namedControls().field("Text4").setText("4.99");
+  window.namedControls().field("Text6").setText("99.99");
+  window.namedControls().field("Text8").setText("3.99");
   press(window, "Command3");
   expectEchoFits(window, "Text23", 4.99);
   expectEchoFits(window, "Text24", 99.99);

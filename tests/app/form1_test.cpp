@@ -108,7 +108,7 @@ TEST(Form1, LabelsTakeNoFocusAndEntriesAreCentred) {
 
 TEST(Form1, NamedControlsFindControlsByNameAndRefuseUnknownOnes) {
   Form1 window;
-  NamedControls& ui = window;
+  NamedControls& ui = window.namedControls();
   ui.field("Text2").setText(" 3");
   EXPECT_EQ(qobject_cast<QLineEdit*>(window.control("Text2"))->text(), " 3");
   ui.field("Text23").setText("2.35");

@@ -82,7 +82,7 @@ class Twin {
       if (verb == "menu") {
         form.menuItem(name)->trigger();
       } else if (verb == "type") {
-        form.field(name.toStdString()).setText(line.section(' ', 2).toStdString());
+        form.namedControls().field(name.toStdString()).setText(line.section(' ', 2).toStdString());
       } else if (verb == "click") {
         qobject_cast<QAbstractButton*>(form.control(name))->click();
       }
