@@ -10,28 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "e2e/ops_queries.h"
 #include "e2e/script_runner.h"
 
 namespace quellor::e2e {
 namespace {
 
 constexpr int kLightBlue = 9;
-
-// The heights of the level lines (light blue, right of the energy axis).
-std::vector<double> levelHeights(const QJsonArray& ops) {
-  std::vector<double> heights;
-  for (const QJsonObject& op : opsOfKind(ops, "line")) {
-    if (!op["color"].isNull() && op["color"].toInt() == kLightBlue && op["x1"].toDouble() >= 3) {
-      heights.push_back(op["y1"].toDouble());
-    }
-  }
-  return heights;
-}
-
-double scaleTop(const QJsonArray& ops) {
-  const std::vector<QJsonObject> scales = opsOfKind(ops, "scale");
-  return scales.empty() ? -1 : scales.back()["y1"].toDouble();
-}
 
 struct Case {
   const char* name;
@@ -167,14 +152,14 @@ TEST(ExactValues, WhatTheWindowShowsForTheSetsThatOnceWentWrong) {
       }
     }
     EXPECT_EQ(dumped[i]["messages"].toArray().size(), c.warning ? 1 : 0);
-    const std::vector<double> upper = levelHeights(panel("Picture3"));
+    const std::vector<double> upper = levelHeights(panel("Picture3"), kLightBlue);
     if (c.levelCount >= 0) {
       EXPECT_EQ(static_cast<int>(upper.size()), c.levelCount);
     }
     // Every level drawn above the zero line: nothing collapses onto it.
     for (double y : upper) EXPECT_GT(y, 0);
     if (c.sameLevels) {
-      EXPECT_EQ(levelHeights(panel("Picture4")), upper);
+      EXPECT_EQ(levelHeights(panel("Picture4"), kLightBlue), upper);
       EXPECT_EQ(scaleTop(panel("Picture4")), scaleTop(panel("Picture3")));
     }
   }

@@ -4,12 +4,12 @@
 
 #include <QImage>
 #include <QTemporaryDir>
-#include <cmath>
 #include <map>
 #include <numbers>
 #include <string>
 #include <vector>
 
+#include "e2e/ops_queries.h"
 #include "e2e/script_runner.h"
 
 namespace quellor::e2e {
@@ -25,28 +25,10 @@ std::string lower(const char* n, const char* L, const char* m, const char* A) {
          "\ntype Text16 " + A + "\nclick Command2\n";
 }
 
-// Every `ops` line printed for `panel`, in order.
-// Every `dump` line, in order.
-// The heights of the level lines of one colour (x from 3 on: the axis lies left of it).
-std::vector<float> levelHeights(const QJsonArray& ops, int color) {
-  std::vector<float> heights;
-  for (const QJsonObject& op : opsOfKind(ops, "line")) {
-    if (!op["color"].isNull() && op["color"].toInt() == color && op["x1"].toDouble() >= 3) {
-      heights.push_back(static_cast<float>(op["y1"].toDouble()));
-    }
-  }
-  return heights;
-}
-
 std::size_t countPrefixed(const std::vector<std::string>& texts, const std::string& prefix) {
   std::size_t count = 0;
   for (const std::string& t : texts) count += t.rfind(prefix, 0) == 0;
   return count;
-}
-
-double scaleTop(const QJsonArray& ops) {
-  const std::vector<QJsonObject> scales = opsOfKind(ops, "scale");
-  return scales.empty() ? std::nan("") : scales.back()["y1"].toDouble();
 }
 
 TEST(InfiniteWallsScreen, UpperShowWorkedExample) {
@@ -56,14 +38,14 @@ TEST(InfiniteWallsScreen, UpperShowWorkedExample) {
   const QJsonArray levels = run.ops("Picture3");
   EXPECT_NEAR(scaleTop(levels), 123.37, 0.005);
   // Each level at its energy k²π²/2; only the printed value is rounded.
-  const std::vector<float> blue = levelHeights(levels, 9);
+  const std::vector<float> blue = levelHeights<float>(levels, 9);
   ASSERT_EQ(blue.size(), 4u);
   for (std::size_t k = 1; k <= blue.size(); ++k) {
     EXPECT_FLOAT_EQ(blue[k - 1],
                     static_cast<float>(k * k * std::numbers::pi * std::numbers::pi / 2))
         << k;
   }
-  EXPECT_EQ(levelHeights(levels, 13), (std::vector<float>{blue[2]}));
+  EXPECT_EQ(levelHeights<float>(levels, 13), (std::vector<float>{blue[2]}));
   const std::vector<std::string> texts = printedTexts(levels);
   EXPECT_EQ(countPrefixed(texts, " 103.6 "), 1u);
   EXPECT_EQ(countPrefixed(texts, " 44.41 "), 1u);
@@ -111,7 +93,7 @@ TEST(InfiniteWallsScreen, UpperEntriesAreCheckedAndWrittenBack) {
     EXPECT_EQ(textOf(dumped[i], "Text6"), c.mText);
     EXPECT_EQ(textOf(dumped[i], "Text23"), c.Lecho);
     EXPECT_EQ(textOf(dumped[i], "Text10"), "");
-    EXPECT_EQ(levelHeights(levels[i], 9).size(), c.levels);
+    EXPECT_EQ(levelHeights<float>(levels[i], 9).size(), c.levels);
     const std::vector<std::string> texts = printedTexts(levels[i]);
     EXPECT_EQ(countPrefixed(texts, "n="), c.labels);
     std::vector<std::string> all = printedTexts(plots[i]);
@@ -131,7 +113,7 @@ TEST(InfiniteWallsScreen, UpperLimitsAreWrittenBack) {
   EXPECT_EQ(run.control("Text6")["text"].toString(), " 1000000");
   EXPECT_EQ(run.control("Text23")["text"].toString(), "20");
   const QJsonArray levels = run.ops("Picture3");
-  EXPECT_EQ(levelHeights(levels, 9).size(), 1001u);
+  EXPECT_EQ(levelHeights<float>(levels, 9).size(), 1001u);
   EXPECT_EQ(countPrefixed(printedTexts(levels), "n="), 1u);
 }
 
@@ -174,20 +156,20 @@ TEST(InfiniteWallsScreen, LowerLevelsOnTheUpperScale) {
   ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
   const std::vector<QJsonArray> lowers = opsLines(run, "Picture4");
   ASSERT_EQ(lowers.size(), 3u);
-  const std::vector<float> nine = levelHeights(lowers[0], 9);
+  const std::vector<float> nine = levelHeights<float>(lowers[0], 9);
   ASSERT_EQ(nine.size(), 9u);
   EXPECT_NEAR(nine.front(), 1.23, 0.005);
   EXPECT_NEAR(nine.back(), 99.93, 0.005);
   EXPECT_NEAR(scaleTop(lowers[0]), 123.37, 0.005);
-  EXPECT_EQ(levelHeights(lowers[0], 13).size(), 1u);
+  EXPECT_EQ(levelHeights<float>(lowers[0], 13).size(), 1u);
   EXPECT_EQ(opsOfKind(lowers[0], "print").size(), 10u);  // labels only
 
   EXPECT_NEAR(scaleTop(lowers[1]), 30.84, 0.005);
-  EXPECT_EQ(levelHeights(lowers[1], 9).size(), 4u);
+  EXPECT_EQ(levelHeights<float>(lowers[1], 9).size(), 4u);
   EXPECT_NEAR(scaleTop(run.ops("Picture3")), 123.37, 0.005);
 
   EXPECT_NEAR(scaleTop(lowers[2]), 123.37, 0.005);
-  EXPECT_EQ(levelHeights(lowers[2], 9).size(), 9u);
+  EXPECT_EQ(levelHeights<float>(lowers[2], 9).size(), 9u);
   EXPECT_EQ(run.control("Text4")["text"].toString(), "");
 }
 

@@ -20,12 +20,6 @@ const char* const kHelpItems[] = {"mnuinfinitas", "mnufinitas", "mnubidimensiona
 bool visible(const QJsonObject& dump, const char* control) {
   return dump["controls"].toObject()[QLatin1String(control)].toObject()["visible"].toBool();
 }
-bool enabled(const QJsonObject& dump, const char* control) {
-  return dump["controls"].toObject()[QLatin1String(control)].toObject()["enabled"].toBool();
-}
-QString text(const QJsonObject& dump, const char* control) {
-  return dump["controls"].toObject()[QLatin1String(control)].toObject()["text"].toString();
-}
 double top(const QJsonObject& dump, const char* page) {
   return dump["controls"].toObject()[QLatin1String(page)].toObject()["top"].toDouble();
 }
@@ -127,7 +121,7 @@ TEST(Pages, ReturnRestoresTheScreenWithItsDrawingsAndEntries) {
     for (const char* frame : kFrame) EXPECT_FALSE(visible(after, frame)) << frame;
     for (const char* label : c.hiddenLabels) EXPECT_TRUE(visible(after, label)) << label;
     for (const char* entry : c.entries) {
-      EXPECT_EQ(text(after, entry), text(before, entry)) << entry;
+      EXPECT_EQ(textOf(after, entry), textOf(before, entry)) << entry;
       EXPECT_TRUE(visible(after, entry)) << entry;
     }
     EXPECT_TRUE(enabled(after, c.lowerShow));

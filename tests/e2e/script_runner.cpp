@@ -130,22 +130,8 @@ std::string textOf(const QJsonObject& dump, const char* control) {
       .toStdString();
 }
 
-std::vector<QJsonObject> opsOfKind(const QJsonArray& ops, const char* kind) {
-  std::vector<QJsonObject> result;
-  for (const QJsonValue& op : ops) {
-    if (op.toObject()["op"].toString() == QLatin1String(kind)) {
-      result.push_back(op.toObject());
-    }
-  }
-  return result;
-}
-
-std::vector<std::string> printedTexts(const QJsonArray& ops) {
-  std::vector<std::string> texts;
-  for (const QJsonObject& op : opsOfKind(ops, "print")) {
-    texts.push_back(op["text"].toString().toStdString());
-  }
-  return texts;
+bool enabled(const QJsonObject& dump, const char* control) {
+  return dump["controls"].toObject()[QLatin1String(control)].toObject()["enabled"].toBool();
 }
 
 }  // namespace quellor::e2e

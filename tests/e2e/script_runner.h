@@ -58,12 +58,8 @@ ScriptRun runProgram(const std::string& standardInput, const ProgramSetup& setup
 // Every `dump` line, and the ops of every `ops` line for `panel`, in order.
 std::vector<QJsonObject> dumps(const ScriptRun& run);
 std::vector<QJsonArray> opsLines(const ScriptRun& run, const char* panel);
-// A control's text in one dump.
+// A control's text in one dump, and whether it is enabled there.
 std::string textOf(const QJsonObject& dump, const char* control);
-
-// The ops of one kind ("line", "point", "print", "scale", "clear") from an ops array.
-std::vector<QJsonObject> opsOfKind(const QJsonArray& ops, const char* kind);
-// The texts of all print ops, in order.
-std::vector<std::string> printedTexts(const QJsonArray& ops);
+bool enabled(const QJsonObject& dump, const char* control);
 
 }  // namespace quellor::e2e

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/ops_queries.h"
 #include "e2e/script_runner.h"
 
 namespace quellor::e2e {
@@ -25,20 +26,8 @@ std::string lower(const char* n, const char* L, const char* m, const char* U) {
          "\ntype Text16 " + U + "\nclick Command4\n";
 }
 
-bool enabled(const QJsonObject& dump, const char* control) {
-  return dump["controls"].toObject()[control].toObject()["enabled"].toBool();
-}
-
-// The heights of the level lines of one colour.
-std::vector<float> levelHeights(const QJsonArray& ops, int color) {
-  std::vector<float> heights;
-  for (const QJsonObject& op : opsOfKind(ops, "line")) {
-    if (!op["color"].isNull() && op["color"].toInt() == color && op["x1"].toDouble() == 4) {
-      heights.push_back(static_cast<float>(op["y1"].toDouble()));
-    }
-  }
-  return heights;
-}
+// Where every level line starts: only lines starting there count as levels.
+constexpr double kLevelX = 4;
 
 // Level heights against the exact energies (an exact solution computed apart): the
 // levels are drawn at their energies held in single precision.
@@ -49,11 +38,6 @@ void expectLevelsAt(const std::vector<float>& heights, const std::vector<double>
   }
 }
 
-float scaleTop(const QJsonArray& ops) {
-  const std::vector<QJsonObject> scales = opsOfKind(ops, "scale");
-  return scales.empty() ? -1 : static_cast<float>(scales.back()["y1"].toDouble());
-}
-
 bool contains(const std::vector<std::string>& texts, const std::string& text) {
   for (const std::string& t : texts) {
     if (t == text) {
@@ -61,11 +45,6 @@ bool contains(const std::vector<std::string>& texts, const std::string& text) {
     }
   }
   return false;
-}
-
-// Nothing but the clear that empties a panel.
-bool isBlank(const QJsonArray& ops) {
-  return ops.size() == 1 && opsOfKind(ops, "clear").size() == 1;
 }
 
 TEST(StepWallScreen, UpperShowWorkedExample) {
@@ -85,9 +64,9 @@ TEST(StepWallScreen, UpperShowWorkedExample) {
   EXPECT_TRUE(dump["messages"].toArray().isEmpty());
 
   const QJsonArray levels = run.ops("Picture3");
-  EXPECT_FLOAT_EQ(scaleTop(levels), 4.8f);
-  expectLevelsAt(levelHeights(levels, kLightBlue), {2.49119456113});
-  expectLevelsAt(levelHeights(levels, kLightMagenta), {2.49119456113});
+  EXPECT_FLOAT_EQ(scaleTop<float>(levels), 4.8f);
+  expectLevelsAt(levelHeights<float>(levels, kLightBlue, kLevelX, kLevelX), {2.49119456113});
+  expectLevelsAt(levelHeights<float>(levels, kLightMagenta, kLevelX, kLevelX), {2.49119456113});
   const std::vector<std::string> texts = printedTexts(levels);
   for (const char* text : {" 0 ", "E /a.u.", " 4 ", " 2.49 ", "n= 1 "}) {
     EXPECT_TRUE(contains(texts, text)) << text;
@@ -170,8 +149,8 @@ TEST(StepWallScreen, UpperEntriesLevelsAndTunnelling) {
     EXPECT_EQ(textOf(dumped[i], "Text4"), c.LText);
     EXPECT_EQ(textOf(dumped[i], "Text6"), c.mText);
     EXPECT_EQ(textOf(dumped[i], "Text8"), c.UText);
-    expectLevelsAt(levelHeights(diagrams[i], kLightBlue), c.levels);
-    expectLevelsAt(levelHeights(diagrams[i], kLightMagenta), {c.chosen});
+    expectLevelsAt(levelHeights<float>(diagrams[i], kLightBlue, kLevelX, kLevelX), c.levels);
+    expectLevelsAt(levelHeights<float>(diagrams[i], kLightMagenta, kLevelX, kLevelX), {c.chosen});
     if (c.tunnelling != nullptr) {
       EXPECT_TRUE(contains(printedTexts(plots[i]), c.tunnelling));
     }
@@ -224,19 +203,19 @@ TEST(StepWallScreen, LowerShowOnTheUpperScale) {
 
   const std::vector<QJsonArray> lowers = opsLines(run, "Picture4");
   ASSERT_EQ(lowers.size(), 4u);
-  EXPECT_FLOAT_EQ(scaleTop(lowers[0]), 4.8f);
-  expectLevelsAt(levelHeights(lowers[0], kLightBlue), {0.622798640282});
-  expectLevelsAt(levelHeights(lowers[0], kLightMagenta), {0.622798640282});
+  EXPECT_FLOAT_EQ(scaleTop<float>(lowers[0]), 4.8f);
+  expectLevelsAt(levelHeights<float>(lowers[0], kLightBlue, kLevelX, kLevelX), {0.622798640282});
+  expectLevelsAt(levelHeights<float>(lowers[0], kLightMagenta, kLevelX, kLevelX), {0.622798640282});
   const std::vector<QJsonObject> labels = opsOfKind(lowers[0], "print");
   ASSERT_EQ(labels.size(), 1u);  // no axis, no values: the label alone
   EXPECT_EQ(labels[0]["text"].toString(), "n= 1 ");
   EXPECT_FLOAT_EQ(static_cast<float>(labels[0]["y"].toDouble()), 0.642798640282f);
 
-  EXPECT_FLOAT_EQ(scaleTop(lowers[1]), 2.4f);
-  EXPECT_FLOAT_EQ(scaleTop(run.ops("Picture3")), 4.8f);
-  EXPECT_FLOAT_EQ(scaleTop(lowers[2]), 4.8f);
-  EXPECT_FLOAT_EQ(scaleTop(lowers[3]), 4.8f);
-  expectLevelsAt(levelHeights(lowers[3], kLightBlue), {0.622798640282});
+  EXPECT_FLOAT_EQ(scaleTop<float>(lowers[1]), 2.4f);
+  EXPECT_FLOAT_EQ(scaleTop<float>(run.ops("Picture3")), 4.8f);
+  EXPECT_FLOAT_EQ(scaleTop<float>(lowers[2]), 4.8f);
+  EXPECT_FLOAT_EQ(scaleTop<float>(lowers[3]), 4.8f);
+  expectLevelsAt(levelHeights<float>(lowers[3], kLightBlue, kLevelX, kLevelX), {0.622798640282});
   EXPECT_EQ(textOf(run.lastDump(), "Text8"), "-3");
 }
 
@@ -259,7 +238,8 @@ TEST(StepWallScreen, LowerSetWithoutBoundStatesAndANewUpperPress) {
   const std::vector<QJsonArray> lowers = opsLines(run, "Picture4");
   EXPECT_TRUE(isBlank(plots[0]));
   EXPECT_TRUE(isBlank(lowers[0]));
-  expectLevelsAt(levelHeights(run.ops("Picture3"), kLightMagenta), {2.49119456113});
+  expectLevelsAt(levelHeights<float>(run.ops("Picture3"), kLightMagenta, kLevelX, kLevelX),
+                 {2.49119456113});
 
   // A new upper press erases the lower display, entries and echo.
   EXPECT_TRUE(isBlank(plots[1]));

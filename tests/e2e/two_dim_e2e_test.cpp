@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/ops_queries.h"
 #include "e2e/script_runner.h"
 
 namespace quellor::e2e {
@@ -35,11 +36,9 @@ std::ostream& operator<<(std::ostream& os, const Stroke& s) {
 
 std::vector<Stroke> strokesAt(const QJsonArray& ops, double energy) {
   std::vector<Stroke> strokes;
-  for (const QJsonObject& op : opsOfKind(ops, "line")) {
-    if (op["y1"].toDouble() == energy && op["x1"].toDouble() > 0) {
-      strokes.push_back({op["x1"].toDouble(), op["x2"].toDouble(),
-                         op["color"].isNull() ? -1 : op["color"].toInt(), op["width"].toInt()});
-    }
+  for (const QJsonObject& op : levelLinesAt(ops, energy)) {
+    strokes.push_back({op["x1"].toDouble(), op["x2"].toDouble(),
+                       op["color"].isNull() ? -1 : op["color"].toInt(), op["width"].toInt()});
   }
   return strokes;
 }

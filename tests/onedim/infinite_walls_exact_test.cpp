@@ -17,6 +17,7 @@
 #include "onedim/infinite_walls_screen.h"
 #include "onedim/infinite_well.h"
 #include "plot/palette.h"
+#include "testing/display_list_queries.h"
 #include "testing/memory_controls.h"
 
 namespace quellor {
@@ -32,43 +33,17 @@ std::string describe(const Typed& t) {
   return "n=" + t.n + " L=" + t.L + " m=" + t.m + " A=" + t.A;
 }
 
-std::vector<float> levelHeights(const DisplayList& list) {
-  std::vector<float> heights;
-  for (const PlotOp& op : list.ops()) {
-    if (op.kind == OpKind::Line && !op.box && op.color == kLightBlue) {
-      heights.push_back(op.y1);
-    }
-  }
-  return heights;
-}
-
+// The top of the first coordinate system a panel set; NaN, equal to nothing, when it set
+// none.
 float scaleTop(const DisplayList& list) {
-  for (const PlotOp& op : list.ops()) {
-    if (op.kind == OpKind::Scale) {
-      return op.y1;
-    }
-  }
-  return NAN;
+  const std::vector<PlotOp> scales = scalesOf(list);
+  return scales.empty() ? NAN : scales.front().y1;
 }
 
-// The texts printed at x = 0 of the energy panel: the tick label, then level n's value.
-std::vector<std::string> leftTexts(const DisplayList& list) {
-  std::vector<std::string> texts;
-  for (const PlotOp& op : list.ops()) {
-    if (op.kind == OpKind::Print && op.x1 == 0) {
-      texts.push_back(list.textOf(op));
-    }
-  }
-  return texts;
-}
-
+// The first text printed that starts with `prefix`, empty when there is none.
 std::string printedWith(const DisplayList& list, const std::string& prefix) {
-  for (const PlotOp& op : list.ops()) {
-    if (op.kind == OpKind::Print && list.textOf(op).rfind(prefix, 0) == 0) {
-      return list.textOf(op);
-    }
-  }
-  return "";
+  const std::vector<PrintedText> found = printsStartingWith(list, prefix);
+  return found.empty() ? "" : found.front().text;
 }
 
 // One upper and one lower press of the same set, typed alike in both rows.
@@ -93,7 +68,8 @@ void expectExact(const Typed& t) {
   const Real A = std::fmin(static_cast<Real>(round2(readNumber(t.A))), L);
 
   const DisplayList& upper = ui.panel("Picture3");
-  const std::vector<std::string> left = leftTexts(upper);
+  // The texts printed at x = 0: the tick label, then level n's value.
+  const std::vector<std::string> left = textsPrintedAt(upper, 0);
   ASSERT_EQ(left.size(), 2u);
   const Real tick = 0.84L * exact::infiniteWellEnergy(n + 2, m, L);
   EXPECT_TRUE(exact::roundsTo(exact::shownNumber(left[0]), tick, exact::displayUnit(tick, 1)))
@@ -103,7 +79,7 @@ void expectExact(const Typed& t) {
       << '"' << left[1] << "\" for " << static_cast<double>(En);
 
   // Every level at its energy to single precision, in both panels alike.
-  const std::vector<float> heights = levelHeights(upper);
+  const std::vector<float> heights = heightsOf(linesOfColor(upper, kLightBlue));
   ASSERT_EQ(heights.size(), static_cast<std::size_t>(n) + 1);
   for (std::size_t k = 1; k <= heights.size(); ++k) {
     const Real E = exact::infiniteWellEnergy(k, m, L);
@@ -111,7 +87,7 @@ void expectExact(const Typed& t) {
   }
   const DisplayList& lower = ui.panel("Picture4");
   EXPECT_EQ(scaleTop(lower), scaleTop(upper));
-  EXPECT_EQ(levelHeights(lower), heights);
+  EXPECT_EQ(heightsOf(linesOfColor(lower, kLightBlue)), heights);
 
   const std::string percent = printedWith(ui.panel("Picture2"), "P(x < A )=");
   const Real P = exact::probabilityBelow(n, L, A);

@@ -54,28 +54,13 @@ struct Screen {
   }
 };
 
-std::vector<PlotOp> linesOfColor(const DisplayList& list, int color) {
-  std::vector<PlotOp> found;
-  for (const PlotOp& op : list.ops()) {
-    if (op.kind == OpKind::Line && !op.box && op.color == color) {
-      found.push_back(op);
-    }
-  }
-  return found;
-}
-
 using Printed = PrintedText;
 
-const PlotOp& lastScale(const DisplayList& list) {
-  const PlotOp* scale = nullptr;
-  for (const PlotOp& op : list.ops()) {
-    if (op.kind == OpKind::Scale) {
-      scale = &op;
-    }
-  }
-  EXPECT_NE(scale, nullptr);
-  static const PlotOp none;
-  return scale != nullptr ? *scale : none;
+// The coordinate system a panel set last; a failure, and a zero system, when it set none.
+PlotOp lastScale(const DisplayList& list) {
+  const std::vector<PlotOp> scales = scalesOf(list);
+  EXPECT_FALSE(scales.empty());
+  return scales.empty() ? PlotOp{} : scales.back();
 }
 
 std::size_t countOf(const DisplayList& list, OpKind kind, bool box = false) {

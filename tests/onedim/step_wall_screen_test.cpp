@@ -47,25 +47,10 @@ struct Window {
   DisplayList& panel(const char* name) { return ui.panel(name); }
 };
 
-std::vector<PlotOp> opsOf(const DisplayList& list, OpKind kind, int color) {
-  std::vector<PlotOp> out;
-  for (const PlotOp& op : list.ops()) {
-    if (op.kind == kind && op.color == color) {
-      out.push_back(op);
-    }
-  }
-  return out;
-}
-
 using PrintAt = PrintedText;
 
-// Only the clear that starts every list: nothing drawn.
-bool isBlank(const DisplayList& list) {
-  return list.ops().size() == 1 && list.ops()[0].kind == OpKind::Clear;
-}
-
 void expectScale(const DisplayList& list, float x1, float y1, float x2, float y2) {
-  std::vector<PlotOp> scales = opsOf(list, OpKind::Scale, -1);
+  const std::vector<PlotOp> scales = scalesOf(list);
   ASSERT_EQ(scales.size(), 1u);
   EXPECT_EQ(scales[0].x1, x1);
   EXPECT_FLOAT_EQ(scales[0].y1, y1);

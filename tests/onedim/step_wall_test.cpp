@@ -15,6 +15,7 @@
 #include "numbers/rounding.h"
 #include "onedim/step_wall_screen.h"
 #include "plot/palette.h"
+#include "testing/display_list_queries.h"
 #include "testing/memory_controls.h"
 
 namespace quellor {
@@ -211,16 +212,8 @@ TEST(StepWall, TheScreenShowsTheExactLevelsAndPercentage) {
     }
     EXPECT_TRUE(ui.messages.shown.empty());
     const DisplayList& levels = ui.panel("Picture3");
-    std::vector<float> heights;
-    std::vector<std::string> values;
-    for (const PlotOp& op : levels.ops()) {
-      if (op.kind == OpKind::Line && op.color == kLightBlue) {
-        heights.push_back(op.y1);
-      }
-      if (op.kind == OpKind::Print && op.x1 == 0.2f) {
-        values.push_back(levels.textOf(op));
-      }
-    }
+    const std::vector<float> heights = heightsOf(opsOf(levels, OpKind::Line, kLightBlue));
+    const std::vector<std::string> values = textsPrintedAt(levels, 0.2f);
     ASSERT_EQ(heights.size(), exact.size());
     for (std::size_t k = 0; k < exact.size(); ++k) {
       EXPECT_LE(std::fabs(heights[k] - exact[k]), exact[k] * 0x1p-23L) << "level " << k + 1;
@@ -231,12 +224,9 @@ TEST(StepWall, TheScreenShowsTheExactLevelsAndPercentage) {
     ASSERT_EQ(values.size(), 2u);  // U, then the level's energy
     EXPECT_TRUE(exact::roundsTo(exact::shownNumber(values[1]), E, exact::displayUnit(E, 2)))
         << values[1];
-    std::string tunnelling;
-    for (const PlotOp& op : ui.panel("Picture1").ops()) {
-      if (op.kind == OpKind::Print && ui.panel("Picture1").textOf(op).rfind("P(", 0) == 0) {
-        tunnelling = ui.panel("Picture1").textOf(op);
-      }
-    }
+    // The last text that starts with "P(", empty when there is none.
+    const std::vector<PrintedText> probabilities = printsStartingWith(ui.panel("Picture1"), "P(");
+    const std::string tunnelling = probabilities.empty() ? "" : probabilities.back().text;
     const Real P = exact::tunnellingProbability(b.L, b.m, b.U, E);
     EXPECT_TRUE(exact::roundsTo(exact::shownNumber(tunnelling, "P(tunneling)="), 100 * P, 0.01L))
         << tunnelling;

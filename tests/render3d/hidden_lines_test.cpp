@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "render3d/obj_grid_3d.h"
-#include "tests/render3d/recorded_lines.h"
+#include "testing/display_list_queries.h"
 
 namespace quellor {
 namespace {

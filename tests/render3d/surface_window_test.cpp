@@ -8,8 +8,8 @@
 #include <limits>
 
 #include "render3d/viewing.h"
+#include "testing/display_list_queries.h"
 #include "tests/render3d/box_surface.h"
-#include "tests/render3d/recorded_lines.h"
 
 namespace quellor {
 namespace {
@@ -38,16 +38,6 @@ RenderResult render(SurfaceWindow& window) {
   result.ops = panel.ops();
   result.dropped = panel.droppedOps();
   return result;
-}
-
-std::vector<RecordedLine> linesOf(const std::vector<PlotOp>& ops) {
-  std::vector<RecordedLine> lines;
-  for (const PlotOp& op : ops) {
-    if (op.kind == OpKind::Line) {
-      lines.push_back({op.x1, op.y1, op.x2, op.y2, op.color});
-    }
-  }
-  return lines;
 }
 
 TEST(SurfaceWindowTest, LoadTimeViewPlacesTheModelSquareOnThePanel) {
@@ -94,7 +84,7 @@ TEST(SurfaceWindowTest, RenderPassGivesEveryNodeItsPanelPixel) {
   EXPECT_EQ(result.refreshes, 1);
   EXPECT_EQ(result.opsAtRefresh, result.ops.size());  // refreshed after drawing
   EXPECT_EQ(result.dropped, 0u);
-  EXPECT_GT(linesOf(result.ops).size(), 100u);
+  EXPECT_GT(recordedLines(result.ops).size(), 100u);
 
   // The corners lie at height 0 up to rounding; the centre carries the full 2.5.
   const ObjGrid3D& grid = *window.CurrentGrid();
@@ -143,7 +133,7 @@ TEST(SurfaceWindowTest, RenderingAgainGivesTheSamePicture) {
   // The pass starts from the model coordinates, whatever the nodes held before.
   window.CurrentGrid()->Apply(SetScaling(3, -3, 3));
   const RenderResult second = render(window);
-  EXPECT_EQ(linesOf(first.ops), linesOf(second.ops));
+  EXPECT_EQ(recordedLines(first.ops), recordedLines(second.ops));
   EXPECT_EQ(first.ops.size(), second.ops.size());
 }
 
@@ -151,7 +141,7 @@ TEST(SurfaceWindowTest, SceneMembersDrawInOrderWithTheirOwnHorizons) {
   SurfaceWindow window;
   window.SetScene(std::make_shared<objPicture>(), nullptr);
   window.CurrentScene()->objects.push_back(boxSurface(2, 3));
-  const auto single = linesOf(render(window).ops);
+  const auto single = recordedLines(render(window).ops);
 
   // The same surface twice, and an empty reference passed over: the second copy is
   // drawn whole again, not hidden by the first.
@@ -159,11 +149,11 @@ TEST(SurfaceWindowTest, SceneMembersDrawInOrderWithTheirOwnHorizons) {
   window.CurrentScene()->objects.push_back(boxSurface(2, 3));
   auto expected = single;
   expected.insert(expected.end(), single.begin(), single.end());
-  EXPECT_EQ(linesOf(render(window).ops), expected);
+  EXPECT_EQ(recordedLines(render(window).ops), expected);
 
   // A different second member draws after the first.
   window.CurrentScene()->objects = {boxSurface(2, 3), boxSurface(1, 1)};
-  const auto both = linesOf(render(window).ops);
+  const auto both = recordedLines(render(window).ops);
   ASSERT_GT(both.size(), single.size());
   EXPECT_TRUE(std::equal(single.begin(), single.end(), both.begin()));
 }
@@ -185,7 +175,7 @@ TEST(SurfaceWindowTest, NodesWithoutPanelPixelAreLeftOutOfThePass) {
   SurfaceWindow window;
   window.SetScene(std::make_shared<objPicture>(), boxSurface(1, 1));
   window.CurrentScene()->objects.push_back(window.CurrentGrid());
-  const auto clean = linesOf(render(window).ops);
+  const auto clean = recordedLines(render(window).ops);
 
   const float nearEye = heightNearTheEyePlane(5, 5, panelMatrix(window.ViewMatrix));
   ASSERT_NE(nearEye, 0);
@@ -218,7 +208,7 @@ TEST(SurfaceWindowTest, NodesWithoutPanelPixelAreLeftOutOfThePass) {
   }
   EXPECT_EQ(usable, 81 * 81 - 3);
   EXPECT_GT(bottom, 225);  // the deep node is drawn, off the panel
-  const auto lines = linesOf(result.ops);
+  const auto lines = recordedLines(result.ops);
   EXPECT_GT(lines.size(), clean.size() / 2);
   for (const RecordedLine& line : lines) {
     for (float x : {line.x1, line.x2}) {

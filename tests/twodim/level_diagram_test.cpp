@@ -113,11 +113,9 @@ std::ostream& operator<<(std::ostream& os, const Seg& s) {
 // The lines drawn at height `energy` right of the axis, in drawing order.
 std::vector<Seg> segmentsAt(const DisplayList& list, int energy) {
   std::vector<Seg> result;
-  for (const PlotOp& op : list.ops()) {
-    if (op.kind == OpKind::Line && op.y1 == static_cast<float>(energy) && op.x1 > 0) {
-      EXPECT_EQ(op.y2, op.y1);
-      result.push_back({op.x1, op.x2, op.color, op.width});
-    }
+  for (const PlotOp& op : levelLinesAt(list, static_cast<float>(energy))) {
+    EXPECT_EQ(op.y2, op.y1);
+    result.push_back({op.x1, op.x2, op.color, op.width});
   }
   return result;
 }

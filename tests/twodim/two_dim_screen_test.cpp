@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "testing/display_list_queries.h"
 #include "testing/memory_controls.h"
 
 namespace quellor {
@@ -72,9 +73,8 @@ struct TwoDimScreenTest : ::testing::Test {
 // the level diagram, in drawing order (lines in the fore colour left out).
 std::vector<int> highlightsAt(const DisplayList& diagram, int energy) {
   std::vector<int> colours;
-  for (const PlotOp& op : diagram.ops()) {
-    if (op.kind == OpKind::Line && op.x1 > 0 && op.y1 == static_cast<float>(energy) &&
-        op.color >= 0) {
+  for (const PlotOp& op : levelLinesAt(diagram, static_cast<float>(energy))) {
+    if (op.color >= 0) {
       colours.push_back(op.color);
     }
   }
