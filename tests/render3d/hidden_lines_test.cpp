@@ -233,8 +233,8 @@ TEST(DrawAndSetLineTest, DrawsWholeAndOverwritesBothHorizons) {
   EXPECT_EQ(values(hi, 16, 20), (std::vector<int>{0, 0, 1, 2, 2}));
 }
 
-// A 2 x 2 grid with model x = i - 1 and z = j - 1, placed on the panel by an affine
-// matrix: panel x = px + ax*x + ah*height + az*z, panel y = py + bx*x + bh*height + bz*z.
+// A grid with model x = i - 1 and z = j - 1, placed on the panel by an affine matrix:
+//   panel x = px + ax*x + ah*height + az*z,  panel y = py + bx*x + bh*height + bz*z.
 struct Placement {
   float px, ax, ah, az;
   float py, bx, bh, bz;
@@ -356,6 +356,114 @@ TEST(DrawWithoutHiddenTest, DrawingTwiceDrawsTheSameLines) {
   ASSERT_EQ(both.size(), 2 * first.size());
   EXPECT_EQ(std::vector<RecordedLine>(both.begin() + static_cast<long>(first.size()), both.end()),
             first);
+}
+
+// A whole pass over a 4 x 3 grid whose every drawn line is worked out by hand below.
+// Placement: panel x = 100 + 10 x - 20 z, panel y = 60 + 20 x + 20 z - 10 height, so
+// every node sits on a whole pixel and every segment has a whole-number slope: no
+// rounding happens anywhere. Four heights differ from 0: a post at the front corner
+// (4,3) and a peak at (3,1), both 8, and the back nodes (1,1) and (1,2) sunk to -8 and
+// -4. The nodes, as (column, y):
+//            j = 1       j = 2       j = 3
+//   i = 1   (100,140)   ( 80,120)   ( 60,100)
+//   i = 2   (110, 80)   ( 90,100)   ( 70,120)
+//   i = 3   (120, 20)   (100,120)   ( 80,140)
+//   i = 4   (130,120)   (110,140)   ( 90, 80)
+// y grows downwards, so lo (the smaller y) is the upper outline on the panel and hi the
+// lower one. Each x-neighbour lies to the right, so every node draws its z-segment
+// first. In the comments, y(c) is a segment's y at column c, and "beyond lo" means
+// y <= lo (at or above the upper outline), "beyond hi" y >= hi.
+//
+// The cases the drawing has, and where each is shown:
+//   front edges drawn whole, setting both horizons ......... here, first five lines
+//   interior segment beyond lo throughout / beyond hi ....... (3,1)-(4,1) / (3,2)-(4,2)
+//   hidden throughout ....................................... (1,2)-(2,2)
+//   cut where it passes behind the band, across lo / hi ..... (2,2)-(2,3) / (1,1)-(2,1)
+//   hidden, then coming out beyond lo / beyond hi ........... (3,1)-(3,2) / (1,1)-(1,2)
+//   visible in its middle columns only ...................... (2,1)-(2,2)
+//   two runs in one segment; a one-column run at a node ..... (3,1)-(3,2)
+//   a single point on a horizon is visible .................. (2,2)-(3,2), (2,1)-(3,1)
+//   a run keeps the side it started on ...................... (3,2)-(3,3)
+//   the x-segment first when the x-neighbour lies left ...... XSegmentFirstWhenThe...
+//   vertical segments, colours 12 and 0, unusable ends ...... the DrawLineTest tables
+//   columns no front edge covers start at 0 ................. ColumnsNoFrontEdgeCovers...
+TEST(DrawWithoutHiddenTest, HandDerivedFourByThreeGrid) {
+  const Placement p{100, 10, 0, -20, 60, 20, -10, 20};
+  const ObjGrid3D grid =
+      placedGrid(4, 3, p, {{{4, 3}, 8}, {{3, 1}, 8}, {{1, 1}, -8}, {{1, 2}, -4}});
+  const std::vector<RecordedLine> expected = {
+      // Front x-edge (1,3)-(2,3)-(3,3)-(4,3), then front z-edge (4,1)-(4,2)-(4,3), each
+      // drawn whole in colour 0 and written into both horizons. Afterwards lo = hi = the
+      // front outline F: 100..120 over columns 60..70, 120..140 over 70..80, the post's
+      // left side 140 - 6 (c - 80) over 80..90, its right side 80 + 3 (c - 90) over
+      // 90..110, and 140..120 over 110..130.
+      {60, 100, 70, 120, 0},
+      {70, 120, 80, 140, 0},
+      {80, 140, 90, 80, 0},
+      {110, 140, 130, 120, 0},
+      {90, 80, 110, 140, 0},
+      // (3,2)-(3,3), y(c) = 220 - c over 80..100. At 80 it starts on F where lo = hi =
+      // 140: a point on both horizons counts as beyond lo, so the run starts on lo's
+      // side. From 81 on it lies below the post (beyond hi) and stays visible; the side
+      // it started on would only matter if it were cut. Drawn whole; hi = 220 - c over
+      // 81..100.
+      {80, 140, 100, 120, kFore},
+      // (3,2)-(4,2), y(c) = 2c - 80 over 100..110: on hi at 100 (120), then below the
+      // post's right side (113..140) all the way: beyond hi throughout, drawn whole.
+      // hi = 2c - 80 over 101..109.
+      {100, 120, 110, 140, kFore},
+      // (3,1)-(3,2), y(c) = 620 - 5c over 100..120, two runs. At 100 it is on hi (120):
+      // visible. At 101 it is 115, between lo 113 (F) and hi 122: hidden, so the
+      // one-column run ends on hi at 101 -- drawn over the first step of the line
+      // above, where nothing new shows.
+      {100, 120, 101, 122, 9},
+      // At 102 it is 110, beyond lo 116 (F): a run starts on lo as it stood and stays
+      // beyond lo up to the peak (F is 119..140..130 there). lo = 620 - 5c over 102..120.
+      {102, 116, 120, 20, kFore},
+      // (3,1)-(4,1), y(c) = 10c - 1180 over 120..130: starts on lo (20) and stays at or
+      // above F (129..120): beyond lo throughout, drawn whole.
+      {120, 20, 130, 120, kFore},
+      // (2,2)-(2,3), y(c) = 190 - c over 70..90: beyond lo over F's 70..80 and the post's
+      // left side up to 86 (104 = 104). At 87 it is 103, below lo 98 and above hi 133:
+      // hidden behind the post. The run ends on lo at 87, not where the segment crossed
+      // it. Hidden to the end (102..100 against 92..80 and 132..130). lo = 190 - c over
+      // 71..85.
+      {70, 120, 87, 98, 9},
+      // (2,2)-(3,2), y(c) = 2c - 80 over 90..100: between the post's right side (lo) and
+      // the line (3,2)-(3,3) (hi) at 90..99. At 100 it reaches node (3,2), which lies on
+      // hi (120): that one point is visible and is drawn as a line of no length.
+      {100, 120, 100, 120, kFore},
+      // (2,1)-(2,2), y(c) = 190 - c over 90..110: hidden at 90..94 (96 against lo 92 at
+      // 94), on the post's right side at 95 (95 = 95), beyond lo against F up to 101 and
+      // against the peak's flank 620 - 5c from 102 (110..85 at 107). At 108 it is 82,
+      // below the flank's 80: hidden to the end. Visible in its middle columns only,
+      // drawn from lo at 95 to lo at 108. lo = 190 - c over 96..107.
+      {95, 95, 108, 80, 9},
+      // (2,1)-(3,1), y(c) = 740 - 6c over 110..120: just below the peak's flank (80
+      // against 70 at 110, 26 against 25 at 119): hidden until it reaches the peak,
+      // which lies on lo (20) -- one visible point.
+      {120, 20, 120, 20, kFore},
+      // (1,2)-(1,3), y(c) = c + 40 over 60..80: beyond lo over F (60..70) and then over
+      // the line (2,2)-(2,3) up to 75 (115 = 115). At 76 it is 116, between lo 114 and
+      // hi 132 (F): cut there, drawn from its start to lo at 76. Hidden to the end
+      // (117..120 against 113..110 and 134..140). lo = c + 40 over 61..74.
+      {60, 100, 76, 114, 9},
+      // (1,2)-(2,2), y(c) = 280 - 2c over 80..90, 120 down to 100, lies strictly inside
+      // the band everywhere: lo is (2,2)-(2,3) at 110..105 up to 85, 104 at 86 and the
+      // post's left side 98..80 beyond; hi is (3,2)-(3,3) at 140..130. Hidden
+      // throughout: nothing is drawn and no horizon changes.
+      // (1,1)-(1,2), y(c) = c + 40 over 80..100: inside the band up to 89 (129 against
+      // hi 131); at 90 it meets (3,2)-(3,3) (130 = 130) and from there lies below it:
+      // it comes out beyond hi and runs to the sunk corner (1,1). hi = c + 40 over
+      // 91..100.
+      {90, 130, 100, 140, kFore},
+      // (1,1)-(2,1), y(c) = 740 - 6c over 100..110: on hi at 100 (140), below the line
+      // (3,2)-(4,2) at 101 (134 against 122) and 102 (128 against 124); at 103 it is
+      // 122, above that line's 126 and below lo 87: hidden. Cut on hi at 103, and
+      // hidden to the end (80 against lo 70 at 110).
+      {100, 140, 103, 126, 9},
+  };
+  EXPECT_EQ(drawn(grid), expected);
 }
 
 }  // namespace
