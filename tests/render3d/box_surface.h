@@ -10,10 +10,11 @@
 
 namespace quellor {
 
-// The 81 x 81 grid of the two-dimensional box's wavefunction for state (nx, ny), filled
-// the way the "Show" action fills it: running single-precision coordinates, one height
-// per node.
-inline std::shared_ptr<ObjGrid3D> boxSurface(int nx, int ny) {
+// The 81 x 81 grid over the model square -5..5 x -5..5 filled the way the "Show"
+// actions fill it: running single-precision coordinates, one height per node, the
+// height computed from sx = sin(nx·π·(x + 5)/10) and sz = sin(ny·π·(z + 5)/10).
+template <typename Height>
+std::shared_ptr<ObjGrid3D> filledBoxGrid(int nx, int ny, Height height) {
   constexpr double pi = 3.14159265358979;
   auto grid = std::make_shared<ObjGrid3D>();
   grid->SetBounds(-5, 0.125f, 81, -5, 0.125f, 81);
@@ -21,13 +22,24 @@ inline std::shared_ptr<ObjGrid3D> boxSurface(int nx, int ny) {
   for (int i = 1; i <= 81; ++i) {
     float z = -5;
     for (int j = 1; j <= 81; ++j) {
-      const double y = std::sin(nx * pi * (x + 5) / 10) * 2.5 * std::sin(ny * pi * (z + 5) / 10);
-      grid->SetValue(x, toSingle(y), z);
+      grid->SetValue(
+          x, toSingle(height(std::sin(nx * pi * (x + 5) / 10), std::sin(ny * pi * (z + 5) / 10))),
+          z);
       z += 0.125f;
     }
     x += 0.125f;
   }
   return grid;
+}
+
+// The two-dimensional box's wavefunction for state (nx, ny), heights -2.5..2.5.
+inline std::shared_ptr<ObjGrid3D> boxSurface(int nx, int ny) {
+  return filledBoxGrid(nx, ny, [](double sx, double sz) { return sx * 2.5 * sz; });
+}
+
+// Its probability density, both sines squared, heights 0..2.5.
+inline std::shared_ptr<ObjGrid3D> boxDensitySurface(int nx, int ny) {
+  return filledBoxGrid(nx, ny, [](double sx, double sz) { return sx * sx * 2.5 * (sz * sz); });
 }
 
 }  // namespace quellor
