@@ -53,6 +53,7 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent), dialogPrompt_(this) {
   // Before any widget exists, so that no accessible object is made without its role.
   installAccessibleRoles();
   buildControls();
+  bindScreens();
   buildPages();
   nameLastingControls(controls_.byName());
   buildMenus();
@@ -150,7 +151,7 @@ void Form1::buildControls() {
         entry->setAlignment(Qt::AlignCenter);
         layout_.setFont(entry, entryFont);
         entry->setTextMargins(0, 0, 0, 0);
-        entry->setMaxLength(kEntryMaxLength);
+        entry->setMaxLength(WindowControls::kEntryMaxLength);
         setColors(entry, Qt::white, Qt::black);
         widget = entry;
         break;
@@ -201,8 +202,6 @@ void Form1::buildControls() {
       controls_.addTextBox(widget);
     }
   }
-
-  bindScreens();
 }
 
 void Form1::bindScreens() {

@@ -77,7 +77,6 @@ class Form1 : public QMainWindow, public ScreenWindow, public ScriptedWindow {
   int scrollValue(const QString& name) const { return pages_->scrollValue(name); }
   // The layout's own size in pixels.
   static QSize layoutSize();
-  static constexpr int kEntryMaxLength = WindowControls::kEntryMaxLength;
 
   // The menu of a panel and of the whole window, with the actions "Copy picture",
   // "Save picture as…", "Print…" and "Copy values". The caller owns the menu.
