@@ -124,8 +124,8 @@ void Form1::buildZoomKeys() {
 
 QSize Form1::layoutSize() {
   // About 15,000 x 10,800 twips: wide enough for the "&Return" buttons, which end at
-  // 15,015, and tall enough for the page frame's bottom band, which ends at 10,815.
-  return QSize(twipsToPixels(15030), twipsToPixels(10815));
+  // 15,015, and tall enough for the page frame's bottom band.
+  return QSize(twipsToPixels(15030), twipsToPixels(kPageFrameBottom));
 }
 
 void Form1::buildControls() {
@@ -249,15 +249,15 @@ void Form1::buildMenus() {
 
   QMenu* help = bar->addMenu(QStringLiteral("&Help"));
   named(help->menuAction(), "mnuajuda");
-  const std::array<const char*, 4> helpItems = {"mnuinfinitas", "mnufinitas", "mnubidimensionais",
-                                                "mnuconstants"};
+  // One item per page, in the pages' order.
   const std::array<const char*, 4> helpCaptions = {" two &infinite walls", " one &finite wall",
                                                    " two-&dimensional  box", " Useful &Constants"};
-  for (std::size_t i = 0; i < helpItems.size(); ++i) {
-    QAction* action = named(help->addAction(QString::fromLatin1(helpCaptions[i])), helpItems[i]);
+  for (std::size_t i = 0; i < pages_->size(); ++i) {
+    QAction* action = help->addAction(QString::fromLatin1(helpCaptions.at(i)));
+    action->setObjectName(pages_->page(i).menuName);
+    controls_.addMenuItem(action);
     action->setEnabled(false);
-    const int page = static_cast<int>(i);
-    connect(action, &QAction::triggered, this, [this, page] { showPage(page); });
+    connect(action, &QAction::triggered, this, [this, i] { showPage(i); });
   }
   // Last, below the pages, so that they keep their places; always available.
   help->addSeparator();
@@ -295,7 +295,7 @@ void Form1::enableHelpItemsFor(Screen screen) {
     const char* item = modelScreen(other)->helpItem;
     controls_.action(item).setEnabled(other == screen);
   }
-  controls_.action("mnuconstants").setEnabled(true);
+  controls_.action(kConstantsItem).setEnabled(true);
 }
 
 void Form1::applyVisibleSet(Screen screen) {

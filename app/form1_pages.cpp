@@ -14,8 +14,8 @@
 #include "app/window_style.h"
 #include "plot/control_table.h"
 
-// The pages of the window as it shows them: the frame, the "Return" buttons and the
-// title, and what showing a help or constants page does to the rest of the window.
+// The pages of the window as it shows them: the "Return" buttons and the title, and what showing a
+// help or constants page does to the rest of the window.
 namespace quellor {
 
 void Form1::buildPages() {
@@ -23,18 +23,6 @@ void Form1::buildPages() {
   const auto addNamed = [this](QWidget* widget, const QString& name, QRect twips) {
     addLastingControl(controls_, layout_, widget, name, twips);
   };
-
-  // The frame around a page.
-  addNamed(plainPanel(canvas_, kDarkBlue), QStringLiteral("Picture12"),
-           twipsRect(960, 0, 12255, 375));
-  addNamed(plainPanel(canvas_, Qt::white), QStringLiteral("Picture16"),
-           twipsRect(960, 360, 12060, 135));
-  addNamed(plainPanel(canvas_, Qt::white), QStringLiteral("Picture15"),
-           twipsRect(960, 480, 255, 9485));
-  addNamed(plainPanel(canvas_, Qt::white), QStringLiteral("Picture13"),
-           twipsRect(12760, 490, 255, 9470));
-  addNamed(plainPanel(canvas_, kDarkBlue), QStringLiteral("Picture14"),
-           twipsRect(960, 9960, 12615, 855));
 
   for (const Screen screen : kModelScreens) {
     auto* button = new QPushButton(QStringLiteral("&Return"), canvas_);
@@ -86,9 +74,7 @@ void Form1::showPage(std::size_t pageIndex) {
   }
   page.widget->setVisible(true);
   describePage(*page.widget, page.id);
-  for (const char* frame : {"Picture12", "Picture13", "Picture14", "Picture15", "Picture16"}) {
-    controls_.widget(frame).setVisible(true);
-  }
+  pages_->showFrame();
   for (const QString& label : page.hiddenLabels) {
     controls_.widget(label).setVisible(false);
   }

@@ -14,7 +14,9 @@
 #include "app/scaled_layout.h"
 #include "app/twips.h"
 #include "app/window_controls.h"
+#include "app/window_style.h"
 #include "numbers/single_precision.h"
+#include "plot/control_table.h"
 
 namespace quellor {
 
@@ -23,11 +25,23 @@ namespace {
 // The bottom of the page window: a scrolled page ends here, under the bottom band.
 constexpr int kPageWindowBottom = 9960;
 
-// The page frame's outer edges in twips, from the left of its top band to the right and
-// bottom of its bottom band: no part of a page is ever drawn outside them.
+// The page frame's outer edges in twips, from the left of its top band to the right of
+// its bottom band and the bottom of the layout: no part of a page is ever drawn outside
+// them.
 constexpr int kFrameLeft = 960;
 constexpr int kFrameWidth = 12615;
-constexpr int kFrameHeight = 10815;
+
+// The axis names left of the panels on the given screens, which a page covers only in
+// part and so hides.
+QStringList axisNamesOn(unsigned screens) {
+  QStringList names;
+  for (const ControlDesign& design : modelScreenControls()) {
+    if (design.kind == ControlKind::AxisLabel && (design.screens & screens) != 0) {
+      names.push_back(QString::fromLatin1(design.name));
+    }
+  }
+  return names;
+}
 
 }  // namespace
 
@@ -42,30 +56,20 @@ void PageStack::build(QWidget* canvas, WindowControls& controls) {
   struct PageDesign {
     const char* name;
     PageId id;
+    Screen screen;  // whose help it is; the title for the constants page
     int left, top, width, height;
-    const char* menu;
     const char* scroll;
     int scrollWidth;
     double factor;
-    const char* returnButton;
-    QStringList hidden;
   };
-  const QStringList oneDimLabels = {"Text34", "Text35", "Text36", "Text37", "Text43"};
-  const QStringList finiteLabels = oneDimLabels + QStringList{"Text47", "Text48", "Text49"};
-  const QStringList twoDimLabels = {"Text39", "Text40", "Text41", "Text42",
-                                    "Text43", "Text44", "Text45"};
-  const QStringList allLabels = {"Text34", "Text35", "Text36", "Text37", "Text39",
-                                 "Text40", "Text41", "Text42", "Text43", "Text44",
-                                 "Text45", "Text47", "Text48", "Text49"};
   const std::array<PageDesign, 4> designs = {{
-      {"Picture9", PageId::InfiniteWalls, 1200, 135, 11565, 26551, "mnuinfinitas", "VScroll1", 250,
-       11.1, "Command7", oneDimLabels},
-      {"Picture10", PageId::FiniteWall, 1200, 490, 11565, 44252, "mnufinitas", "VScroll2", 250,
-       13.2, "Command8", finiteLabels},
-      {"Picture11", PageId::TwoDimensional, 1200, 490, 11565, 14063, "mnubidimensionais",
-       "VScroll3", 255, 4.8, "Command9", twoDimLabels},
-      {"Picture18", PageId::Constants, 1200, 454, 11565, 9505, "mnuconstants", "", 0, 1, "",
-       allLabels},
+      {"Picture9", PageId::InfiniteWalls, Screen::InfiniteWalls, 1200, 135, 11565, 26551,
+       "VScroll1", 250, 11.1},
+      {"Picture10", PageId::FiniteWall, Screen::FiniteWall, 1200, 490, 11565, 44252, "VScroll2",
+       250, 13.2},
+      {"Picture11", PageId::TwoDimensional, Screen::TwoDimensional, 1200, 490, 11565, 14063,
+       "VScroll3", 255, 4.8},
+      {"Picture18", PageId::Constants, Screen::Title, 1200, 454, 11565, 9505, "", 0, 1},
   }};
 
   for (const PageDesign& d : designs) {
@@ -73,11 +77,18 @@ void PageStack::build(QWidget* canvas, WindowControls& controls) {
     page->name = QString::fromLatin1(d.name);
     page->id = d.id;
     page->designTwips = QRect(d.left, d.top, d.width, d.height);
-    page->menuName = QString::fromLatin1(d.menu);
     page->scrollName = QString::fromLatin1(d.scroll);
     page->factor = d.factor;
-    page->returnName = QString::fromLatin1(d.returnButton);
-    page->hiddenLabels = d.hidden;
+    // A help page belongs to its screen's help item and "Return" and hides its screen's
+    // axis names; the constants page, which may lie over any screen, hides them all.
+    if (const ModelScreen* model = modelScreen(d.screen)) {
+      page->menuName = QString::fromLatin1(model->helpItem);
+      page->returnName = QString::fromLatin1(model->returnButton);
+      page->hiddenLabels = axisNamesOn(model->flag);
+    } else {
+      page->menuName = QString::fromLatin1(kConstantsItem);
+      page->hiddenLabels = axisNamesOn(kAllScreens);
+    }
     page->topTwips = static_cast<float>(d.top);
     const PageId id = d.id;
     const QRect design = twipsRect(d.left, d.top, d.width, d.height);
@@ -119,10 +130,30 @@ void PageStack::build(QWidget* canvas, WindowControls& controls) {
     clip(*page);
     pages_.push_back(std::move(page));
   }
+
+  // The frame around the pages, above them.
+  const auto addFrame = [&](const char* name, QColor color, QRect twips) {
+    QWidget* panel = plainPanel(canvas, color);
+    addLastingControl(controls, layout_, panel, QString::fromLatin1(name), twips);
+    frame_.push_back(panel);
+  };
+  addFrame("Picture12", kDarkBlue, twipsRect(kFrameLeft, 0, 12255, 375));
+  addFrame("Picture16", Qt::white, twipsRect(kFrameLeft, 360, 12060, 135));
+  addFrame("Picture15", Qt::white, twipsRect(kFrameLeft, 480, 255, 9485));
+  addFrame("Picture13", Qt::white, twipsRect(12760, 490, 255, 9470));
+  addFrame(
+      "Picture14", kDarkBlue,
+      twipsRect(kFrameLeft, kPageWindowBottom, kFrameWidth, kPageFrameBottom - kPageWindowBottom));
+}
+
+void PageStack::showFrame() const {
+  for (QWidget* panel : frame_) {
+    panel->setVisible(true);
+  }
 }
 
 void PageStack::clip(const Page& page) const {
-  const QRect frame = layout_.scaled(twipsRect(kFrameLeft, 0, kFrameWidth, kFrameHeight));
+  const QRect frame = layout_.scaled(twipsRect(kFrameLeft, 0, kFrameWidth, kPageFrameBottom));
   page.widget->setMask(QRegion(frame.translated(-page.widget->pos()) & page.widget->rect()));
 }
 

@@ -19,6 +19,12 @@ namespace quellor {
 class ScaledLayout;
 class WindowControls;
 
+// The help menu's item of the constants page; the help pages' items are their screens'.
+inline constexpr const char* kConstantsItem = "mnuconstants";
+
+// Where the page frame's bottom band ends, in twips: the bottom of the whole layout.
+inline constexpr int kPageFrameBottom = 10815;
+
 // One help or constants page: its picture, where it was designed to stand, its menu
 // item, its scroll bar and the labels it hides.
 struct Page {
@@ -42,8 +48,8 @@ struct Page {
 // and what the window does around it, is the window's business.
 class PageStack final : public QObject {
  public:
-  // Makes the pages and their scroll bars on `canvas`, hidden, placed by `layout` and
-  // registered with `controls`.
+  // Makes the frame, the pages and their scroll bars on `canvas`, hidden, placed by
+  // `layout` and registered with `controls`.
   PageStack(QWidget* canvas, ScaledLayout& layout, WindowControls& controls);
   ~PageStack() override;
 
@@ -57,6 +63,8 @@ class PageStack final : public QObject {
   // value-changed event as a user's scroll would.
   void setScrollValue(const QString& name, int value);
   int scrollValue(const QString& name) const;
+  // Shows the frame around the pages (a page and its bar are shown by the window).
+  void showFrame() const;
   // Cuts every page to the frame again, after the layout's factor changed.
   void clipToFrame() const;
 
@@ -71,6 +79,7 @@ class PageStack final : public QObject {
 
   ScaledLayout& layout_;
   std::vector<std::unique_ptr<Page>> pages_;
+  std::vector<QWidget*> frame_;
 };
 
 }  // namespace quellor
