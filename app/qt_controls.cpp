@@ -8,14 +8,6 @@
 
 namespace quellor {
 
-namespace {
-
-QString toQString(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
-
 std::string WidgetTextField::text() const {
   return widget_ ? widget_->property("text").toString().toStdString() : std::string();
 }

@@ -4,12 +4,19 @@
 
 #include <QAbstractButton>
 #include <QPointer>
+#include <QString>
 #include <QWidget>
 #include <string>
+#include <string_view>
 
 #include "plot/screen_controls.h"
 
 namespace quellor {
+
+// UTF-8 text of the model side as a QString.
+inline QString toQString(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // An entry or a read-only box: any widget with a "text" property.
 class WidgetTextField final : public TextField {

@@ -27,6 +27,7 @@
 #include "app/panel_export.h"
 #include "app/picture_file.h"
 #include "app/plot_panel.h"
+#include "app/qt_controls.h"
 #include "app/screen_grab.h"
 #include "app/scripted_window.h"
 #include "app/window_controls.h"
@@ -59,10 +60,6 @@ struct RunError : std::runtime_error {
       : std::runtime_error(message), status(exitStatus) {}
   ExitStatus status;
 };
-
-QString qstr(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 bool isBlank(char c) {
   return c == ' ' || c == '\t';
@@ -168,7 +165,7 @@ void readType(LineReader& r) {
     throw ScriptError("no entry named " + quotedForMessage(r.target));
   }
   r.command.argument = std::string(r.words.verbatimRest());
-  const qsizetype length = qstr(r.command.argument).size();
+  const qsizetype length = toQString(r.command.argument).size();
   if (length > entry->maxLength()) {
     throw ScriptError("the text for " + quotedForMessage(r.target) + " is " +
                       std::to_string(length) + " characters long; an entry holds at most " +
@@ -227,7 +224,7 @@ void readSave(LineReader& r) {
     r.requirePanel();
   }
   r.command.argument = std::string(r.words.restBeforeComment());
-  if (!pictureFormatOf(qstr(r.command.argument))) {
+  if (!pictureFormatOf(toQString(r.command.argument))) {
     throw ScriptError("'save' needs a file name ending in .png, .svg or .pdf");
   }
 }
@@ -236,7 +233,7 @@ void readPrint(LineReader& r) {
   r.requireTarget("a panel name and a file name");
   r.requirePanel();
   r.command.argument = std::string(r.words.restBeforeComment());
-  if (pictureFormatOf(qstr(r.command.argument)) != PictureFormat::Pdf) {
+  if (pictureFormatOf(toQString(r.command.argument)) != PictureFormat::Pdf) {
     throw ScriptError("'print' needs a file name ending in .pdf");
   }
 }
@@ -327,7 +324,7 @@ const std::vector<VerbRule>& verbRules() {
 Command parseLine(const ScriptedWindow& window, Words& words, std::string_view verb,
                   int lineNumber) {
   const std::string_view target = words.next();
-  Command command{Verb::Dump, lineNumber, qstr(target), {}, 0, PromptAnswer::Ok};
+  Command command{Verb::Dump, lineNumber, toQString(target), {}, 0, PromptAnswer::Ok};
   for (const VerbRule& rule : verbRules()) {
     if (rule.name == verb) {
       LineReader reader{window, words, verb, target, command};
@@ -381,7 +378,7 @@ bool menuItemWorks(QAction* action) {
 }
 
 void save(ScriptedWindow& window, const Command& command) {
-  const QString file = qstr(command.argument);
+  const QString file = toQString(command.argument);
   std::optional<std::string> failure;
   if (command.target == "window") {
     // The pixels the person sees, not a fresh render: a drawing that never reached the
@@ -414,7 +411,7 @@ void print(ScriptedWindow& window, const Command& command) {
                                            ": the printer failed");
   }
   const QByteArray bytes = printed.readAll();
-  if (auto failure = writeFileSafely(QFile::encodeName(qstr(command.argument)).toStdString(),
+  if (auto failure = writeFileSafely(QFile::encodeName(toQString(command.argument)).toStdString(),
                                      std::string_view(bytes.constData(), bytes.size()))) {
     throw RunError(kExitCommandFailed,
                    "cannot write " + quotedForMessage(command.argument) + ": " + *failure);
@@ -472,7 +469,8 @@ int runScript(ScriptedWindow& window, std::string_view script, int outputFd, std
           }
           break;
         case Verb::Type:
-          qobject_cast<QLineEdit*>(window.control(command.target))->setText(qstr(command.argument));
+          qobject_cast<QLineEdit*>(window.control(command.target))
+              ->setText(toQString(command.argument));
           break;
         case Verb::Click: {
           auto* button = qobject_cast<QAbstractButton*>(window.control(command.target));

@@ -12,14 +12,6 @@
 
 namespace quellor {
 
-namespace {
-
-QString toQString(std::string_view name) {
-  return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-}
-
-}  // namespace
-
 WindowControls::~WindowControls() = default;
 
 void WindowControls::add(QWidget* widget, unsigned screens) {
