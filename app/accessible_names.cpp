@@ -125,11 +125,11 @@ void nameModelScreenControls(const QMap<QString, QWidget*>& byName, unsigned scr
 }
 
 void nameLastingControls(const QMap<QString, QWidget*>& byName) {
-  for (const char* upper : {"Command1", "Command3", "Command5"}) {
-    name(byName, upper, QStringLiteral("Show upper set"));
-  }
-  for (const char* lower : {"Command2", "Command4", "Command6"}) {
-    name(byName, lower, QStringLiteral("Show lower set"));
+  for (const Screen screen : kModelScreens) {
+    const ModelScreen* model = modelScreen(screen);
+    name(byName, model->showUpper, QStringLiteral("Show upper set"));
+    name(byName, model->showLower, QStringLiteral("Show lower set"));
+    name(byName, model->returnButton, QStringLiteral("Return to the screen"));
   }
   // The echo boxes keep their text as their name (the value); the description says
   // which set and parameter it is.
@@ -158,9 +158,6 @@ void nameLastingControls(const QMap<QString, QWidget*>& byName) {
   }
   for (const char* bar : {"VScroll1", "VScroll2", "VScroll3"}) {
     name(byName, bar, QStringLiteral("position in the help page"));
-  }
-  for (const char* back : {"Command7", "Command8", "Command9"}) {
-    name(byName, back, QStringLiteral("Return to the screen"));
   }
   setRole(find(byName, "Picture5"), QAccessible::Graphic);
   name(byName, "Picture5", QStringLiteral("Quellor title"),
