@@ -10,11 +10,11 @@
 #include <iostream>
 #include <string>
 
-#include "app/exit_status.h"
-#include "app/form1.h"
-#include "app/message_text.h"
-#include "app/script_mode.h"
-#include "app/standard_streams.h"
+#include "app/script/exit_status.h"
+#include "app/window/form1.h"
+#include "app/script/message_text.h"
+#include "app/script/script_mode.h"
+#include "app/script/standard_streams.h"
 
 namespace {
 

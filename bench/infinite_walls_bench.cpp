@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "onedim/infinite_walls_screen.h"
-#include "plot/qt_painter.h"
+#include "app/paint/qt_painter.h"
 #include "testing/memory_controls.h"
 
 namespace quellor {

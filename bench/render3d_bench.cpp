@@ -8,7 +8,7 @@
 #include "numbers/pi.h"
 #include "numbers/single_precision.h"
 #include "plot/display_list.h"
-#include "plot/qt_painter.h"
+#include "app/paint/qt_painter.h"
 #include "render3d/surface_window.h"
 
 namespace quellor {

@@ -8,7 +8,7 @@
 #include <QMenuBar>
 #include <QProcess>
 
-#include "app/form1.h"
+#include "app/window/form1.h"
 
 namespace {
 

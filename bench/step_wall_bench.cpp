@@ -7,7 +7,7 @@
 #include "numbers/single_precision.h"
 #include "onedim/step_wall.h"
 #include "onedim/step_wall_screen.h"
-#include "plot/qt_painter.h"
+#include "app/paint/qt_painter.h"
 #include "testing/memory_controls.h"
 
 namespace quellor {

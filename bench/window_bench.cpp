@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "app/form1.h"
+#include "app/window/form1.h"
 
 extern char** environ;
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "plot/screen_handles.h"
+#include "window/screen_handles.h"
 
 namespace quellor {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "onedim/infinite_well.h"
-#include "plot/screen_handles.h"
+#include "window/screen_handles.h"
 
 namespace quellor {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "plot/plot_surface.h"
-#include "plot/screen_controls.h"
+#include "window/screen_controls.h"
 
 // What the two one-dimensional screens (infinite walls, finite wall) share: how a
 // "Show" starts, how an entry is read and written back, and how plot and level panels

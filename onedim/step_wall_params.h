@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "plot/screen_controls.h"
+#include "window/screen_controls.h"
 
 namespace quellor {
 

@@ -10,8 +10,8 @@
 #include <sstream>
 #include <string>
 
-#include "app/exit_status.h"
-#include "app/script_mode.h"
+#include "app/script/exit_status.h"
+#include "app/script/script_mode.h"
 
 namespace {
 

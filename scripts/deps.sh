@@ -5,17 +5,21 @@
 # Prints the dependency graph of the program's folders, one "from -> to" line per edge,
 # sorted, as the #include "folder/..." lines of their sources give it.
 #   bash scripts/deps.sh           print the graph
-#   bash scripts/deps.sh --check   print it, and fail on an edge the layering forbids:
-#                                  twodim/ -> onedim/, a core folder (numbers, plot,
-#                                  onedim, twodim, render3d) -> app/, or any folder of
-#                                  the program -> tests/ or testing/ (the folder at the
-#                                  top, or one inside a folder)
+#   bash scripts/deps.sh --check   print it, and fail on what the layering forbids:
+#                                  - an edge that runs up or sideways between the
+#                                    layers below (twodim/ -> onedim/, plot/ -> window/);
+#                                  - a toolkit-free folder that includes app/, tests/ or
+#                                    testing/, or any header of the toolkit (<Q...>);
+#                                  - any folder of the program -> tests/ or testing/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 check=0
 [ "${1:-}" = "--check" ] && check=1
 
-core="numbers plot onedim twodim render3d"
+# The toolkit-free folders, each with its layer: a folder may include only folders of a
+# lower layer. app/ (the toolkit) and testing/ (what tests share) sit above them all.
+declare -A layer=([numbers]=0 [files]=0 [plot]=1 [render3d]=2 [window]=2 [onedim]=3 [twodim]=3)
+core="numbers files plot window onedim twodim render3d"
 folders="$core app testing"
 
 edges=$(
@@ -39,13 +43,25 @@ while IFS= read -r edge; do
   [ -n "$edge" ] || continue
   from=${edge%% -> *}
   to=${edge##* -> }
-  [ "$from" = testing ] && continue
-  if [ "$from" = twodim ] && [ "$to" = onedim ]; then
-    bad+=("$edge")
+  case "$to" in tests | testing | */testing)
+    [ "$from" = testing ] || bad+=("$edge")
+    continue
+    ;;
+  esac
+  [ "$from" = testing ] && [ "$to" != app ] && continue
+  if [ -n "${layer[$from]:-}" ]; then
+    if [ -z "${layer[$to]:-}" ] || [ "${layer[$to]}" -ge "${layer[$from]}" ]; then
+      bad+=("$edge")
+    fi
   fi
-  case "$to" in tests | testing | */testing) bad+=("$edge") ;; esac
-  case " $core " in *" $from "*) [ "$to" = app ] && bad+=("$edge") ;; esac
 done <<<"$edges"
+for folder in $core; do
+  [ -d "$folder" ] || continue
+  while IFS= read -r hit; do
+    [ -n "$hit" ] && bad+=("toolkit header in $hit")
+  done < <(grep -rlE '^[[:space:]]*#[[:space:]]*include[[:space:]]*<Q' --include='*.cpp' \
+    --include='*.h' "$folder" || true)
+done
 if [ ${#bad[@]} -gt 0 ]; then
   printf 'forbidden dependency: %s\n' "${bad[@]}" >&2
   exit 1

@@ -40,7 +40,7 @@ run_suite build-asan
 # The core libraries with the other compiler, optimised as a distribution builds them.
 CXX=clang++ cmake -S . -B build-clang -DCMAKE_BUILD_TYPE=Release -DQUELLOR_WERROR=ON \
   -DBUILD_TESTING=OFF >/dev/null
-cmake --build build-clang -j"$jobs" --target quellor_numbers quellor_plot quellor_onedim \
+cmake --build build-clang -j"$jobs" --target quellor_numbers quellor_plot quellor_window quellor_onedim \
   quellor_twodim quellor_render3d
 echo "clang: the core builds without a warning"
 

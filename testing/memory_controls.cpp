@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "testing/memory_controls.h"
 
-#include "plot/control_table.h"
+#include "window/control_table.h"
 
 namespace quellor {
 

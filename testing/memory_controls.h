@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "plot/display_list.h"
-#include "plot/recording_prompt.h"
-#include "plot/screen_controls.h"
-#include "plot/screen_handles.h"
+#include "window/recording_prompt.h"
+#include "window/screen_controls.h"
+#include "window/screen_handles.h"
 
 namespace quellor {
 

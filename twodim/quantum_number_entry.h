@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "plot/screen_controls.h"
+#include "window/screen_controls.h"
 
 namespace quellor {
 

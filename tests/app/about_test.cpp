@@ -14,7 +14,7 @@
 #include <QTimer>
 #include <vector>
 
-#include "app/form1.h"
+#include "app/window/form1.h"
 
 namespace quellor {
 namespace {

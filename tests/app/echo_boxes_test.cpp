@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/form1.h"
+#include "app/window/form1.h"
 #include "numbers/reading_rule.h"
 #include "numbers/rounding.h"
 

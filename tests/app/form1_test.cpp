@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: The Quellor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/form1.h"
+#include "app/window/form1.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-#include "app/plot_panel.h"
-#include "plot/control_table.h"
+#include "app/window/plot_panel.h"
+#include "window/control_table.h"
 
 namespace quellor {
 namespace {

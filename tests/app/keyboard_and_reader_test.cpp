@@ -20,8 +20,8 @@
 #include <set>
 #include <vector>
 
-#include "app/form1.h"
-#include "app/plot_panel.h"
+#include "app/window/form1.h"
+#include "app/window/plot_panel.h"
 #include "app/shown_window.h"
 
 namespace quellor {

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "app/form1.h"
-#include "app/plot_panel.h"
+#include "app/window/form1.h"
+#include "app/window/plot_panel.h"
 #include "onedim/infinite_walls_screen.h"
 #include "onedim/step_wall_screen.h"
-#include "plot/qt_painter.h"
+#include "app/paint/qt_painter.h"
 #include "testing/memory_controls.h"
 #include "twodim/level_diagram.h"
 

@@ -12,11 +12,11 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "app/form1.h"
-#include "app/plot_panel.h"
-#include "app/screen_grab.h"
+#include "app/window/form1.h"
+#include "app/window/plot_panel.h"
+#include "app/export/screen_grab.h"
 #include "app/shown_window.h"
-#include "plot/qt_painter.h"
+#include "app/paint/qt_painter.h"
 
 namespace quellor {
 namespace {

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: The Quellor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/page_pictures.h"
+#include "app/window/page_pictures.h"
 
 #include <gtest/gtest.h>
 

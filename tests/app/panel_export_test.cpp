@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Vector export of the panels: the SVG and PDF files replay the display list and look like
 // the PNG; they carry the parameters they were drawn from.
-#include "app/panel_export.h"
+#include "app/export/panel_export.h"
 
 #include <gtest/gtest.h>
 
@@ -16,8 +16,8 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 
-#include "app/form1.h"
-#include "app/plot_panel.h"
+#include "app/window/form1.h"
+#include "app/window/plot_panel.h"
 
 namespace quellor {
 namespace {

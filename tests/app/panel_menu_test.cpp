@@ -19,12 +19,12 @@
 #include <QTimer>
 #include <QToolTip>
 
-#include "app/form1.h"
-#include "app/plot_panel.h"
+#include "app/window/form1.h"
+#include "app/window/plot_panel.h"
 #include "app/shown_window.h"
 #include "onedim/exact_physics.h"
-#include "plot/qt_painter.h"
-#include "plot/recording_prompt.h"
+#include "app/paint/qt_painter.h"
+#include "window/recording_prompt.h"
 
 namespace quellor {
 namespace {

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: The Quellor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "plot/qt_painter.h"
+#include "app/paint/qt_painter.h"
 
 #include <gtest/gtest.h>
 

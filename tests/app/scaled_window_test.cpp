@@ -14,13 +14,13 @@
 #include <cmath>
 #include <map>
 
-#include "app/form1.h"
-#include "app/plot_panel.h"
-#include "app/screen_grab.h"
+#include "app/window/form1.h"
+#include "app/window/plot_panel.h"
+#include "app/export/screen_grab.h"
 #include "app/shown_window.h"
-#include "app/twips.h"
-#include "plot/control_table.h"
-#include "plot/qt_painter.h"
+#include "app/window/twips_rect.h"
+#include "window/control_table.h"
+#include "app/paint/qt_painter.h"
 
 namespace quellor {
 namespace {

@@ -7,7 +7,7 @@
 #include <QMenuBar>
 #include <QTest>
 
-#include "app/form1.h"
+#include "app/window/form1.h"
 
 namespace quellor {
 

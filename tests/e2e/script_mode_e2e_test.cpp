@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 #include <string>
 
-#include "app/exit_status.h"
+#include "app/script/exit_status.h"
 #include "e2e/script_runner.h"
 
 namespace quellor::e2e {

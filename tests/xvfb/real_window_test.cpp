@@ -28,9 +28,9 @@
 #include <memory>
 #include <string>
 
-#include "app/form1.h"
-#include "app/plot_panel.h"
-#include "plot/qt_painter.h"
+#include "app/window/form1.h"
+#include "app/window/plot_panel.h"
+#include "app/paint/qt_painter.h"
 
 namespace quellor {
 namespace {

@@ -1,0 +1,172 @@
+// SPDX-FileCopyrightText: The Quellor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMimeData>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include "app/window/form1.h"
+#include "app/window/plot_panel.h"
+
+// Taking the figures and the numbers away: the menus of the panels and of the window.
+namespace quellor {
+
+namespace {
+
+const char* const kPictureFilters = "PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)";
+
+QString askSaveFileName(QWidget* parent, const QString& suggested) {
+  QString filter;
+  QString name = QFileDialog::getSaveFileName(parent, QStringLiteral("Save picture as"), suggested,
+                                              QString::fromLatin1(kPictureFilters), &filter);
+  if (!name.isEmpty() && !pictureFormatOf(name)) {
+    // No known extension typed: the one of the chosen filter.
+    name += filter.contains(QStringLiteral("*.svg"))   ? QStringLiteral(".svg")
+            : filter.contains(QStringLiteral("*.pdf")) ? QStringLiteral(".pdf")
+                                                       : QStringLiteral(".png");
+  }
+  return name;
+}
+
+}  // namespace
+
+void Form1::setSaveFileChooser(SaveFileChooser chooser) {
+  saveFileChooser_ = std::move(chooser);
+}
+
+void Form1::setPrintSetup(PrintSetup setup) {
+  printSetup_ = std::move(setup);
+}
+
+std::vector<PlotPanel*> Form1::shownPanels() const {
+  std::vector<PlotPanel*> shown;
+  for (const char* name :
+       {"Picture1", "Picture6", "Picture2", "Picture7", "Picture3", "Picture4", "Picture8"}) {
+    PlotPanel* panel = controls_.plotPanel(QString::fromLatin1(name));
+    if (panel != nullptr && panel->isVisibleTo(this)) {
+      shown.push_back(panel);
+    }
+  }
+  return shown;
+}
+
+QMenu* Form1::exportMenu(const std::function<Picture()>& picture, const QString& stem,
+                         const std::function<std::vector<const ValueTable*>()>& values) {
+  auto* menu = new QMenu(this);
+  connect(menu->addAction(QStringLiteral("Copy picture")), &QAction::triggered, this,
+          [picture] { QApplication::clipboard()->setImage(picture().pixels()); });
+  connect(menu->addAction(QStringLiteral("Save picture as\u2026")), &QAction::triggered, this,
+          [this, picture, stem] {
+            const QString name = saveFileChooser_ ? saveFileChooser_(stem + QStringLiteral(".png"))
+                                                  : askSaveFileName(this, stem + ".png");
+            if (name.isEmpty()) {
+              return;
+            }
+            if (const auto failure = savePicture(name, picture())) {
+              prompt_->ask(*failure, "Save picture as", PromptIcon::Critical, PromptButtons::Ok);
+            }
+          });
+  connect(menu->addAction(QStringLiteral("Print\u2026")), &QAction::triggered, this,
+          [this, picture] {
+            QPrinter printer(QPrinter::HighResolution);
+            const bool chosen = printSetup_ ? printSetup_(printer) : [&] {
+              QPrintDialog dialog(&printer, this);
+              return dialog.exec() == QDialog::Accepted;
+            }();
+            if (chosen && !printPicture(printer, picture())) {
+              prompt_->ask("The printer could not start.", "Print", PromptIcon::Critical,
+                           PromptButtons::Ok);
+            }
+          });
+  QAction* copyValues = menu->addAction(QStringLiteral("Copy values"));
+  const std::vector<const ValueTable*> tables = values();
+  copyValues->setEnabled(!tables.empty());
+  connect(copyValues, &QAction::triggered, this, [tables] {
+    std::string text;
+    std::string html;
+    for (const ValueTable* table : tables) {
+      // Appended piece by piece: prefixing a temporary string makes GCC 12 at -O3 report
+      // a false overlap of the copies (-Wrestrict).
+      if (!text.empty()) {
+        text += '\n';
+      }
+      text += valueTableTsv(*table);
+      html += valueTableHtml(*table);
+    }
+    auto* mime = new QMimeData;
+    mime->setText(QString::fromStdString(text));
+    mime->setHtml(QString::fromStdString(html));
+    QApplication::clipboard()->setMimeData(mime);
+  });
+  return menu;
+}
+
+QMenu* Form1::panelMenu(PlotPanel* panel) {
+  const PanelFacts& facts = panel->list().facts();
+  const QString stem = facts.fileStem.empty() ? QStringLiteral("quellor-") + panel->objectName()
+                                              : QString::fromStdString(facts.fileStem);
+  return exportMenu([panel] { return panelPicture(*panel); }, stem,
+                    [panel]() -> std::vector<const ValueTable*> {
+                      if (panel->list().facts().values.empty()) {
+                        return {};
+                      }
+                      return {&panel->list().facts().values};
+                    });
+}
+
+QMenu* Form1::windowMenu() {
+  QString stem = QStringLiteral("quellor");
+  for (PlotPanel* panel : shownPanels()) {
+    if (!panel->list().facts().fileStem.empty()) {
+      stem = QString::fromStdString(panel->list().facts().fileStem);
+      break;
+    }
+  }
+  return exportMenu(
+      [this] {
+        // What the screen shows, as it shows it.
+        Picture picture = screenPicture(*this);
+        picture.title = QStringLiteral("Quellor");
+        for (PlotPanel* panel : shownPanels()) {
+          if (!panel->list().facts().description.empty()) {
+            picture.description +=
+                QString::fromStdString(panel->list().facts().description) + QStringLiteral("\n");
+          }
+        }
+        return picture;
+      },
+      stem,
+      [this] {
+        std::vector<const ValueTable*> tables;
+        for (PlotPanel* panel : shownPanels()) {
+          if (!panel->list().facts().values.empty()) {
+            tables.push_back(&panel->list().facts().values);
+          }
+        }
+        return tables;
+      });
+}
+
+void Form1::connectExportMenus() {
+  for (PlotPanel* panel : controls_.panels()) {
+    connect(panel, &PlotPanel::menuRequested, this, [this, panel](QPoint at) {
+      QMenu* menu = panelMenu(panel);
+      menu->exec(at);
+      menu->deleteLater();
+    });
+  }
+  canvas_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(canvas_, &QWidget::customContextMenuRequested, this, [this](QPoint at) {
+    QMenu* menu = windowMenu();
+    menu->exec(canvas_->mapToGlobal(at));
+    menu->deleteLater();
+  });
+}
+
+}  // namespace quellor

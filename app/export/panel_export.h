@@ -1,0 +1,26 @@
+// SPDX-FileCopyrightText: The Quellor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "app/export/picture_file.h"
+
+class QPrinter;
+class QWidget;
+
+namespace quellor {
+
+class PlotPanel;
+
+// A panel's drawing as a picture to take away: its display list replayed at the panel's
+// own coordinates, titled with the panel and the set it shows.
+Picture panelPicture(const PlotPanel& panel);
+
+// What the screen shows of a window, as it shows it (its pixels read back from the
+// screen); null pixels when the window is not on a screen.
+Picture screenPicture(QWidget& window);
+
+// Prints the picture centred on the printer's page, as large as fits, its proportions
+// kept. False if the printer could not start.
+bool printPicture(QPrinter& printer, const Picture& picture);
+
+}  // namespace quellor

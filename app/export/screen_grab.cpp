@@ -1,0 +1,57 @@
+// SPDX-FileCopyrightText: The Quellor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/export/screen_grab.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+#include <cmath>
+
+namespace quellor {
+
+namespace {
+
+// The offscreen platform at a device pixel ratio above 1 crops a window's own grab to
+// the window's size in logical pixels, and paints the windows of a screen grab at their
+// logical positions taken as device pixels. So the screen is grabbed from its corner to
+// the widget's far corner, and the widget cut out where the platform put it.
+QImage grabOffscreenScaled(QWidget& widget, QWindow& handle, qreal ratio) {
+  const QPoint inWindow = widget.mapTo(widget.window(), QPoint(0, 0));
+  const QPoint corner(handle.position().x() + static_cast<int>(std::lround(inWindow.x() * ratio)),
+                      handle.position().y() + static_cast<int>(std::lround(inWindow.y() * ratio)));
+  const QSize pixels(static_cast<int>(std::lround(widget.width() * ratio)),
+                     static_cast<int>(std::lround(widget.height() * ratio)));
+  const auto logical = [ratio](int device) { return static_cast<int>(std::ceil(device / ratio)); };
+  const QImage screen = handle.screen()
+                            ->grabWindow(0, 0, 0, logical(corner.x() + pixels.width()),
+                                         logical(corner.y() + pixels.height()))
+                            .toImage();
+  QImage cut = screen.copy(QRect(corner, pixels));
+  cut.setDevicePixelRatio(ratio);
+  return cut;
+}
+
+}  // namespace
+
+QImage grabFromScreen(QWidget& widget) {
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents();
+  QWidget* top = widget.window();
+  QWindow* handle = top->windowHandle();
+  if (handle == nullptr || !top->isVisible() || handle->screen() == nullptr) {
+    return {};
+  }
+  const qreal ratio = handle->devicePixelRatio();
+  if (ratio != 1 && QGuiApplication::platformName() == QLatin1String("offscreen")) {
+    return grabOffscreenScaled(widget, *handle, ratio).convertToFormat(QImage::Format_RGB32);
+  }
+  const QPoint origin = widget.mapTo(top, QPoint(0, 0));
+  const QPixmap pixels = handle->screen()->grabWindow(top->winId(), origin.x(), origin.y(),
+                                                      widget.width(), widget.height());
+  return pixels.toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+}  // namespace quellor

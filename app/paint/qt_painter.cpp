@@ -1,0 +1,618 @@
+// SPDX-FileCopyrightText: The Quellor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/paint/qt_painter.h"
+
+#include <QFontMetricsF>
+#include <QPen>
+#include <QPolygonF>
+#include <QTransform>
+#include <algorithm>
+#include <cmath>
+
+#include "plot/label_layout.h"
+#include "plot/palette.h"
+
+namespace quellor {
+
+namespace {
+
+QColor toQColor(Rgb c) {
+  return QColor(c.r, c.g, c.b);
+}
+
+// Maps user coordinates of the scale in force to the panel's design pixels.
+struct Mapping {
+  double x1 = 0;
+  double y1 = 0;
+  double sx = 1;
+  double sy = 1;
+
+  QPointF map(float x, float y) const { return {(x - x1) * sx, (y - y1) * sy}; }
+};
+
+Mapping mappingOf(const DisplayList& list, const PlotOp& scale) {
+  return {scale.x1, scale.y1, list.widthPixels() / (double(scale.x2) - scale.x1),
+          list.heightPixels() / (double(scale.y2) - scale.y1)};
+}
+
+// The scale in force after the operations before `firstOp`.
+Mapping mappingBefore(const DisplayList& list, std::size_t firstOp) {
+  Mapping m;  // until a scale is set, user units are pixels
+  const auto& ops = list.ops();
+  for (std::size_t i = 0; i < firstOp && i < ops.size(); ++i) {
+    if (ops[i].kind == OpKind::Scale) {
+      m = mappingOf(list, ops[i]);
+    }
+  }
+  return m;
+}
+
+// Pixel coordinates beyond this are outside any panel; the raster engine is kept away
+// from them.
+constexpr double kFar = 1 << 20;
+
+// The pixel a coordinate falls in; one far outside is held at kFar, which changes
+// nothing visible for points and for the axis-parallel sides of boxes.
+int pixelOf(double v) {
+  return static_cast<int>(std::floor(std::clamp(v, -kFar, kFar)));
+}
+
+QPoint pixelOf(QPointF p) {
+  return {pixelOf(p.x()), pixelOf(p.y())};
+}
+
+// Cuts a sloping line to the square of side 2 kFar (Liang-Barsky), so that holding its
+// ends keeps its direction. False when nothing of it lies inside.
+bool clipFar(QPointF& a, QPointF& b) {
+  double t0 = 0;
+  double t1 = 1;
+  const double dx = b.x() - a.x();
+  const double dy = b.y() - a.y();
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {a.x() + kFar, kFar - a.x(), a.y() + kFar, kFar - a.y()};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) {
+        return false;
+      }
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0) {
+      t0 = std::max(t0, t);
+    } else {
+      t1 = std::min(t1, t);
+    }
+  }
+  if (t0 > t1) {
+    return false;
+  }
+  const QPointF start = a;
+  a = start + QPointF(dx, dy) * t0;
+  b = start + QPointF(dx, dy) * t1;
+  return true;
+}
+
+// From the panel's design pixels to the pixels painted on: a scale along each axis and
+// the place of the panel's top-left corner.
+struct Grid {
+  double ox = 0;
+  double oy = 0;
+  double kx = 1;
+  double ky = 1;
+
+  QPointF map(QPointF p) const { return {ox + p.x() * kx, oy + p.y() * ky}; }
+  // Painted pixels per design pixel: what line widths and the font grow with.
+  double scale() const { return std::min(std::abs(kx), std::abs(ky)); }
+};
+
+Grid gridFor(const DisplayList& list, QSizeF size) {
+  const QSizeF painted = size.isEmpty() ? QSizeF(list.widthPixels(), list.heightPixels()) : size;
+  return {0, 0, painted.width() / list.widthPixels(), painted.height() / list.heightPixels()};
+}
+
+// The panel's font size in pixels at the design size; a point size is taken at the
+// 96 dots per inch the layout is designed for.
+double designFontPixels(const QFont& font) {
+  return font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * 96.0 / 72.0;
+}
+
+// The panel's font at `pixels` pixels on a device of `dpi` logical dots per inch.
+QFont fontAt(const QFont& font, double pixels, int dpi) {
+  QFont result = font;
+  result.setPointSizeF(pixels * 72.0 / std::max(1, dpi));
+  return result;
+}
+
+// Texts are measured on one device of 96 dots per inch, so every output lays out its
+// labels alike.
+const QImage& metricsDevice() {
+  static const QImage device = [] {
+    QImage image(1, 1, QImage::Format_RGB32);
+    image.setDotsPerMeterX(3780);
+    image.setDotsPerMeterY(3780);
+    return image;
+  }();
+  return device;
+}
+
+// A printed text laid out: its top-left corner in painted pixels after any move.
+struct LaidOutText {
+  PanelText text;
+  QPointF origin;
+};
+
+// Every print of the list, measured with the panel's font at the grid's scale and
+// placed by placeLabels() inside the panel; coordinates are the grid's pixels.
+std::vector<LaidOutText> layOutTexts(const DisplayList& list, const PanelLook& look,
+                                     const Grid& grid) {
+  std::vector<LaidOutText> texts;
+  std::vector<std::string_view> sources;
+  const QFont font =
+      fontAt(look.font, designFontPixels(look.font) * grid.scale(), metricsDevice().logicalDpiY());
+  const QFontMetricsF metrics(font, &metricsDevice());
+  const double height = metrics.ascent() + metrics.descent();
+  Mapping m;
+  const auto& ops = list.ops();
+  for (std::size_t i = 0; i < ops.size(); ++i) {
+    const PlotOp& op = ops[i];
+    if (op.kind == OpKind::Scale) {
+      m = mappingOf(list, op);
+    }
+    if (op.kind != OpKind::Print) {
+      continue;
+    }
+    const std::string& source = list.textOf(op);
+    const QString text = QString::fromStdString(source);
+    qsizetype first = 0;
+    while (first < text.size() && text[first] == QLatin1Char(' ')) {
+      ++first;
+    }
+    qsizetype end = text.size();
+    while (end > first && text[end - 1] == QLatin1Char(' ')) {
+      --end;
+    }
+    const double lead = metrics.horizontalAdvance(text.left(first));
+    const double visible = metrics.horizontalAdvance(text.left(end)) - lead;
+    const QPointF origin = grid.map(m.map(op.x1, op.y1));
+    LaidOutText laid;
+    laid.text.op = i;
+    laid.text.text = text;
+    laid.text.role = op.role;
+    laid.text.box = QRectF(origin.x() + lead, origin.y(), std::max(0.0, visible), height);
+    laid.origin = origin;
+    texts.push_back(laid);
+    sources.push_back(source);
+  }
+  if (texts.empty()) {
+    return texts;
+  }
+  std::vector<LabelBox> boxes;
+  boxes.reserve(texts.size());
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    const QRectF& box = texts[i].text.box;
+    // Relative to the panel's top-left corner, in pixels growing right and down.
+    boxes.push_back({box.left() - grid.ox, box.top() - grid.oy, box.right() - grid.ox,
+                     box.bottom() - grid.oy, texts[i].text.role, sources[i]});
+  }
+  const std::vector<LabelPlacement> places = placeLabels(
+      boxes, list.widthPixels() * std::abs(grid.kx), list.heightPixels() * std::abs(grid.ky));
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    const QPointF shift(places[i].dx, places[i].dy);
+    texts[i].text.shown = places[i].shown;
+    texts[i].text.box.translate(shift);
+    texts[i].origin += shift;
+  }
+  return texts;
+}
+
+// The offset from a pixel's corner to the middle of a stroke `width` pixels wide laid
+// on it: a stroke covers whole pixels, the pixel itself and (width - 1) / 2 before it.
+double strokeMiddle(int width) {
+  return width / 2.0 - (width - 1) / 2;
+}
+
+// The painting of one replay. Operations of one kind and look that follow each other are
+// gathered and drawn in one call: runs of one-pixel-wide boxes and vertical lines in one
+// pixel column become one rectangle; sloping lines of one pen become one drawLines();
+// consecutive points of one colour become one anti-aliased polyline through them.
+class Replay {
+ public:
+  Replay(QPainter& painter, double scale) : painter_(painter), scale_(scale) {}
+  ~Replay() { flush(); }
+  Replay(const Replay&) = delete;
+  Replay& operator=(const Replay&) = delete;
+
+  // A stroke `width` design pixels wide, in whole painted pixels.
+  int wholeWidth(int width) const {
+    return std::max(1, static_cast<int>(std::lround(width * scale_)));
+  }
+  // The same for anti-aliased strokes, which need not be whole.
+  double smoothWidth(int width) const { return std::max(1.0, width * scale_); }
+
+  void fill(const QRectF& rect, const QColor& color) {
+    flush();
+    painter_.fillRect(rect, color);
+  }
+
+  // The square of a stroke `width` pixels wide at pixel (x, y).
+  static QRect square(int x, int y, int width) {
+    const int grow = (width - 1) / 2;
+    return {x - grow, y - grow, width, width};
+  }
+
+  // Pixels from `top` to `bottom` in column x, for a stroke `width` pixels wide. Runs in
+  // one column join; one-pixel columns side by side join into one area (a shaded tail is
+  // one filled polygon in a vector file, not a box per pixel).
+  void column(int x, int top, int bottom, const QColor& color, int width) {
+    if (pending_ == Pending::Column && width == columnWidth_ && color == columnColor_) {
+      Span& last = columns_.back();
+      if (x == last.x && top <= last.bottom + 1 && bottom >= last.top - 1) {
+        last.top = std::min(last.top, top);
+        last.bottom = std::max(last.bottom, bottom);
+        return;
+      }
+      if (width == 1 && x == last.x + 1 && top <= last.bottom + 1 && bottom >= last.top - 1) {
+        columns_.push_back({x, top, bottom});
+        return;
+      }
+    }
+    flush();
+    pending_ = Pending::Column;
+    columns_.assign(1, {x, top, bottom});
+    columnColor_ = color;
+    columnWidth_ = width;
+  }
+
+  // Pixels from `left` to `right` in row y.
+  void row(int y, int left, int right, const QColor& color, int width) {
+    const int grow = (width - 1) / 2;
+    fill(QRect(left - grow, y - grow, right - left + width, width), color);
+  }
+
+  // One dot every three stroke widths from `from` to `to` (pixels of one row or column).
+  void dots(QPoint from, QPoint to, const QColor& color, int width) {
+    flush();
+    const int steps = std::max(std::abs(to.x() - from.x()), std::abs(to.y() - from.y()));
+    const QPoint step(to.x() > from.x()   ? 1
+                      : to.x() < from.x() ? -1
+                                          : 0,
+                      to.y() > from.y()   ? 1
+                      : to.y() < from.y() ? -1
+                                          : 0);
+    for (int i = 0; i <= steps; i += 3 * width) {
+      const QPoint at = from + step * i;
+      painter_.fillRect(square(at.x(), at.y(), width), color);
+    }
+  }
+
+  void line(QPointF a, QPointF b, const QColor& color, double width, bool dotted) {
+    if (pending_ != Pending::Lines || color != lineColor_ || width != lineWidth_ ||
+        dotted != lineDotted_) {
+      flush();
+      pending_ = Pending::Lines;
+      lineColor_ = color;
+      lineWidth_ = width;
+      lineDotted_ = dotted;
+    }
+    lines_.append(QLineF(a, b));
+  }
+
+  // A sample of a curve at painted position p; `x` is its user x, which a curve only
+  // ever increases.
+  void point(QPointF p, float x, const QColor& color, int width) {
+    if (pending_ != Pending::Curve || color != curveColor_ || width != curveWidth_ || x < curveX_) {
+      flush();
+      pending_ = Pending::Curve;
+      curveColor_ = color;
+      curveWidth_ = width;
+    }
+    curveX_ = x;
+    curve_.append(p);
+  }
+
+  void text(QPointF baseline, const QString& text, const QColor& color) {
+    flush();
+    setPen(color, 1, Qt::SolidLine);
+    painter_.drawText(baseline, text);
+  }
+
+  void flush() {
+    switch (pending_) {
+      case Pending::None:
+        break;
+      case Pending::Column:
+        drawColumns();
+        columns_.clear();
+        break;
+      case Pending::Lines:
+        setPen(lineColor_, lineWidth_, lineDotted_ ? Qt::DotLine : Qt::SolidLine);
+        painter_.drawLines(lines_);
+        lines_.clear();
+        break;
+      case Pending::Curve:
+        drawCurve();
+        curve_.clear();
+        break;
+    }
+    pending_ = Pending::None;
+  }
+
+ private:
+  enum class Pending { None, Column, Lines, Curve };
+
+  // One column is a rectangle. Several, side by side, are one staircase polygon along
+  // their pixel edges, filled without anti-aliasing: the same pixels as the rectangles.
+  void drawColumns() {
+    if (columns_.size() == 1) {
+      const Span& only = columns_.front();
+      const int grow = (columnWidth_ - 1) / 2;
+      painter_.fillRect(QRect(only.x - grow, only.top - grow, columnWidth_,
+                              only.bottom - only.top + columnWidth_),
+                        columnColor_);
+      return;
+    }
+    QPolygon outline;
+    outline.reserve(static_cast<int>(4 * columns_.size()));
+    for (const Span& c : columns_) {
+      outline << QPoint(c.x, c.top) << QPoint(c.x + 1, c.top);
+    }
+    for (auto c = columns_.rbegin(); c != columns_.rend(); ++c) {
+      outline << QPoint(c->x + 1, c->bottom + 1) << QPoint(c->x, c->bottom + 1);
+    }
+    painter_.save();
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    painter_.setPen(Qt::NoPen);
+    painter_.setBrush(columnColor_);
+    painter_.drawPolygon(outline);
+    painter_.restore();
+  }
+
+  // The pen is kept while it serves: a new one only when colour, width or style change.
+  void setPen(const QColor& color, double width, Qt::PenStyle style) {
+    if (penSet_ && color == penColor_ && width == penWidth_ && style == penStyle_) {
+      return;
+    }
+    penSet_ = true;
+    penColor_ = color;
+    penWidth_ = width;
+    penStyle_ = style;
+    painter_.setPen(QPen(color, width, style, Qt::RoundCap, Qt::RoundJoin));
+  }
+
+  // One sample is a dot on its pixel. More are joined by a polyline through them, each
+  // at the middle of the pixel it falls in, so that a curve lies on the same pixels as
+  // a line at the same height. Where many samples fall in one pixel column only the
+  // first, the lowest, the highest and the last of them are needed for the same stroke.
+  void drawCurve() {
+    const int whole = wholeWidth(curveWidth_);
+    if (curve_.size() == 1) {
+      const QPoint at = pixelOf(curve_.front());
+      painter_.fillRect(square(at.x(), at.y(), whole), curveColor_);
+      return;
+    }
+    const double middle = strokeMiddle(whole);
+    QPolygonF path;
+    path.reserve(curve_.size());
+    qsizetype start = 0;
+    while (start < curve_.size()) {
+      const int column = pixelOf(curve_[start].x());
+      qsizetype end = start + 1;
+      qsizetype low = start;
+      qsizetype high = start;
+      while (end < curve_.size() && pixelOf(curve_[end].x()) == column) {
+        if (curve_[end].y() < curve_[high].y()) {
+          high = end;
+        }
+        if (curve_[end].y() > curve_[low].y()) {
+          low = end;
+        }
+        ++end;
+      }
+      qsizetype kept[4] = {start, std::min(low, high), std::max(low, high), end - 1};
+      for (int k = 0; k < 4; ++k) {
+        if (k > 0 && kept[k] == kept[k - 1]) {
+          continue;
+        }
+        const QPointF& p = curve_[kept[k]];
+        path.append(QPointF(std::clamp(p.x(), -kFar, kFar) + middle,
+                            std::clamp(p.y(), -kFar, kFar) + middle));
+      }
+      start = end;
+    }
+    setPen(curveColor_, smoothWidth(curveWidth_), Qt::SolidLine);
+    painter_.drawPolyline(path);
+  }
+
+  QPainter& painter_;
+  double scale_;
+  Pending pending_ = Pending::None;
+
+  struct Span {
+    int x;
+    int top;
+    int bottom;
+  };
+  std::vector<Span> columns_;
+  int columnWidth_ = 1;
+  QColor columnColor_;
+
+  QList<QLineF> lines_;
+  QColor lineColor_;
+  double lineWidth_ = 1;
+  bool lineDotted_ = false;
+
+  QPolygonF curve_;
+  QColor curveColor_;
+  int curveWidth_ = 1;
+  float curveX_ = 0;
+
+  bool penSet_ = false;
+  QColor penColor_;
+  double penWidth_ = 1;
+  Qt::PenStyle penStyle_ = Qt::SolidLine;
+};
+
+void replayLine(Replay& replay, const PlotOp& op, QPointF from, QPointF to, const QColor& color) {
+  const int width = replay.wholeWidth(op.width);
+  const bool dotted = op.style == LineStyle::Dot;
+  if (op.box) {
+    // The rectangle's sides lie on whole pixels; one only a pixel wide is a column,
+    // which joins its neighbours (the strokes of a shaded region).
+    const QPoint a = pixelOf(from);
+    const QPoint b = pixelOf(to);
+    const int left = std::min(a.x(), b.x());
+    const int right = std::max(a.x(), b.x());
+    const int top = std::min(a.y(), b.y());
+    const int bottom = std::max(a.y(), b.y());
+    if (left == right && !dotted) {
+      replay.column(left, top, bottom, color, width);
+      return;
+    }
+    if (right == left + 1 && width == 1 && !dotted) {
+      // Two pixels wide, its outline covers all its pixels: two columns, which join the
+      // columns of the boxes beside it.
+      replay.column(left, top, bottom, color, width);
+      replay.column(right, top, bottom, color, width);
+      return;
+    }
+    const QPoint corners[4] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
+    for (int side = 0; side < 4; ++side) {
+      const QPoint p = corners[side];
+      const QPoint q = corners[(side + 1) % 4];
+      if (dotted) {
+        replay.dots(p, q, color, width);
+      } else if (p.x() == q.x()) {
+        replay.column(p.x(), std::min(p.y(), q.y()), std::max(p.y(), q.y()), color, width);
+      } else {
+        replay.row(p.y(), std::min(p.x(), q.x()), std::max(p.x(), q.x()), color, width);
+      }
+    }
+    return;
+  }
+  if (!clipFar(from, to)) {
+    return;
+  }
+  const QPoint a = pixelOf(from);
+  const QPoint b = pixelOf(to);
+  // Lines along a pixel row or column are laid on whole pixels and stay crisp; sloping
+  // lines are drawn smooth between the middles of their end pixels.
+  if (a.x() == b.x() || a.y() == b.y()) {
+    if (dotted) {
+      replay.dots(a, b, color, width);
+    } else if (a.x() == b.x()) {
+      replay.column(a.x(), std::min(a.y(), b.y()), std::max(a.y(), b.y()), color, width);
+    } else {
+      replay.row(a.y(), std::min(a.x(), b.x()), std::max(a.x(), b.x()), color, width);
+    }
+    return;
+  }
+  const double middle = strokeMiddle(width);
+  replay.line(QPointF(a) + QPointF(middle, middle), QPointF(b) + QPointF(middle, middle), color,
+              replay.smoothWidth(op.width), dotted);
+}
+
+}  // namespace
+
+void paintDisplayList(QPainter& painter, const DisplayList& list, const PanelLook& look,
+                      std::size_t firstOp, QSizeF size) {
+  const auto& ops = list.ops();
+  if (firstOp >= ops.size()) {
+    return;
+  }
+  painter.save();
+  // Where the painter's transform keeps the axes parallel, the painting is done in the
+  // device's own pixels, so that strokes can be laid on whole pixels at any scale.
+  Grid grid = gridFor(list, size);
+  const QTransform toDevice = painter.deviceTransform();
+  if (toDevice.type() <= QTransform::TxScale) {
+    grid = {toDevice.dx(), toDevice.dy(), grid.kx * toDevice.m11(), grid.ky * toDevice.m22()};
+    painter.resetTransform();
+    painter.setWorldTransform(painter.deviceTransform().inverted());
+  }
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  painter.setRenderHint(QPainter::TextAntialiasing, true);
+  painter.setBrush(Qt::NoBrush);
+
+  const double scale = grid.scale();
+  const QFont font =
+      fontAt(look.font, designFontPixels(look.font) * scale, painter.device()->logicalDpiY());
+  painter.setFont(font);
+  const double ascent = QFontMetricsF(fontAt(look.font, designFontPixels(look.font) * scale,
+                                             metricsDevice().logicalDpiY()),
+                                      &metricsDevice())
+                            .ascent();
+  const QRectF panelRect(grid.map(QPointF(0, 0)),
+                         grid.map(QPointF(list.widthPixels(), list.heightPixels())));
+
+  std::vector<LaidOutText> texts;
+  bool textsLaidOut = false;
+  std::size_t nextText = 0;
+
+  Mapping m = mappingBefore(list, firstOp);
+  Replay replay(painter, scale);
+  for (std::size_t i = firstOp; i < ops.size(); ++i) {
+    const PlotOp& op = ops[i];
+    const QColor color = op.color < 0 ? look.fore : toQColor(paletteColor(op.color));
+    switch (op.kind) {
+      case OpKind::Clear:
+        replay.fill(panelRect.normalized(), look.back);
+        break;
+      case OpKind::Scale:
+        m = mappingOf(list, op);
+        break;
+      case OpKind::Line:
+        replayLine(replay, op, grid.map(m.map(op.x1, op.y1)), grid.map(m.map(op.x2, op.y2)), color);
+        break;
+      case OpKind::Point:
+        replay.point(grid.map(m.map(op.x1, op.y1)), op.x1, color, op.width);
+        break;
+      case OpKind::Print: {
+        if (!textsLaidOut) {
+          texts = layOutTexts(list, look, grid);
+          textsLaidOut = true;
+        }
+        while (nextText < texts.size() && texts[nextText].text.op < i) {
+          ++nextText;
+        }
+        if (nextText < texts.size() && texts[nextText].text.op == i && texts[nextText].text.shown) {
+          const QPointF origin = texts[nextText].origin;
+          replay.text(QPointF(origin.x(), std::round(origin.y() + ascent)),
+                      texts[nextText].text.text, look.fore);
+        }
+        break;
+      }
+    }
+  }
+  replay.flush();
+  painter.restore();
+}
+
+QImage renderDisplayList(const DisplayList& list, const PanelLook& look, qreal devicePixelRatio,
+                         QSize size) {
+  const QSize logical = size.isEmpty() ? QSize(list.widthPixels(), list.heightPixels()) : size;
+  QImage image(QSize(static_cast<int>(std::ceil(logical.width() * devicePixelRatio)),
+                     static_cast<int>(std::ceil(logical.height() * devicePixelRatio))),
+               QImage::Format_RGB32);
+  image.setDevicePixelRatio(devicePixelRatio);
+  image.fill(look.back);
+  QPainter painter(&image);
+  paintDisplayList(painter, list, look, 0, QSizeF(logical));
+  return image;
+}
+
+std::vector<PanelText> panelTexts(const DisplayList& list, const PanelLook& look, QSizeF size,
+                                  qreal devicePixelRatio) {
+  Grid grid = gridFor(list, size);
+  grid.kx *= devicePixelRatio;
+  grid.ky *= devicePixelRatio;
+  std::vector<PanelText> result;
+  for (LaidOutText& laid : layOutTexts(list, look, grid)) {
+    const QRectF box = laid.text.box;
+    laid.text.box = QRectF(box.topLeft() / devicePixelRatio, box.size() / devicePixelRatio);
+    result.push_back(std::move(laid.text));
+  }
+  return result;
+}
+
+}  // namespace quellor

@@ -1,0 +1,408 @@
+// SPDX-FileCopyrightText: The Quellor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/window/form1.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <algorithm>
+#include <stdexcept>
+
+#include "app/window/accessible_names.h"
+#include "app/window/plot_panel.h"
+#include "app/window/twips_rect.h"
+#include "app/window/window_style.h"
+#include "window/control_table.h"
+
+namespace quellor {
+
+namespace {
+
+// Each Ctrl+Plus makes the content this much larger, each Ctrl+Minus smaller, within the
+// limits below.
+constexpr double kZoomStep = 1.25;
+constexpr double kSmallestFactor = 0.25;
+constexpr double kLargestFactor = 8;
+
+}  // namespace
+
+Form1::Form1(QWidget* parent) : QMainWindow(parent), dialogPrompt_(this) {
+  setWindowTitle(QStringLiteral("Quellor"));
+  // The designed layout lies on a canvas shown at one scale, centred on the window's
+  // background where the window's shape differs from the design's.
+  view_ = new QScrollArea(this);
+  view_->setObjectName(QStringLiteral("view"));
+  view_->setFrameShape(QFrame::NoFrame);
+  view_->setAlignment(Qt::AlignCenter);
+  view_->setFocusPolicy(Qt::NoFocus);
+  setColors(view_, kDarkBlue, Qt::white);
+  setColors(view_->viewport(), kDarkBlue, Qt::white);
+  canvas_ = new QWidget;
+  canvas_->setObjectName(QStringLiteral("Form1"));
+  setColors(canvas_, kDarkBlue, Qt::white);
+  canvas_->resize(layoutSize());
+  view_->setWidget(canvas_);
+  view_->installEventFilter(this);
+  setCentralWidget(view_);
+  // Before any widget exists, so that no accessible object is made without its role.
+  installAccessibleRoles();
+  buildControls();
+  bindScreens();
+  buildPages();
+  nameLastingControls(controls_.byName());
+  buildMenus();
+  buildZoomKeys();
+  applyStacking();
+  applyTabOrder();
+  connectExportMenus();
+  // Opened no larger than the screen leaves room for; the content fits whatever size.
+  QSize opening = layoutSize() + QSize(0, menuBar()->sizeHint().height());
+  if (const QScreen* shownOn = screen(); shownOn != nullptr) {
+    opening = opening.boundedTo(shownOn->availableGeometry().size());
+  }
+  resize(opening);
+}
+
+Form1::~Form1() = default;
+
+double Form1::scaleFactor() const {
+  return layout_.factor();
+}
+
+void Form1::zoomIn() {
+  setChosenFactor(layout_.factor() * kZoomStep);
+}
+
+void Form1::zoomOut() {
+  setChosenFactor(layout_.factor() / kZoomStep);
+}
+
+void Form1::zoomToFit() {
+  chosenFactor_.reset();
+  applyScale(ScaledLayout::fitFactor(view_->size(), layoutSize()));
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == view_ && event->type() == QEvent::Resize && !chosenFactor_) {
+    applyScale(ScaledLayout::fitFactor(view_->size(), layoutSize()));
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void Form1::setChosenFactor(double factor) {
+  chosenFactor_ = std::clamp(factor, kSmallestFactor, kLargestFactor);
+  applyScale(*chosenFactor_);
+}
+
+void Form1::applyScale(double factor) {
+  if (factor <= 0 || factor == layout_.factor()) {
+    return;
+  }
+  layout_.setFactor(factor);
+  canvas_->resize(ScaledLayout::scaled(QRect(QPoint(0, 0), layoutSize()), factor).size());
+  pages_->clipToFrame();
+}
+
+void Form1::buildZoomKeys() {
+  const auto key = [this](QList<QKeySequence> keys, void (Form1::*step)()) {
+    auto* action = new QAction(this);
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this, step);
+    addAction(action);
+  };
+  key({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)}, &Form1::zoomIn);
+  key({QKeySequence::ZoomOut}, &Form1::zoomOut);
+  key({QKeySequence(Qt::CTRL | Qt::Key_0)}, &Form1::zoomToFit);
+}
+
+QSize Form1::layoutSize() {
+  // About 15,000 x 10,800 twips: wide enough for the "&Return" buttons, which end at
+  // 15,015, and tall enough for the page frame's bottom band.
+  return QSize(twipsToPixels(15030), twipsToPixels(kPageFrameBottom));
+}
+
+void Form1::buildControls() {
+  const QFont labelFont = sansFont(8.25, true);
+  const QFont entryFont = sansFont(8.25, false);
+  for (const ControlDesign& design : modelScreenControls()) {
+    const QString name = QString::fromLatin1(design.name);
+    const QRect rect = twipsRect(design.left, design.top, design.width, design.height);
+    QWidget* widget = nullptr;
+    switch (design.kind) {
+      case ControlKind::Panel: {
+        // A little smaller than the entries, near the width of the classic panel font,
+        // so that numbers fit the places the drawings give them.
+        PanelLook look{rgbColor(design.foreRgb), kPaleYellow, sansFont(7.5, false)};
+        widget = new PlotPanel(canvas_, rect.size(), look);
+        break;
+      }
+      case ControlKind::Entry: {
+        auto* entry = new QLineEdit(canvas_);
+        const bool upperRow = inUpperRow(design.name);
+        connect(entry, &QLineEdit::returnPressed, this,
+                [this, upperRow] { pressShowOfRow(upperRow); });
+        entry->setAlignment(Qt::AlignCenter);
+        layout_.setFont(entry, entryFont);
+        entry->setTextMargins(0, 0, 0, 0);
+        entry->setMaxLength(WindowControls::kEntryMaxLength);
+        setColors(entry, Qt::white, Qt::black);
+        widget = entry;
+        break;
+      }
+      case ControlKind::Button: {
+        auto* button = new QPushButton(QString::fromUtf8(design.text), canvas_);
+        layout_.setFont(button, entryFont);
+        widget = button;
+        break;
+      }
+      case ControlKind::Label:
+      case ControlKind::EchoHeader:
+      case ControlKind::EchoValue:
+      case ControlKind::AxisLabel: {
+        auto* label = new QLabel(QString::fromUtf8(design.text), canvas_);
+        label->setAlignment(Qt::AlignCenter);
+        label->setFocusPolicy(Qt::NoFocus);
+        if (design.kind == ControlKind::Label) {
+          setColors(label, kDarkBlue, kYellow);
+          layout_.setFont(label, labelFont);
+        } else if (design.kind == ControlKind::EchoHeader) {
+          setColors(label, kPaleYellow, kDarkBlue);
+          layout_.setFont(label, labelFont);
+        } else if (design.kind == ControlKind::EchoValue) {
+          setColors(label, kPaleYellow, Qt::black);
+          layout_.setFont(label, entryFont);
+          label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        } else {
+          setColors(label, kDarkBlue, kLabelYellow);
+          const double points = design.font == LabelFont::Symbol14   ? 14.25
+                                : design.font == LabelFont::Symbol20 ? 20.25
+                                                                     : 8.25;
+          layout_.setFont(label, sansFont(points, true));
+        }
+        widget = label;
+        break;
+      }
+    }
+    widget->setObjectName(name);
+    layout_.place(widget, rect);
+    widget->setVisible(false);
+    controls_.add(widget, design.screens);
+    if (auto* panel = qobject_cast<PlotPanel*>(widget)) {
+      controls_.addPanel(panel);
+    } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+      controls_.addButton(button);
+    } else {
+      controls_.addTextBox(widget);
+    }
+  }
+}
+
+void Form1::bindScreens() {
+  // A control missing from the window stops the start here, not a later press.
+  infiniteWallsControls_.emplace(bindInfiniteWallsControls(controls_));
+  stepWallControls_.emplace(bindStepWallControls(controls_));
+  squareBoxControls_.emplace(bindSquareBoxControls(controls_));
+  const auto onClick = [this](Screen screen, bool upper, auto action) {
+    const ModelScreen* model = modelScreen(screen);
+    auto* show =
+        qobject_cast<QPushButton*>(&controls_.widget(upper ? model->showUpper : model->showLower));
+    connect(show, &QPushButton::clicked, this, action);
+  };
+  onClick(Screen::InfiniteWalls, true,
+          [this] { infiniteWalls_.showUpper(*infiniteWallsControls_); });
+  onClick(Screen::InfiniteWalls, false,
+          [this] { infiniteWalls_.showLower(*infiniteWallsControls_); });
+  onClick(Screen::FiniteWall, true, [this] { stepWall_.showUpper(*stepWallControls_); });
+  onClick(Screen::FiniteWall, false, [this] { stepWall_.showLower(*stepWallControls_); });
+  onClick(Screen::TwoDimensional, true, [this] { twoDim_.showUpper(*squareBoxControls_); });
+  onClick(Screen::TwoDimensional, false, [this] { twoDim_.showLower(*squareBoxControls_); });
+}
+
+void Form1::buildMenus() {
+  QMenuBar* bar = menuBar();
+  const auto named = [this](QAction* action, const char* name) {
+    action->setObjectName(QString::fromLatin1(name));
+    controls_.addMenuItem(action);
+    return action;
+  };
+
+  QMenu* poco = bar->addMenu(QStringLiteral("&Type of box"));
+  named(poco->menuAction(), "mnupoco");
+  QMenu* uni = poco->addMenu(QStringLiteral(" &one-dimensional box"));
+  named(uni->menuAction(), "mnuunidimensional");
+  connect(named(uni->addAction(QStringLiteral(" two &infinite walls")), "mnuinf"),
+          &QAction::triggered, this, [this] { openModelScreen(Screen::InfiniteWalls); });
+  connect(named(uni->addAction(QStringLiteral(" one &finite wall")), "mnufin"), &QAction::triggered,
+          this, [this] { openModelScreen(Screen::FiniteWall); });
+  connect(named(poco->addAction(QStringLiteral(" &two-dimensional box")), "mnubidimensional"),
+          &QAction::triggered, this, [this] { openModelScreen(Screen::TwoDimensional); });
+
+  connect(named(bar->addAction(QStringLiteral("&Exit")), "mnusair"), &QAction::triggered, this,
+          [this] { confirmExit(); });
+
+  QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+  named(help->menuAction(), "mnuajuda");
+  // One item per page, in the pages' order.
+  const std::array<const char*, 4> helpCaptions = {" two &infinite walls", " one &finite wall",
+                                                   " two-&dimensional  box", " Useful &Constants"};
+  for (std::size_t i = 0; i < pages_->size(); ++i) {
+    QAction* action = help->addAction(QString::fromLatin1(helpCaptions.at(i)));
+    action->setObjectName(pages_->page(i).menuName);
+    controls_.addMenuItem(action);
+    action->setEnabled(false);
+    connect(action, &QAction::triggered, this, [this, i] { showPage(i); });
+  }
+  // Last, below the pages, so that they keep their places; always available.
+  help->addSeparator();
+  connect(named(help->addAction(QStringLiteral("&About Quellor")), "mnuabout"), &QAction::triggered,
+          this, [this] { showAbout(); });
+}
+
+void Form1::applyStacking() {
+  // Bottom to top: the model screens (already created), the help pages, the frame,
+  // the constants page, the page controls, the backdrop and the title picture.
+  for (const char* name :
+       {"Picture9", "Picture10", "Picture11", "Picture14", "Picture15", "Picture13", "Picture12",
+        "Picture16", "Picture18", "VScroll1", "VScroll2", "VScroll3", "Command7", "Command8",
+        "Command9", "Picture17", "Picture5"}) {
+    controls_.widget(name).raise();
+  }
+}
+
+void Form1::applyTabOrder() {
+  QWidget* previous = nullptr;
+  for (const char* name :
+       {"Text2",    "Text4",    "Text6",    "Text8",    "Text10",   "Text12",   "Text14",
+        "Text16",   "Command1", "Command2", "Command3", "Command4", "Command5", "Command6",
+        "Picture1", "Picture2", "Picture6", "Picture7", "Picture3", "Picture4", "Picture8"}) {
+    QWidget* widget = &controls_.widget(name);
+    if (previous != nullptr) {
+      setTabOrder(previous, widget);
+    }
+    previous = widget;
+  }
+}
+
+void Form1::enableHelpItemsFor(Screen screen) {
+  for (const Screen other : kModelScreens) {
+    const char* item = modelScreen(other)->helpItem;
+    controls_.action(item).setEnabled(other == screen);
+  }
+  controls_.action(kConstantsItem).setEnabled(true);
+}
+
+void Form1::applyVisibleSet(Screen screen) {
+  const ModelScreen* model = modelScreen(screen);
+  if (model == nullptr) {
+    return;
+  }
+  for (QWidget* widget : controls_.all()) {
+    widget->setVisible((controls_.screensOf(widget) & model->flag) != 0);
+  }
+  nameModelScreenControls(controls_.byName(), model->flag);
+}
+
+void Form1::openModelScreen(Screen screen) {
+  const ModelScreen* model = modelScreen(screen);
+  if (model == nullptr) {
+    return;
+  }
+  screen_ = screen;
+  enableHelpItemsFor(screen);
+  controls_.widget(model->showLower).setEnabled(false);
+  applyVisibleSet(screen);
+  setModelScreenFocusable(true);
+
+  for (const char* name : model->panels) {
+    controls_.panel(name).clear();
+  }
+  for (const char* name : model->blanks) {
+    controls_.field(name).setText(" ");
+  }
+  focusBeforePage_ = nullptr;
+  focusFirstEntry();
+}
+
+void Form1::restoreModelScreen(Screen screen) {
+  enableHelpItemsFor(screen);
+  applyVisibleSet(screen);
+  setModelScreenFocusable(true);
+  if (focusBeforePage_ != nullptr && focusBeforePage_->isVisibleTo(this) &&
+      focusBeforePage_->isEnabled()) {
+    focusBeforePage_->setFocus(Qt::OtherFocusReason);
+  } else {
+    focusFirstEntry();
+  }
+  focusBeforePage_ = nullptr;
+}
+
+void Form1::setModelScreenFocusable(bool focusable) {
+  for (QWidget* widget : controls_.all()) {
+    if (!controls_.onModelScreen(widget)) {
+      continue;
+    }
+    if (qobject_cast<QLineEdit*>(widget) != nullptr ||
+        qobject_cast<QPushButton*>(widget) != nullptr ||
+        qobject_cast<PlotPanel*>(widget) != nullptr) {
+      widget->setFocusPolicy(focusable ? Qt::StrongFocus : Qt::NoFocus);
+    }
+  }
+}
+
+void Form1::focusFirstEntry() {
+  // The first upper entry of the screen: n on the one-dimensional screens, nx on the
+  // two-dimensional one.
+  if (const ModelScreen* screen = modelScreen(screen_)) {
+    controls_.widget(screen->firstEntry).setFocus(Qt::OtherFocusReason);
+  }
+}
+
+void Form1::pressShowOfRow(bool upperRow) {
+  const ModelScreen* screen = modelScreen(screen_);
+  if (screen == nullptr) {
+    return;
+  }
+  auto* show = qobject_cast<QPushButton*>(
+      &controls_.widget(upperRow ? screen->showUpper : screen->showLower));
+  if (show->isEnabled() && show->isVisibleTo(this)) {
+    show->click();
+  }
+}
+
+void Form1::showAbout() {
+  prompt_->ask("Quellor " QUELLOR_VERSION
+               "\n\nSee the stationary states of a particle in a box: wavefunctions, energy "
+               "levels and tunnelling.\n\n"
+               "Licence: GNU General Public License, version 3 or any later version "
+               "(GPL-3.0-or-later). This is free software: you may share and change it under "
+               "that licence. It comes with no warranty.",
+               "About Quellor", PromptIcon::Information, PromptButtons::Ok);
+}
+
+void Form1::confirmExit() {
+  if (prompt_->ask("Confirm exit ?", "Exit", PromptIcon::Exclamation, PromptButtons::OkCancel) ==
+      PromptAnswer::Ok) {
+    emit exitConfirmed();
+  }
+}
+
+void Form1::setPrompt(MessagePrompt* prompt) {
+  prompt_ = prompt != nullptr ? prompt : &dialogPrompt_;
+}
+
+void Form1::refreshWindow() {
+  repaint();
+}
+
+QMetaObject::Connection Form1::onExitConfirmed(std::function<void()> then) {
+  return connect(this, &Form1::exitConfirmed, this, std::move(then));
+}
+
+}  // namespace quellor

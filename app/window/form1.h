@@ -1,0 +1,163 @@
+// SPDX-FileCopyrightText: The Quellor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "app/window/page_stack.h"
+#include "app/export/panel_export.h"
+#include "app/window/qt_controls.h"
+#include "app/window/scaled_layout.h"
+#include "app/script/scripted_window.h"
+#include "app/window/window_controls.h"
+#include "onedim/infinite_walls_screen.h"
+#include "onedim/step_wall_screen.h"
+#include "window/control_table.h"
+#include "window/screen_controls.h"
+#include "window/screen_handles.h"
+#include "render3d/surface_window.h"
+#include "twodim/two_dim_screen.h"
+
+class QAction;
+class QMenu;
+class QPrinter;
+class QPushButton;
+class QScrollArea;
+
+namespace quellor {
+
+class PlotPanel;
+
+// The program's one window and its layout: the controls of every screen at once (a
+// screen is a set of them made visible), the menus, the pages laid over them, and the
+// scale the whole content is shown at. Its parts have their own homes: the named
+// controls and the adapter the screens talk to (WindowControls), the pages
+// (PageStack), and the script mode's view of the window (ScriptedWindow, which the
+// window implements by asking those parts).
+class Form1 : public QMainWindow, public ScreenWindow, public ScriptedWindow {
+  Q_OBJECT
+
+ public:
+  explicit Form1(QWidget* parent = nullptr);
+  ~Form1() override;
+
+  // ScreenWindow: what the "Show" actions use besides their controls.
+  BusyCursor& cursor() override { return busyCursor_; }
+  MessagePrompt& prompt() override { return *prompt_; }
+  void refreshWindow() override;
+
+  // The controls by name; the screens' handles are bound from them.
+  WindowControls& namedControls() { return controls_; }
+
+  // ScriptedWindow.
+  QWidget& topLevel() override { return *this; }
+  QWidget* control(const QString& name) const override { return controls_.control(name); }
+  QAction* menuItem(const QString& name) const override { return controls_.menuItem(name); }
+  PlotPanel* plotPanel(const QString& name) const override { return controls_.plotPanel(name); }
+  const std::vector<QWidget*>& controls() const override { return controls_.all(); }
+  const std::vector<QAction*>& menuItems() const override { return controls_.menuItems(); }
+  // The screen shown, as its number (0 the title, 1 to 3 the model screens).
+  std::int16_t ScreenMode() const override { return static_cast<std::int16_t>(screen_); }
+  bool isBusy() const override { return busyCursor_.isBusy(); }
+  bool isPage(const QString& name) const override { return pages_->isPage(name); }
+  float pageTop(const QString& name) const override { return pages_->pageTop(name); }
+  void setScrollValue(const QString& name, int value) override {
+    pages_->setScrollValue(name, value);
+  }
+  void setPrompt(MessagePrompt* prompt) override;
+  QMetaObject::Connection onExitConfirmed(std::function<void()> then) override;
+
+  int scrollValue(const QString& name) const { return pages_->scrollValue(name); }
+  // The layout's own size in pixels.
+  static QSize layoutSize();
+
+  // The menu of a panel and of the whole window, with the actions "Copy picture",
+  // "Save picture as…", "Print…" and "Copy values". The caller owns the menu.
+  QMenu* panelMenu(PlotPanel* panel);
+  QMenu* windowMenu();
+  // Where "Save picture as…" asks for a file name (empty: cancelled) and "Print…" for a
+  // printer (false: cancelled). The window asks with Qt's dialogs; tests answer here.
+  using SaveFileChooser = std::function<QString(const QString& suggestedName)>;
+  using PrintSetup = std::function<bool(QPrinter& printer)>;
+  void setSaveFileChooser(SaveFileChooser chooser);
+  void setPrintSetup(PrintSetup setup);
+  // The panels of the shown model screen, upper plot first.
+  std::vector<PlotPanel*> shownPanels() const;
+
+  // The factor the whole content is shown at: fitted to the window unless the reader
+  // chose another with zoomIn() or zoomOut() (Ctrl+Plus, Ctrl+Minus); zoomToFit()
+  // (Ctrl+0) fits it again. Controls, fonts, panels, pages and the title all grow with it.
+  double scaleFactor() const;
+  void zoomIn();
+  void zoomOut();
+  void zoomToFit();
+
+ protected:
+  // The content is fitted again when the window's size changes.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ signals:
+  // "&Exit" was confirmed: the program ends.
+  void exitConfirmed();
+
+ private:
+  void buildControls();
+  void buildPages();
+  void buildMenus();
+  void buildZoomKeys();
+  void bindScreens();
+  void setChosenFactor(double factor);
+  void applyScale(double factor);
+  void applyStacking();
+  void applyTabOrder();
+
+  void openModelScreen(Screen screen);
+  void restoreModelScreen(Screen screen);
+  void enableHelpItemsFor(Screen screen);
+  void applyVisibleSet(Screen screen);
+  void showPage(std::size_t pageIndex);
+  // While a page lies over the model screen, its entries and buttons leave the focus
+  // chain, so no key typed on the page reaches them.
+  void setModelScreenFocusable(bool focusable);
+  void focusFirstEntry();
+  void pressShowOfRow(bool upperRow);
+  void confirmExit();
+  void connectExportMenus();
+  QMenu* exportMenu(const std::function<Picture()>& picture, const QString& stem,
+                    const std::function<std::vector<const ValueTable*>()>& values);
+  // The version, the licence and what the program is for, in a message box.
+  void showAbout();
+
+  Screen screen_ = Screen::Title;
+  QScrollArea* view_ = nullptr;
+  QWidget* canvas_ = nullptr;
+  ScaledLayout layout_;
+  std::optional<double> chosenFactor_;
+  WindowControls controls_{*this};
+  std::unique_ptr<PageStack> pages_;
+  QWidget* focusBeforePage_ = nullptr;
+
+  WindowBusyCursor busyCursor_;
+  DialogPrompt dialogPrompt_;
+  MessagePrompt* prompt_ = &dialogPrompt_;
+  SaveFileChooser saveFileChooser_;
+  PrintSetup printSetup_;
+
+  SurfaceWindow surfaceWindow_;
+  InfiniteWallsScreen infiniteWalls_;
+  StepWallScreen stepWall_;
+  TwoDimScreen twoDim_{surfaceWindow_};
+  // Bound once the controls exist.
+  std::optional<InfiniteWallsControls> infiniteWallsControls_;
+  std::optional<StepWallControls> stepWallControls_;
+  std::optional<SquareBoxControls> squareBoxControls_;
+};
+
+}  // namespace quellor

@@ -1,0 +1,145 @@
+// SPDX-FileCopyrightText: The Quellor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/window/plot_panel.h"
+
+#include <QContextMenuEvent>
+#include <QHelpEvent>
+#include <QHideEvent>
+#include <QKeyEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QToolTip>
+#include <algorithm>
+
+namespace quellor {
+
+PlotPanel::PlotPanel(QWidget* parent, QSize pixelSize, PanelLook look)
+    : QWidget(parent), list_(pixelSize.width(), pixelSize.height()), look_(std::move(look)) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  // Reachable by Tab, so its menu (Menu key, Shift+F10) is there for the keyboard too.
+  setFocusPolicy(Qt::StrongFocus);
+  list_.setRefreshHook([this] { repaint(); });
+  list_.setChangeHook([this] { update(); });
+  list_.setSummaryHook([this] { tellSummary(); });
+}
+
+// Labels are laid out over the whole drawing: a new one may make an earlier one give way,
+// so pixels already painted no longer serve once one arrives.
+bool PlotPanel::newLabelsSince(std::size_t op) const {
+  const auto& ops = list_.ops();
+  return std::any_of(
+      ops.begin() + static_cast<std::ptrdiff_t>(std::min(op, ops.size())), ops.end(),
+      [](const PlotOp& o) { return o.kind == OpKind::Print && o.role != TextRole::Plain; });
+}
+
+void PlotPanel::bringCacheUpToDate() {
+  const qreal ratio = devicePixelRatioF();
+  const QSize pixels(qRound(width() * ratio), qRound(height() * ratio));
+  const bool restart = cache_.size() != pixels || cache_.devicePixelRatio() != ratio ||
+                       paintedClears_ != list_.clearCount() || paintedOps_ > list_.ops().size() ||
+                       newLabelsSince(paintedOps_);
+  if (restart) {
+    cache_ = QImage(pixels, QImage::Format_RGB32);
+    cache_.setDevicePixelRatio(ratio);
+    cache_.fill(look_.back);
+    paintedOps_ = 0;
+    paintedClears_ = list_.clearCount();
+  }
+  list_.acknowledgeChanges();
+  if (paintedOps_ < list_.ops().size()) {
+    QPainter painter(&cache_);
+    paintDisplayList(painter, list_, look_, paintedOps_, QSizeF(size()));
+    paintedOps_ = list_.ops().size();
+  }
+}
+
+void PlotPanel::paintEvent(QPaintEvent* event) {
+  bringCacheUpToDate();
+  QPainter painter(this);
+  painter.fillRect(event->rect(), look_.back);
+  painter.drawImage(QPoint(0, 0), cache_);
+  if (hasFocus()) {
+    // A dotted frame just inside the edge, in the panel's own ink: it marks the panel the
+    // keys go to without hiding any of the drawing.
+    painter.setPen(QPen(look_.fore, 1, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect().adjusted(1, 1, -2, -2));
+  }
+}
+
+void PlotPanel::contextMenuEvent(QContextMenuEvent* event) {
+  const QPoint at = event->reason() == QContextMenuEvent::Mouse ? event->globalPos()
+                                                                : mapToGlobal(rect().center());
+  emit menuRequested(at);
+  event->accept();
+}
+
+void PlotPanel::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+    emit menuRequested(mapToGlobal(rect().center()));
+    event->accept();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+// The focus frame is drawn over the picture and is not part of it: the whole panel is
+// painted again when the focus comes or goes.
+void PlotPanel::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  update();
+}
+
+void PlotPanel::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  update();
+}
+
+// A listener hears what the drawing shows as the panel's description; the toolkit tells
+// assistive technology when it changes.
+void PlotPanel::tellSummary() {
+  if (list_.facts().summary != toldSummary_) {
+    toldSummary_ = list_.facts().summary;
+    setAccessibleDescription(QString::fromStdString(toldSummary_));
+  }
+}
+
+// The panels of the other screens are hidden most of the time: their pixels would only hold
+// memory, and the list draws them again in a few milliseconds.
+void PlotPanel::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  cache_ = QImage();
+  paintedOps_ = 0;
+}
+
+QString PlotPanel::hintAt(QPoint point) const {
+  // The last hint given wins where hints overlap: it was drawn on top.
+  const auto& hints = list_.facts().hints;
+  for (auto it = hints.rbegin(); it != hints.rend(); ++it) {
+    if (point.x() >= it->left && point.x() <= it->right && point.y() >= it->top &&
+        point.y() <= it->bottom) {
+      return QString::fromStdString(it->text);
+    }
+  }
+  return {};
+}
+
+bool PlotPanel::event(QEvent* event) {
+  if (event->type() == QEvent::ToolTip) {
+    const auto* help = static_cast<QHelpEvent*>(event);
+    // The hints are in the drawing's own pixels; the panel may be shown larger.
+    const QPoint drawn(help->pos().x() * list_.widthPixels() / std::max(1, width()),
+                       help->pos().y() * list_.heightPixels() / std::max(1, height()));
+    const QString text = hintAt(drawn);
+    if (text.isEmpty()) {
+      QToolTip::hideText();
+      event->ignore();
+    } else {
+      QToolTip::showText(help->globalPos(), text, this);
+    }
+    return true;
+  }
+  return QWidget::event(event);
+}
+
+}  // namespace quellor

@@ -1,0 +1,68 @@
+// SPDX-FileCopyrightText: The Quellor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QAbstractButton>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <string>
+#include <string_view>
+
+#include "window/screen_controls.h"
+
+namespace quellor {
+
+// UTF-8 text of the model side as a QString.
+inline QString toQString(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// An entry or a read-only box: any widget with a "text" property.
+class WidgetTextField final : public TextField {
+ public:
+  explicit WidgetTextField(QWidget* widget) : widget_(widget) {}
+  std::string text() const override;
+  void setText(std::string_view text) override;
+
+ private:
+  QPointer<QWidget> widget_;
+};
+
+class WidgetButton final : public CommandButton {
+ public:
+  explicit WidgetButton(QAbstractButton* button) : button_(button) {}
+  bool isEnabled() const override { return button_ && button_->isEnabled(); }
+  void setEnabled(bool enabled) override {
+    if (button_) {
+      button_->setEnabled(enabled);
+    }
+  }
+
+ private:
+  QPointer<QAbstractButton> button_;
+};
+
+// The hourglass over the whole application while a "Show" action computes.
+class WindowBusyCursor final : public BusyCursor {
+ public:
+  ~WindowBusyCursor() override { setBusy(false); }
+  void setBusy(bool busy) override;
+  bool isBusy() const { return busy_; }
+
+ private:
+  bool busy_ = false;
+};
+
+// A real modal message box.
+class DialogPrompt final : public MessagePrompt {
+ public:
+  explicit DialogPrompt(QWidget* parent) : parent_(parent) {}
+  PromptAnswer ask(std::string_view prompt, std::string_view title, PromptIcon icon,
+                   PromptButtons buttons) override;
+
+ private:
+  QPointer<QWidget> parent_;
+};
+
+}  // namespace quellor
