@@ -4,11 +4,13 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 
+#include "app/paint/qt_painter.h"
 #include "numbers/pi.h"
 #include "numbers/single_precision.h"
 #include "plot/display_list.h"
-#include "app/paint/qt_painter.h"
+#include "render3d/obj_grid_3d.h"
 #include "render3d/surface_window.h"
 
 namespace quellor {
@@ -16,20 +18,22 @@ namespace {
 
 // The wavefunction surface of the two-dimensional box for state (3, 5) on its 81 x 81 grid.
 SurfaceWindow windowWithSurface() {
-  SurfaceWindow window;
-  window.SetScene(std::make_shared<objPicture>(), std::make_shared<ObjGrid3D>());
-  window.CurrentGrid()->SetBounds(-5, 0.125f, 81, -5, 0.125f, 81);
-  window.CurrentScene()->objects.push_back(window.CurrentGrid());
+  auto grid = std::make_shared<ObjGrid3D>();
+  grid->SetBounds(-5, 0.125f, 81, -5, 0.125f, 81);
   float x = -5;
   for (int i = 1; i <= 81; ++i) {
     float z = -5;
     for (int j = 1; j <= 81; ++j) {
       const double y = std::sin(3 * kPi * (x + 5) / 10) * 2.5 * std::sin(5 * kPi * (z + 5) / 10);
-      window.CurrentGrid()->SetValue(x, toSingle(y), z);
+      grid->SetValue(x, toSingle(y), z);
       z += 0.125f;
     }
     x += 0.125f;
   }
+  auto scene = std::make_shared<objPicture>();
+  scene->objects.push_back(std::move(grid));
+  SurfaceWindow window;
+  window.setScene(std::move(scene));
   return window;
 }
 

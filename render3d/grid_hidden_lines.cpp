@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <utility>
 
 #include "numbers/rounding.h"
@@ -158,7 +159,7 @@ void ObjGrid3D::DrawLine(PlotSurface& canvas, float x1, float y1, float x2, floa
   }
 }
 
-void ObjGrid3D::DrawWithoutHidden(PlotSurface& canvas, std::optional<double> /*r*/) const {
+void ObjGrid3D::DrawWithoutHidden(PlotSurface& canvas) const {
   if (xnum_ < 1 || znum_ < 1) {
     return;
   }

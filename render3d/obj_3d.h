@@ -2,27 +2,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <optional>
-#include <string_view>
-
 #include "plot/plot_surface.h"
 #include "render3d/matrix.h"
 
 namespace quellor {
 
-// A member of a scene: something that can be transformed and drawn on a panel.
+// A member of a scene: something the render pass transforms onto a panel's pixels and
+// then draws there, with its own hidden lines removed.
 class Obj3D {
  public:
   virtual ~Obj3D() = default;
 
-  // The kind of object, as text.
-  virtual std::string_view ObjectType() const = 0;
-  // Transform with m, with the projective divide.
+  // Transform with m, with the projective divide, starting from the model coordinates.
   virtual void ApplyFull(const Matrix4& m) = 0;
-  // Transform with the affine m, without a divide.
-  virtual void Apply(const Matrix4& m) = 0;
-  // Draw on the panel; r is an optional number passed through from the caller.
-  virtual void Draw(PlotSurface& canvas, std::optional<double> r) const = 0;
+  // Draw on the panel from the transformed coordinates.
+  virtual void Draw(PlotSurface& canvas) const = 0;
 };
 
 }  // namespace quellor

@@ -50,14 +50,8 @@ void ObjGrid3D::ApplyFull(const Matrix4& m) {
   }
 }
 
-void ObjGrid3D::Apply(const Matrix4& m) {
-  for (GridNode& node : nodes_) {
-    node.Transformed = TransformPoint(node.Model, m);
-  }
-}
-
-void ObjGrid3D::Draw(PlotSurface& canvas, std::optional<double> r) const {
-  DrawWithoutHidden(canvas, r);
+void ObjGrid3D::Draw(PlotSurface& canvas) const {
+  DrawWithoutHidden(canvas);
 }
 
 }  // namespace quellor

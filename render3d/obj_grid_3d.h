@@ -3,8 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
-#include <string_view>
 #include <vector>
 
 #include "plot/plot_surface.h"
@@ -16,7 +14,7 @@ namespace quellor {
 
 struct GridNode {
   Point4 Model;        // (x, height, z, 1)
-  Point4 Transformed;  // after the last ApplyFull or Apply; zero before
+  Point4 Transformed;  // after the last ApplyFull; zero before
 };
 
 // A surface y = f(x, z) sampled on a rectangular grid of nodes: xnum nodes along x
@@ -34,15 +32,15 @@ class ObjGrid3D final : public Obj3D {
   // A point whose nearest node lies outside the grid is refused: false, nothing changes.
   bool SetValue(float x, float y, float z);
 
-  std::string_view ObjectType() const override { return "GRID"; }
+  // Every node's Transformed becomes TransformPointFull of its Model by m.
   void ApplyFull(const Matrix4& m) override;
-  void Apply(const Matrix4& m) override;
-  void Draw(PlotSurface& canvas, std::optional<double> r) const override;
+  // DrawWithoutHidden.
+  void Draw(PlotSurface& canvas) const override;
 
-  // The mesh with hidden lines removed; r is accepted and not used. A node whose
-  // coordinates are not finite or do not round into the 16-bit range has no panel
-  // column: the segments that touch it are left out and the rest is drawn as usual.
-  void DrawWithoutHidden(PlotSurface& canvas, std::optional<double> r = std::nullopt) const;
+  // The mesh with hidden lines removed. A node whose coordinates are not finite or do
+  // not round into the 16-bit range has no panel column: the segments that touch it
+  // are left out and the rest is drawn as usual.
+  void DrawWithoutHidden(PlotSurface& canvas) const;
 
   // A front-edge segment: drawn whole in palette colour 0, both horizons set to it.
   static void DrawAndSetLine(PlotSurface& canvas, float x1, float y1, float x2, float y2,

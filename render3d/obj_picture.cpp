@@ -4,16 +4,6 @@
 
 namespace quellor {
 
-// An empty reference in the collection is passed over.
-
-void objPicture::Draw(PlotSurface& canvas, std::optional<double> r) const {
-  for (const auto& member : objects) {
-    if (member) {
-      member->Draw(canvas, r);
-    }
-  }
-}
-
 void objPicture::ApplyFull(const Matrix4& m) {
   for (const auto& member : objects) {
     if (member) {
@@ -22,10 +12,10 @@ void objPicture::ApplyFull(const Matrix4& m) {
   }
 }
 
-void objPicture::Apply(const Matrix4& m) {
+void objPicture::Draw(PlotSurface& canvas) const {
   for (const auto& member : objects) {
     if (member) {
-      member->Apply(m);
+      member->Draw(canvas);
     }
   }
 }

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "plot/plot_surface.h"
@@ -12,16 +11,15 @@
 
 namespace quellor {
 
-// A scene: 3D objects transformed and drawn together, in the order they were added.
-// The scene shares its members with whoever else refers to them.
+// A scene: 3D objects transformed and drawn together, in the order they were added,
+// each with its own horizons, so that no member hides another. The scene shares its
+// members with whoever else refers to them; an empty reference is passed over.
 class objPicture {
  public:
   std::vector<std::shared_ptr<Obj3D>> objects;
 
-  // Each member draws itself in turn, with its own horizons.
-  void Draw(PlotSurface& canvas, std::optional<double> r) const;
   void ApplyFull(const Matrix4& m);
-  void Apply(const Matrix4& m);
+  void Draw(PlotSurface& canvas) const;
 };
 
 }  // namespace quellor

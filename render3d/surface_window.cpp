@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "render3d/surface_window.h"
 
+#include <utility>
+
 #include "render3d/viewing.h"
 
 namespace quellor {
@@ -19,9 +21,8 @@ Matrix4 panelMatrix(const Matrix4& viewMatrix) {
 
 SurfaceWindow::SurfaceWindow() : ViewMatrix(loadTimeView()) {}
 
-void SurfaceWindow::SetScene(std::shared_ptr<objPicture> scene, std::shared_ptr<ObjGrid3D> grid) {
+void SurfaceWindow::setScene(std::shared_ptr<objPicture> scene) {
   scene_ = std::move(scene);
-  grid_ = std::move(grid);
 }
 
 void SurfaceWindow::RenderScene(PlotSurface& canvas) {
@@ -31,7 +32,7 @@ void SurfaceWindow::RenderScene(PlotSurface& canvas) {
   }
   canvas.clear();
   if (scene_) {
-    scene_->Draw(canvas, 30.0);
+    scene_->Draw(canvas);
   }
   canvas.refresh();
 }

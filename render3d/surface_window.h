@@ -6,7 +6,6 @@
 
 #include "plot/plot_surface.h"
 #include "render3d/matrix.h"
-#include "render3d/obj_grid_3d.h"
 #include "render3d/obj_picture.h"
 
 namespace quellor {
@@ -21,17 +20,17 @@ Matrix4 loadTimeView();
 Matrix4 panelMatrix(const Matrix4& viewMatrix);
 
 // What the main window keeps for its surface panels: the viewing matrix set once at
-// load, the scene and grid built by the last "Show", and the render pass.
+// load, the scene built by the last "Show" (it holds that press's surface grid), and
+// the render pass.
 class SurfaceWindow {
  public:
   SurfaceWindow();  // the window's load step: builds ViewMatrix
 
-  // Makes `scene` the scene the render pass draws and `grid` its surface (a member of
-  // the scene, or null when it has none); both are kept until the next call. The
-  // window shares them: changing them later changes the next render.
-  void SetScene(std::shared_ptr<objPicture> scene, std::shared_ptr<ObjGrid3D> grid);
+  // Makes `scene` the scene the render pass draws, releasing the previous one; it is
+  // kept until the next call. The window shares it: changing it later changes the
+  // next render.
+  void setScene(std::shared_ptr<objPicture> scene);
   const std::shared_ptr<objPicture>& CurrentScene() const { return scene_; }
-  const std::shared_ptr<ObjGrid3D>& CurrentGrid() const { return grid_; }
 
   // Transforms the current scene onto the panel's pixels, clears the panel, draws the
   // scene with hidden lines removed and refreshes the panel. Without a scene the panel
@@ -42,7 +41,6 @@ class SurfaceWindow {
 
  private:
   std::shared_ptr<objPicture> scene_;
-  std::shared_ptr<ObjGrid3D> grid_;
 };
 
 }  // namespace quellor

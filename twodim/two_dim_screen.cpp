@@ -28,7 +28,7 @@ void TwoDimScreen::renderSurface(PlotSurface& panel, BoxState state, SurfaceHeig
   scene->objects.push_back(grid);
   panel.setDrawWidth(1);
   fillSurface(*grid, state, height);
-  window_.SetScene(std::move(scene), std::move(grid));
+  window_.setScene(std::move(scene));
   window_.RenderScene(panel);
 }
 

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "window/screen_handles.h"
 #include "render3d/surface_window.h"
 #include "twodim/surface_fill.h"
+#include "window/screen_handles.h"
 
 namespace quellor {
 
@@ -19,8 +19,9 @@ class TwoDimScreen {
   void showLower(const SquareBoxControls& ui);
 
  private:
-  // Builds a new scene with one surface grid of the state, makes them the window's
-  // current pair (releasing the previous pair) and renders it on the panel.
+  // Builds a new scene holding one surface grid of the state, makes it the window's
+  // current scene (releasing the previous scene and its grid) and renders it on the
+  // panel.
   void renderSurface(PlotSurface& panel, BoxState state, SurfaceHeight height);
 
   SurfaceWindow& window_;

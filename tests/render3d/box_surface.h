@@ -4,9 +4,11 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "numbers/single_precision.h"
 #include "render3d/obj_grid_3d.h"
+#include "render3d/obj_picture.h"
 
 namespace quellor {
 
@@ -40,6 +42,13 @@ inline std::shared_ptr<ObjGrid3D> boxSurface(int nx, int ny) {
 // Its probability density, both sines squared, heights 0..2.5.
 inline std::shared_ptr<ObjGrid3D> boxDensitySurface(int nx, int ny) {
   return filledBoxGrid(nx, ny, [](double sx, double sz) { return sx * sx * 2.5 * (sz * sz); });
+}
+
+// A scene holding the grid alone, as a "Show" builds it.
+inline std::shared_ptr<objPicture> sceneOf(std::shared_ptr<ObjGrid3D> grid) {
+  auto scene = std::make_shared<objPicture>();
+  scene->objects.push_back(std::move(grid));
+  return scene;
 }
 
 }  // namespace quellor

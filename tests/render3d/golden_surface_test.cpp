@@ -11,12 +11,15 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 
 #include "numbers/single_precision.h"
 #include "plot/display_list.h"
+#include "render3d/obj_grid_3d.h"
 #include "render3d/surface_window.h"
+#include "tests/render3d/box_surface.h"
 
 namespace quellor {
 namespace {
@@ -63,8 +66,7 @@ std::string compactText(const DisplayList& list) {
 
 TEST(GoldenSurfaceTest, RenderPassOfAnEightyOneByEightyOneGrid) {
   SurfaceWindow window;
-  window.SetScene(std::make_shared<objPicture>(), ridgeSurface());
-  window.CurrentScene()->objects.push_back(window.CurrentGrid());
+  window.setScene(sceneOf(ridgeSurface()));
   DisplayList panel(369, 225);
   window.RenderScene(panel);
   ASSERT_EQ(panel.droppedOps(), 0u);

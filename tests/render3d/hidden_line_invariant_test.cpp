@@ -30,6 +30,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "plot/display_list.h"
@@ -105,8 +106,7 @@ Intrusion deepestIntrusion(const std::vector<RecordedLine>& lines) {
 
 std::vector<RecordedLine> renderPass(std::shared_ptr<ObjGrid3D> grid) {
   SurfaceWindow window;
-  window.SetScene(std::make_shared<objPicture>(), grid);
-  window.CurrentScene()->objects.push_back(window.CurrentGrid());
+  window.setScene(sceneOf(std::move(grid)));
   DisplayList panel(369, 225);
   window.RenderScene(panel);
   EXPECT_EQ(panel.droppedOps(), 0u);

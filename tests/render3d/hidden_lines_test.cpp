@@ -258,13 +258,13 @@ ObjGrid3D placedGrid(int xnum, int znum, const Placement& p,
   m(2, 2) = p.bh;
   m(3, 2) = p.bz;
   m(4, 2) = p.py;
-  grid.Apply(m);
+  grid.ApplyFull(m);
   return grid;
 }
 
 std::vector<RecordedLine> drawn(const ObjGrid3D& grid) {
   DisplayList list(400, 300);
-  grid.DrawWithoutHidden(list, 30.0);
+  grid.DrawWithoutHidden(list);
   EXPECT_EQ(list.droppedOps(), 0u);
   return recordedLines(list);
 }
@@ -351,7 +351,7 @@ TEST(DrawWithoutHiddenTest, DrawingTwiceDrawsTheSameLines) {
   grid.DrawWithoutHidden(list);
   const auto first = recordedLines(list);
   ObjGrid3D copy = grid;
-  copy.Draw(list, std::nullopt);
+  copy.Draw(list);
   const auto both = recordedLines(list);
   ASSERT_EQ(both.size(), 2 * first.size());
   EXPECT_EQ(std::vector<RecordedLine>(both.begin() + static_cast<long>(first.size()), both.end()),

@@ -24,12 +24,10 @@ TEST(ObjGrid3DTest, NewGridIsEmpty) {
   EXPECT_EQ(grid.znum(), 0);
   EXPECT_EQ(grid.x1(), 0);
   EXPECT_EQ(grid.deltaz(), 0);
-  EXPECT_EQ(grid.ObjectType(), "GRID");
 }
 
 TEST(ObjGrid3DTest, SurfaceGridLaysOutExactNodes) {
   const ObjGrid3D grid = surfaceGrid();
-  EXPECT_EQ(grid.ObjectType(), "GRID");
   ASSERT_EQ(grid.xnum(), 81);
   ASSERT_EQ(grid.znum(), 81);
   for (int i = 1; i <= 81; ++i) {
@@ -145,7 +143,7 @@ TEST(ObjGrid3DTest, SetBoundsStartsOver) {
   ObjGrid3D grid;
   ASSERT_TRUE(grid.SetBounds(0, 1, 3, 0, 1, 3));
   ASSERT_TRUE(grid.SetValue(1, 4, 1));
-  grid.Apply(SetTranslation(1, 1, 1));
+  grid.ApplyFull(SetTranslation(1, 1, 1));
   ASSERT_TRUE(grid.SetBounds(0, 1, 2, 0, 1, 4));
   EXPECT_EQ(grid.xnum(), 2);
   EXPECT_EQ(grid.znum(), 4);
@@ -158,8 +156,8 @@ TEST(ObjGrid3DTest, TransformsStartFromTheModelEveryTime) {
   ObjGrid3D grid;
   ASSERT_TRUE(grid.SetBounds(1, 1, 2, 1, 1, 2));
   ASSERT_TRUE(grid.SetValue(2, 3, 1));
-  grid.Apply(SetTranslation(10, 20, 30));
-  grid.Apply(SetTranslation(1, 2, 3));  // replaces, does not compose
+  grid.ApplyFull(SetTranslation(10, 20, 30));
+  grid.ApplyFull(SetTranslation(1, 2, 3));  // replaces, does not compose
   EXPECT_EQ(grid.node(2, 1).Transformed, (Point4{3, 5, 4, 1}));
   EXPECT_EQ(grid.node(2, 1).Model, (Point4{2, 3, 1, 1}));
 
@@ -172,7 +170,6 @@ TEST(ObjGrid3DTest, TransformsStartFromTheModelEveryTime) {
 
   ObjGrid3D empty;
   empty.ApplyFull(perspective);
-  empty.Apply(perspective);
   EXPECT_EQ(empty.xnum(), 0);
 }
 

@@ -65,7 +65,7 @@ TEST(SurfaceWindowTest, WithoutASceneThePanelIsOnlyClearedAndRefreshed) {
   SurfaceWindow window;
   for (bool emptyScene : {false, true}) {
     if (emptyScene) {
-      window.SetScene(std::make_shared<objPicture>(), nullptr);
+      window.setScene(std::make_shared<objPicture>());
     }
     const RenderResult result = render(window);
     ASSERT_EQ(result.ops.size(), 1u) << emptyScene;
@@ -76,8 +76,8 @@ TEST(SurfaceWindowTest, WithoutASceneThePanelIsOnlyClearedAndRefreshed) {
 
 TEST(SurfaceWindowTest, RenderPassGivesEveryNodeItsPanelPixel) {
   SurfaceWindow window;
-  window.SetScene(std::make_shared<objPicture>(), boxSurface(1, 1));
-  window.CurrentScene()->objects.push_back(window.CurrentGrid());
+  const auto surface = boxSurface(1, 1);
+  window.setScene(sceneOf(surface));
   const RenderResult result = render(window);
 
   EXPECT_EQ(result.ops.front().kind, OpKind::Clear);
@@ -87,7 +87,7 @@ TEST(SurfaceWindowTest, RenderPassGivesEveryNodeItsPanelPixel) {
   EXPECT_GT(recordedLines(result.ops).size(), 100u);
 
   // The corners lie at height 0 up to rounding; the centre carries the full 2.5.
-  const ObjGrid3D& grid = *window.CurrentGrid();
+  const ObjGrid3D& grid = *surface;
   struct Case {
     int i, j;
     float x, y;
@@ -127,11 +127,11 @@ TEST(SurfaceWindowTest, SurfacesSpanColumns32To334AndXNeighboursLieRight) {
 
 TEST(SurfaceWindowTest, RenderingAgainGivesTheSamePicture) {
   SurfaceWindow window;
-  window.SetScene(std::make_shared<objPicture>(), boxSurface(2, 3));
-  window.CurrentScene()->objects.push_back(window.CurrentGrid());
+  const auto surface = boxSurface(2, 3);
+  window.setScene(sceneOf(surface));
   const RenderResult first = render(window);
   // The pass starts from the model coordinates, whatever the nodes held before.
-  window.CurrentGrid()->Apply(SetScaling(3, -3, 3));
+  surface->ApplyFull(SetScaling(3, -3, 3));
   const RenderResult second = render(window);
   EXPECT_EQ(recordedLines(first.ops), recordedLines(second.ops));
   EXPECT_EQ(first.ops.size(), second.ops.size());
@@ -139,8 +139,7 @@ TEST(SurfaceWindowTest, RenderingAgainGivesTheSamePicture) {
 
 TEST(SurfaceWindowTest, SceneMembersDrawInOrderWithTheirOwnHorizons) {
   SurfaceWindow window;
-  window.SetScene(std::make_shared<objPicture>(), nullptr);
-  window.CurrentScene()->objects.push_back(boxSurface(2, 3));
+  window.setScene(sceneOf(boxSurface(2, 3)));
   const auto single = recordedLines(render(window).ops);
 
   // The same surface twice, and an empty reference passed over: the second copy is
@@ -173,16 +172,16 @@ TEST(SurfaceWindowTest, NodesWithoutPanelPixelAreLeftOutOfThePass) {
   constexpr float nan = std::numeric_limits<float>::quiet_NaN();
   constexpr float inf = std::numeric_limits<float>::infinity();
   SurfaceWindow window;
-  window.SetScene(std::make_shared<objPicture>(), boxSurface(1, 1));
-  window.CurrentScene()->objects.push_back(window.CurrentGrid());
+  const auto surface = boxSurface(1, 1);
+  window.setScene(sceneOf(surface));
   const auto clean = recordedLines(render(window).ops);
 
   const float nearEye = heightNearTheEyePlane(5, 5, panelMatrix(window.ViewMatrix));
   ASSERT_NE(nearEye, 0);
-  ASSERT_TRUE(window.CurrentGrid()->SetValue(5, nearEye, 5));  // the front corner
-  ASSERT_TRUE(window.CurrentGrid()->SetValue(-2, inf, 1));
-  ASSERT_TRUE(window.CurrentGrid()->SetValue(0, nan, 0));
-  ASSERT_TRUE(window.CurrentGrid()->SetValue(1, -1e7f, -3));  // far below, still in range
+  ASSERT_TRUE(surface->SetValue(5, nearEye, 5));  // the front corner
+  ASSERT_TRUE(surface->SetValue(-2, inf, 1));
+  ASSERT_TRUE(surface->SetValue(0, nan, 0));
+  ASSERT_TRUE(surface->SetValue(1, -1e7f, -3));  // far below, still in range
   const RenderResult result = render(window);
   EXPECT_EQ(result.ops.front().kind, OpKind::Clear);
   EXPECT_EQ(result.refreshes, 1);
@@ -190,7 +189,7 @@ TEST(SurfaceWindowTest, NodesWithoutPanelPixelAreLeftOutOfThePass) {
 
   // Every line stays within the pixels of the nodes that have one (and the starting
   // horizons at 0).
-  const ObjGrid3D& grid = *window.CurrentGrid();
+  const ObjGrid3D& grid = *surface;
   float left = 1e9f, right = -1e9f, top = 0, bottom = 0;
   int usable = 0;
   for (int i = 1; i <= 81; ++i) {

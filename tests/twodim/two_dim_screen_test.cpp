@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "render3d/obj_grid_3d.h"
 #include "testing/display_list_queries.h"
 #include "testing/memory_controls.h"
 
@@ -53,6 +54,16 @@ class RecordingControls final : public NamedControls, private BusyCursor {
                        window.field("Text4").text(), window.field("Text12").text()});
   }
 };
+
+// The surface grid of the scene the window shows, or null unless that scene holds one
+// grid and nothing else, as a "Show" builds it.
+std::shared_ptr<const ObjGrid3D> shownGrid(const SurfaceWindow& window) {
+  const std::shared_ptr<objPicture>& scene = window.CurrentScene();
+  if (!scene || scene->objects.size() != 1) {
+    return nullptr;
+  }
+  return std::dynamic_pointer_cast<const ObjGrid3D>(scene->objects[0]);
+}
 
 struct TwoDimScreenTest : ::testing::Test {
   void type(const char* entry, const char* text) { ui.field(entry).setText(text); }
@@ -154,7 +165,9 @@ TEST_F(TwoDimScreenTest, UpperShowWithBlankEntriesGivesTheGroundState) {
   expectNothingDropped();
 
   // A single positive hump, 2.5 high in the middle, zero at the edges.
-  const ObjGrid3D& grid = *window.CurrentGrid();
+  const auto shown = shownGrid(window);
+  ASSERT_TRUE(shown);
+  const ObjGrid3D& grid = *shown;
   ASSERT_EQ(grid.xnum(), 81);
   ASSERT_EQ(grid.znum(), 81);
   EXPECT_EQ(grid.node(41, 41).Model.y, 2.5f);
@@ -249,7 +262,9 @@ TEST_F(TwoDimScreenTest, WavefunctionHasNxHalfWavesAlongXAndNyAlongZ) {
   EXPECT_EQ(text("Text8"), " 5");
   EXPECT_EQ(highlightsAt(panel("Picture8"), 34), std::vector<int>{9});
 
-  const ObjGrid3D& grid = *window.CurrentGrid();
+  const auto shown = shownGrid(window);
+  ASSERT_TRUE(shown);
+  const ObjGrid3D& grid = *shown;
   EXPECT_EQ(signChanges(alongX(grid, 9)), 2);   // z = -4, a crest of the z waves
   EXPECT_EQ(signChanges(alongZ(grid, 21)), 4);  // x = -2.5
   // x = 0, z = 0: sin(3π/2)·2.5·sin(5π/2).
@@ -267,11 +282,14 @@ TEST_F(TwoDimScreenTest, ExchangedQuantumNumbersMirrorTheSurfaceAcrossTheDiagona
   type("Text4", "1");
   type("Text8", "2");
   screen.showUpper(ui.squareBox());
-  const std::shared_ptr<ObjGrid3D> first = window.CurrentGrid();
+  const auto first = shownGrid(window);
+  ASSERT_TRUE(first);
   type("Text4", "2");
   type("Text8", "1");
   screen.showUpper(ui.squareBox());
-  const ObjGrid3D& second = *window.CurrentGrid();
+  const auto shown = shownGrid(window);
+  ASSERT_TRUE(shown);
+  const ObjGrid3D& second = *shown;
   for (int i = 1; i <= 81; ++i) {
     for (int j = 1; j <= 81; ++j) {
       EXPECT_FLOAT_EQ(first->node(i, j).Model.y, second.node(j, i).Model.y) << i << "," << j;
@@ -283,17 +301,14 @@ TEST_F(TwoDimScreenTest, ExchangedQuantumNumbersMirrorTheSurfaceAcrossTheDiagona
 
 TEST_F(TwoDimScreenTest, EachShowReplacesTheSceneAndReleasesThePreviousOne) {
   screen.showUpper(ui.squareBox());
-  ASSERT_NE(window.CurrentScene(), nullptr);
-  ASSERT_EQ(window.CurrentScene()->objects.size(), 1u);
-  EXPECT_EQ(window.CurrentScene()->objects[0], window.CurrentGrid());
   std::weak_ptr<objPicture> oldScene = window.CurrentScene();
-  std::weak_ptr<ObjGrid3D> oldGrid = window.CurrentGrid();
+  std::weak_ptr<const ObjGrid3D> oldGrid = shownGrid(window);
+  ASSERT_FALSE(oldGrid.expired());  // the scene holds its one grid
 
   screen.showLower(ui.squareBox());
   EXPECT_TRUE(oldScene.expired());
   EXPECT_TRUE(oldGrid.expired());
-  ASSERT_EQ(window.CurrentScene()->objects.size(), 1u);
-  EXPECT_EQ(window.CurrentScene()->objects[0], window.CurrentGrid());
+  EXPECT_TRUE(shownGrid(window));
 }
 
 TEST_F(TwoDimScreenTest, PressingShowAgainGivesTheSamePicture) {
@@ -346,7 +361,9 @@ TEST_F(TwoDimScreenTest, LowerShowAfterUpperWithEmptyLowerEntriesShowsTheGroundD
   EXPECT_EQ(ui.window.windowRefreshes, 1);  // the upper press's only
 
   // The single hump of (1,1), never below the base plane.
-  const ObjGrid3D& grid = *window.CurrentGrid();
+  const auto shown = shownGrid(window);
+  ASSERT_TRUE(shown);
+  const ObjGrid3D& grid = *shown;
   EXPECT_EQ(grid.node(41, 41).Model.y, 2.5f);
   EXPECT_EQ(localMaxima(alongX(grid, 41)), 1);
 }
@@ -358,7 +375,9 @@ TEST_F(TwoDimScreenTest, DensityHasNxTimesNyHumpsAllAboveTheBase) {
   type("Text12", "3");
   type("Text16", "2");
   screen.showLower(ui.squareBox());
-  const ObjGrid3D& grid = *window.CurrentGrid();
+  const auto shown = shownGrid(window);
+  ASSERT_TRUE(shown);
+  const ObjGrid3D& grid = *shown;
   float highest = 0;
   for (int i = 1; i <= 81; ++i) {
     for (int j = 1; j <= 81; ++j) {
