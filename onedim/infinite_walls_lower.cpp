@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "numbers/number_text.h"
-#include "numbers/rounding.h"
 #include "numbers/single_precision.h"
 #include "onedim/infinite_box_frame.h"
 #include "onedim/infinite_walls_screen.h"
@@ -30,17 +29,13 @@ void drawDensityFrame(PlotSurface& panel, double L) {
                        kLightRed);
 }
 
-// A, the end of the interval: two decimals, written back in the short number style;
-// above L it is taken as L with the entry left as typed; below 0 it becomes 0 and "0".
-float readIntervalEnd(TextField& entry, float L) {
-  float a = round2(readEntry(entry));
-  writeShort(entry, a);
-  if (a > L) {
-    a = L;
-  }
-  if (a < 0) {
-    a = 0;
-    entry.setText("0");
+// A, the end of the interval, by its rule; above L it is taken as L with the entry left
+// as written back.
+EntryReading readIntervalEnd(TextField& entry, const InfiniteWallsSet& set) {
+  EntryReading a = takeEntry(entry, kInfiniteWallsEntries.A);
+  if (a.value > set.L) {
+    a.value = set.L;
+    a.exact = set.exactL;
   }
   return a;
 }
@@ -64,7 +59,7 @@ void InfiniteWallsScreen::showLower(const InfiniteWallsControls& ui) {
   const double n = set.n;
   const double L = set.L;
   const double m = set.m;
-  const float a = readIntervalEnd(ui.A, set.L);
+  const float a = readIntervalEnd(ui.A, set).value;
 
   PlotSurface& plot = row.plot;
   drawDensityFrame(plot, L);

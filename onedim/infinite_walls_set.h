@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "numbers/entry_rule.h"
 #include "onedim/infinite_well.h"
 #include "window/screen_handles.h"
 
@@ -21,22 +22,36 @@ inline constexpr float kMaxLength = 20;
 inline constexpr float kMaxMass = 1e6f;
 
 // One row of the infinite-walls screen after checking: n a whole number from 1 to
-// kMaxLevel, L and m rounded to two decimals, each above 0 and at most its limit.
+// kMaxLevel, L and m rounded to two decimals, each above 0 and at most its limit. L and
+// m are held in single precision for drawing and, as the student reads them, in double
+// precision for every energy and probability shown.
 struct InfiniteWallsSet {
   float n = 1;
   float L = 1;
   float m = 1;
+  double exactL = 1;
+  double exactM = 1;
 };
 
-// The checks of a row on the numbers its entries read as: n cut down to a whole number,
-// 1 when not above 0, at most kMaxLevel; L and m rounded to two decimals, 1 when not
-// above 0, at most their limits.
-InfiniteWallsSet checkInfiniteWallsSet(double nRead, double LRead, double mRead);
+// The entries of the screen and their limits. n is cut down to a whole number and always
+// written back; L and m keep what was typed while the value is usable, and get " 1" (the
+// default) or the limit in the short number style when it is replaced. A, the end of the
+// interval of the lower set, is written back in the short number style and only a
+// negative value is replaced; above L it is taken as L by the screen, the entry as it is.
+struct InfiniteWallsEntryRules {
+  EntryRule n, L, m, A;
+};
+// clang-format off
+inline constexpr InfiniteWallsEntryRules kInfiniteWallsEntries{
+    //    rounding                     at or below   bound usable  above                                  keeps typed text
+    .n = {EntryRounding::WholePart,   {0, 1, "1"},  false, EntryLimit{kMaxLevel, kMaxLevel, " 1000"},   false},
+    .L = {EntryRounding::TwoDecimals, {0, 1, " 1"}, false, EntryLimit{kMaxLength, kMaxLength, " 20"},   true},
+    .m = {EntryRounding::TwoDecimals, {0, 1, " 1"}, false, EntryLimit{kMaxMass, kMaxMass, " 1000000"},  true},
+    .A = {EntryRounding::TwoDecimals, {0, 0, "0"},  true,  std::nullopt,                                false},
+};
+// clang-format on
 
-// Reads and checks a row, writing back into its entries: the n entry always gets n in
-// the short number style ("1" when n read as 0 or below); the L and m entries keep what
-// was typed while the value is usable, and get " 1" (the default) or the limit in the
-// short number style when it is replaced.
+// Reads and checks a row, writing back into its entries by the rules above.
 InfiniteWallsSet readInfiniteWallsSet(const InfiniteWallsRow& row);
 
 // The same row read and checked without writing anything back: the set an upper "Show"

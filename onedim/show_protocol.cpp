@@ -12,10 +12,6 @@ double readEntry(const TextField& entry) {
   return readNumber(entry.text());
 }
 
-void writeShort(TextField& entry, float value) {
-  entry.setText(shortNumber(value));
-}
-
 void emptyFields(std::initializer_list<std::reference_wrapper<TextField>> fields) {
   for (TextField& field : fields) {
     field.setText("");

@@ -21,9 +21,6 @@ namespace quellor {
 // The entry's text by the reading rule (double precision, always finite).
 double readEntry(const TextField& entry);
 
-// Writes `value` into the entry in the short number style (3 -> " 3", 0.5 -> " .5").
-void writeShort(TextField& entry, float value);
-
 // Sets each entry or echo box to the empty text.
 void emptyFields(std::initializer_list<std::reference_wrapper<TextField>> fields);
 

@@ -3,40 +3,43 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
-#include <string_view>
 
+#include "numbers/entry_rule.h"
 #include "window/screen_controls.h"
 
 namespace quellor {
 
 // One parameter set of the finite-wall screen after limiting: the requested level n
 // (1 and above), the box length L (1..5), the mass m (0.1..100) and the step height U
-// (0.1..4), in atomic units and single precision.
+// (0.1..4), in atomic units. L, m and U are held in single precision for drawing and,
+// as the student reads them (two decimals), in double precision for the physics: a
+// level within 1e-3 of U moves by far more than the single's rounding error.
 struct StepWallParams {
   std::int16_t n = 1;
   float L = 1;
   float m = 0.1f;
   float U = 0.1f;
+  double exactL = 1;
+  double exactM = 0.1;
+  double exactU = 0.1;
 };
 
-// A value after limiting and the text its entry shows from then on.
-template <typename T>
-struct LimitedEntry {
-  T value;
-  std::string text;
+// The entries of a set and their limits. A value exactly at a lower limit is replaced
+// too (its text becomes the limit's literal); n beyond the 16-bit range is held at its
+// end instead of wrapping. The lower limits of m and U are compared as the single of
+// 0.1, so that an entry of exactly 0.1 counts as being at the limit.
+struct StepWallEntryRules {
+  EntryRule n, L, m, U;
 };
-
-// n: the number read, rounded to the nearest integer (halves to even) and written back
-// in the short number style; 0 or below becomes 1 with the text "1". A number beyond
-// the 16-bit range is held at its end (32767 with the text "32767") instead of wrapping.
-LimitedEntry<std::int16_t> limitLevelNumber(std::string_view text);
-// L, m and U: the number read, rounded to two decimals and written back in the short
-// number style; above the upper limit it becomes that limit, at or below the lower
-// limit the lower limit, each with the limit's literal as its text.
-LimitedEntry<float> limitLength(std::string_view text);
-LimitedEntry<float> limitMass(std::string_view text);
-LimitedEntry<float> limitStepHeight(std::string_view text);
+// clang-format off
+inline constexpr StepWallEntryRules kStepWallEntries{
+    //    rounding                        at or below       bound usable  above
+    .n = {EntryRounding::NearestInteger, {0, 1, "1"},        false, EntryLimit{32767, 32767, "32767"}},
+    .L = {EntryRounding::TwoDecimals,    {1, 1, "1"},        false, EntryLimit{5, 5, "5"}},
+    .m = {EntryRounding::TwoDecimals,    {0.1f, 0.1, "0.1"}, false, EntryLimit{100, 100, "100"}},
+    .U = {EntryRounding::TwoDecimals,    {0.1f, 0.1, "0.1"}, false, EntryLimit{4, 4, "4"}},
+};
+// clang-format on
 
 // Reads and limits a set from its four entries, in the order n, L, m, U, and rewrites
 // each entry with the text of its limited value.

@@ -39,7 +39,7 @@ TEST(StepWallParams, LevelNumberIsRoundedToEvenAndHeldInSixteenBits) {
       {"&H10", 16, " 16"},
   };
   for (const auto& c : cases) {
-    const auto n = limitLevelNumber(c.typed);
+    const auto n = readByRule(c.typed, kStepWallEntries.n);
     EXPECT_EQ(n.value, c.value) << '"' << c.typed << '"';
     EXPECT_EQ(n.text, c.text) << '"' << c.typed << '"';
   }
@@ -64,7 +64,7 @@ TEST(StepWallParams, LengthMassAndHeightAreRoundedAndLimited) {
       {"-1e400", 1, "1"},
   };
   for (const auto& c : lengths) {
-    const auto L = limitLength(c.typed);
+    const auto L = readByRule(c.typed, kStepWallEntries.L);
     EXPECT_EQ(L.value, static_cast<float>(c.value)) << '"' << c.typed << '"';
     EXPECT_EQ(L.text, c.text) << '"' << c.typed << '"';
   }
@@ -75,7 +75,7 @@ TEST(StepWallParams, LengthMassAndHeightAreRoundedAndLimited) {
       {"100.01", 100, "100"}, {"", 0.1f, "0.1"},        {"-5", 0.1f, "0.1"},
   };
   for (const auto& c : masses) {
-    const auto m = limitMass(c.typed);
+    const auto m = readByRule(c.typed, kStepWallEntries.m);
     EXPECT_EQ(m.value, static_cast<float>(c.value)) << '"' << c.typed << '"';
     EXPECT_EQ(m.text, c.text) << '"' << c.typed << '"';
   }
@@ -85,7 +85,7 @@ TEST(StepWallParams, LengthMassAndHeightAreRoundedAndLimited) {
       {"0.1", 0.1f, "0.1"}, {"0.11", 0.11f, " .11"}, {"", 0.1f, "0.1"}, {"9", 4, "4"},
   };
   for (const auto& c : heights) {
-    const auto U = limitStepHeight(c.typed);
+    const auto U = readByRule(c.typed, kStepWallEntries.U);
     EXPECT_EQ(U.value, static_cast<float>(c.value)) << '"' << c.typed << '"';
     EXPECT_EQ(U.text, c.text) << '"' << c.typed << '"';
   }

@@ -50,7 +50,7 @@ TEST(QuantumNumberEntry, ReadsRoundsClampsAndWritesBack) {
   };
   for (const EntryCase& c : cases) {
     SCOPED_TRACE(std::string("typed \"") + c.typed + "\"");
-    const QuantumNumberReading reading = readQuantumNumber(c.typed);
+    const EntryReading reading = readByRule(c.typed, kQuantumNumberEntry);
     EXPECT_EQ(reading.value, c.value);
     EXPECT_EQ(reading.text, c.shown);
   }
