@@ -5,8 +5,27 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <vector>
 
+// The one layout table of the model screens' controls. Each control is one row: its
+// public name (`Text16`), its kind and place in twips, the row it belongs to and the role
+// it plays on each screen that shows it (`Text16` is U on the finite wall, A on the
+// infinite walls and ny on the square box). Everything else the window knows of a model
+// screen's controls is derived from it: the typed handles, the accessible names, the
+// entries blanked and panels cleared when a screen opens, the tab order and the order in
+// which panels are offered for export. Adding a parameter to a screen is a row here.
 namespace quellor {
+
+// The screen the window shows; its number is the window's ScreenMode.
+enum class Screen : std::int16_t {
+  Title = 0,
+  InfiniteWalls = 1,
+  FiniteWall = 2,
+  TwoDimensional = 3,
+};
+
+inline constexpr Screen kModelScreens[] = {Screen::InfiniteWalls, Screen::FiniteWall,
+                                           Screen::TwoDimensional};
 
 // Which model screens show a control.
 enum ScreenFlag : unsigned {
@@ -17,6 +36,9 @@ enum ScreenFlag : unsigned {
   kOneDimensional = kInfiniteWalls | kFiniteWall,
   kAllScreens = 7,
 };
+
+// The flag of a model screen; kNoScreen for the title.
+ScreenFlag flagOf(Screen screen);
 
 enum class ControlKind {
   Panel,       // drawing surface
@@ -30,26 +52,94 @@ enum class ControlKind {
 
 enum class LabelFont { Sans, Symbol14, Symbol20 };
 
-// One control of the model screens, in twips, in creation order (later ones lie on
-// top of earlier ones where they overlap).
+// The parameter set a control belongs to: the upper or the lower row of entries with
+// their "Show", their panels and their echo boxes; None for what serves the screen as a
+// whole (the square box's level diagram, the axis names).
+enum class Row : std::uint8_t { None, Upper, Lower };
+
+// What a control is on a screen. A parameter's entry, its label and its echo boxes share
+// the parameter's role and differ by kind.
+enum class Role : std::uint8_t {
+  None,   // not on that screen, or a decoration (axis names)
+  Level,  // the level n
+  L,      // box length
+  m,      // mass
+  U,      // barrier height
+  A,      // interval end
+  nx,     // quantum numbers of the square box
+  ny,
+  Plot,    // the row's drawing: wavefunction, density or surface
+  Levels,  // the row's energy levels, or the square box's one level diagram
+  Show,    // the row's "Show" button
+};
+
+// A control's part on one model screen: its role and, for a panel, what a screen reader
+// calls it there.
+struct Part {
+  Role role = Role::None;
+  const char* spoken = nullptr;
+};
+
+// One control of the model screens, in twips, in creation order (later ones lie on top
+// of earlier ones where they overlap).
 struct ControlDesign {
-  const char* name;
+  const char* name;  // the public name the script mode and the window dump use
   ControlKind kind;
   int left;
   int top;
   int width;
   int height;
-  unsigned screens;
-  const char* text = "";  // caption of labels and buttons
+  Row row;
+  Part infiniteWalls;
+  Part finiteWall;
+  Part twoDimensional;
+  unsigned decorates = kNoScreen;  // the screens of a control without a role
+  const char* text = "";           // caption of labels and buttons
   LabelFont font = LabelFont::Sans;
   unsigned foreRgb = 0x000000;  // panels only
+
+  const Part& on(Screen screen) const;
+  Role roleOn(Screen screen) const { return on(screen).role; }
+  // The screens that show the control.
+  unsigned screens() const;
 };
 
 std::span<const ControlDesign> modelScreenControls();
 
-// Whether a control of the table stands in the upper parameter row (with the upper
-// "Show") rather than the lower one; false for a name the table does not have.
-bool inUpperRow(std::string_view name);
+// The control of `kind` that plays `role` in `row` of `screen`. Throws std::out_of_range
+// when the table has none, which is a fault of the program, found at start-up.
+const ControlDesign& controlFor(Screen screen, Row row, Role role,
+                                ControlKind kind = ControlKind::Entry);
+
+// The name of that control.
+inline const char* nameOf(Screen screen, Row row, Role role,
+                          ControlKind kind = ControlKind::Entry) {
+  return controlFor(screen, row, role, kind).name;
+}
+
+// The row of the named control; Row::None for a name the table does not have.
+Row rowOf(std::string_view name);
+
+// What a screen reader calls a parameter ("box length L"); empty for other roles.
+std::string_view spokenParameter(Role role);
+
+// The drawing panels in the order in which they are offered and visited: the rows'
+// plots (upper, then lower), then their level panels, then the shared level diagram.
+std::vector<const ControlDesign*> panelOrder();
+
+// The panels a screen shows, in panelOrder(); cleared when the screen is opened.
+std::vector<const ControlDesign*> panelsOf(Screen screen);
+
+// The entries and echo boxes a screen shows, which are blanked when it is opened.
+std::vector<const ControlDesign*> blanksOf(Screen screen);
+
+// The controls the keyboard visits, in that order: the entries row by row from the left,
+// the "Show" buttons, then the panels in panelOrder(). Controls a screen does not show
+// are passed over by the toolkit.
+std::vector<const ControlDesign*> tabOrder();
+
+// The first entry of a screen's upper row, where the keys go when it opens.
+const char* firstEntryOf(Screen screen);
 
 struct PixelSize {
   int width;
@@ -61,30 +151,12 @@ struct PixelSize {
 // a panel of the table gets the size of a plot panel.
 PixelSize windowPanelSize(std::string_view name);
 
-// The screen the window shows; its number is the window's ScreenMode.
-enum class Screen : std::int16_t {
-  Title = 0,
-  InfiniteWalls = 1,
-  FiniteWall = 2,
-  TwoDimensional = 3,
-};
-
-inline constexpr Screen kModelScreens[] = {Screen::InfiniteWalls, Screen::FiniteWall,
-                                           Screen::TwoDimensional};
-
-// What belongs to each model screen: its flag, its "Show" buttons, its help item and
-// "Return" button, the entry the keys go to first, the panels cleared and the entries
-// and echo boxes blanked when it is opened.
+// What belongs to each model screen besides its controls: its help item and the "Return"
+// button of its help page.
 struct ModelScreen {
   Screen screen;
-  ScreenFlag flag;
-  const char* showUpper;
-  const char* showLower;
   const char* helpItem;
   const char* returnButton;
-  const char* firstEntry;
-  std::span<const char* const> panels;
-  std::span<const char* const> blanks;
 };
 
 // What belongs to a model screen; nullptr for the title screen.

@@ -8,48 +8,73 @@ namespace quellor {
 
 namespace {
 
-// The "Show" of a screen's lower row, as the control table names it.
-CommandButton& lowerShow(NamedControls& window, Screen screen) {
-  return window.button(modelScreen(screen)->showLower);
+// A screen's controls by role, as the layout table names them.
+class RoleBinder {
+ public:
+  RoleBinder(NamedControls& window, Screen screen) : window_(window), screen_(screen) {}
+
+  TextField& entry(Row row, Role role) { return window_.field(nameOf(screen_, row, role)); }
+  TextField& echo(Row row, Role role) {
+    return window_.field(nameOf(screen_, row, role, ControlKind::EchoValue));
+  }
+  PlotSurface& panel(Row row, Role role) {
+    return window_.panel(nameOf(screen_, row, role, ControlKind::Panel));
+  }
+  CommandButton& show(Row row) {
+    return window_.button(nameOf(screen_, row, Role::Show, ControlKind::Button));
+  }
+
+ private:
+  NamedControls& window_;
+  Screen screen_;
+};
+
+InfiniteWallsRow infiniteWallsRow(RoleBinder& bind, Row row) {
+  return {bind.entry(row, Role::Level), bind.entry(row, Role::L),      bind.entry(row, Role::m),
+          bind.panel(row, Role::Plot),  bind.panel(row, Role::Levels), bind.echo(row, Role::L),
+          bind.echo(row, Role::m)};
+}
+
+StepWallRow stepWallRow(RoleBinder& bind, Row row) {
+  return {bind.entry(row, Role::Level), bind.entry(row, Role::L),    bind.entry(row, Role::m),
+          bind.entry(row, Role::U),     bind.panel(row, Role::Plot), bind.panel(row, Role::Levels),
+          bind.echo(row, Role::L),      bind.echo(row, Role::m),     bind.echo(row, Role::U)};
+}
+
+SquareBoxRow squareBoxRow(RoleBinder& bind, Row row) {
+  return {bind.entry(row, Role::nx), bind.entry(row, Role::ny), bind.panel(row, Role::Plot)};
 }
 
 }  // namespace
 
-// The names are the window's: both one-dimensional screens share the entries, panels
-// and echo boxes; the two-dimensional box uses the second and fourth entry of each row.
 InfiniteWallsControls bindInfiniteWallsControls(NamedControls& window) {
+  RoleBinder bind(window, Screen::InfiniteWalls);
   return {
-      .upper = {window.field("Text2"), window.field("Text4"), window.field("Text6"),
-                window.panel("Picture1"), window.panel("Picture3"), window.field("Text23"),
-                window.field("Text24")},
-      .lower = {window.field("Text10"), window.field("Text12"), window.field("Text14"),
-                window.panel("Picture2"), window.panel("Picture4"), window.field("Text26"),
-                window.field("Text27")},
-      .A = window.field("Text16"),
-      .showLower = lowerShow(window, Screen::InfiniteWalls),
+      .upper = infiniteWallsRow(bind, Row::Upper),
+      .lower = infiniteWallsRow(bind, Row::Lower),
+      .A = bind.entry(Row::Lower, Role::A),
+      .showLower = bind.show(Row::Lower),
       .window = window,
   };
 }
 
 StepWallControls bindStepWallControls(NamedControls& window) {
+  RoleBinder bind(window, Screen::FiniteWall);
   return {
-      .upper = {window.field("Text2"), window.field("Text4"), window.field("Text6"),
-                window.field("Text8"), window.panel("Picture1"), window.panel("Picture3"),
-                window.field("Text23"), window.field("Text24"), window.field("Text25")},
-      .lower = {window.field("Text10"), window.field("Text12"), window.field("Text14"),
-                window.field("Text16"), window.panel("Picture2"), window.panel("Picture4"),
-                window.field("Text26"), window.field("Text27"), window.field("Text28")},
-      .showLower = lowerShow(window, Screen::FiniteWall),
+      .upper = stepWallRow(bind, Row::Upper),
+      .lower = stepWallRow(bind, Row::Lower),
+      .showLower = bind.show(Row::Lower),
       .window = window,
   };
 }
 
 SquareBoxControls bindSquareBoxControls(NamedControls& window) {
+  RoleBinder bind(window, Screen::TwoDimensional);
   return {
-      .upper = {window.field("Text4"), window.field("Text8"), window.panel("Picture6")},
-      .lower = {window.field("Text12"), window.field("Text16"), window.panel("Picture7")},
-      .levels = window.panel("Picture8"),
-      .showLower = lowerShow(window, Screen::TwoDimensional),
+      .upper = squareBoxRow(bind, Row::Upper),
+      .lower = squareBoxRow(bind, Row::Lower),
+      .levels = bind.panel(Row::None, Role::Levels),
+      .showLower = bind.show(Row::Lower),
       .window = window,
   };
 }

@@ -13,6 +13,7 @@
 
 #include "app/window/form1.h"
 #include "app/window/plot_panel.h"
+#include "window/control_table.h"
 
 // Taking the figures and the numbers away: the menus of the panels and of the window.
 namespace quellor {
@@ -46,9 +47,8 @@ void Form1::setPrintSetup(PrintSetup setup) {
 
 std::vector<PlotPanel*> Form1::shownPanels() const {
   std::vector<PlotPanel*> shown;
-  for (const char* name :
-       {"Picture1", "Picture6", "Picture2", "Picture7", "Picture3", "Picture4", "Picture8"}) {
-    PlotPanel* panel = controls_.plotPanel(QString::fromLatin1(name));
+  for (const ControlDesign* design : panelOrder()) {
+    PlotPanel* panel = controls_.plotPanel(QString::fromLatin1(design->name));
     if (panel != nullptr && panel->isVisibleTo(this)) {
       shown.push_back(panel);
     }

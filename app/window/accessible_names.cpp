@@ -33,48 +33,6 @@ QAccessibleInterface* roleFactory(const QString& className, QObject* object) {
   return new QAccessibleWidget(widget, static_cast<QAccessible::Role>(role.toInt()));
 }
 
-struct EntryName {
-  const char* entry;
-  const char* label;
-  unsigned screens;
-  const char* parameter;
-};
-
-constexpr EntryName kEntries[] = {
-    {"Text2", "Text1", kInfiniteWalls, "level n"},
-    {"Text2", "Text38", kFiniteWall, "level n"},
-    {"Text10", "Text9", kInfiniteWalls, "level n"},
-    {"Text10", "Text50", kFiniteWall, "level n"},
-    {"Text4", "Text3", kOneDimensional, "box length L"},
-    {"Text12", "Text11", kOneDimensional, "box length L"},
-    {"Text4", "Text30", kTwoDimensional, "quantum number nx"},
-    {"Text12", "Text32", kTwoDimensional, "quantum number nx"},
-    {"Text6", "Text5", kOneDimensional, "mass m"},
-    {"Text14", "Text13", kOneDimensional, "mass m"},
-    {"Text8", "Text7", kFiniteWall, "barrier height U"},
-    {"Text16", "Text29", kFiniteWall, "barrier height U"},
-    {"Text16", "Text15", kInfiniteWalls, "interval end A"},
-    {"Text8", "Text31", kTwoDimensional, "quantum number ny"},
-    {"Text16", "Text33", kTwoDimensional, "quantum number ny"},
-};
-
-struct PanelName {
-  const char* panel;
-  unsigned screens;
-  const char* name;
-};
-
-constexpr PanelName kPanels[] = {
-    {"Picture1", kInfiniteWalls, "wavefunction of the upper set"},
-    {"Picture1", kFiniteWall, "probability density of the upper set"},
-    {"Picture2", kOneDimensional, "probability density of the lower set"},
-    {"Picture3", kOneDimensional, "energy levels of the upper set"},
-    {"Picture4", kOneDimensional, "energy levels of the lower set"},
-    {"Picture6", kTwoDimensional, "wavefunction surface of the upper state"},
-    {"Picture7", kTwoDimensional, "probability density surface of the lower state"},
-    {"Picture8", kTwoDimensional, "energy level diagram"},
-};
-
 QWidget* find(const QMap<QString, QWidget*>& byName, const char* name) {
   return byName.value(QString::fromLatin1(name), nullptr);
 }
@@ -105,46 +63,51 @@ void installAccessibleRoles() {
   (void)installed;
 }
 
-void nameModelScreenControls(const QMap<QString, QWidget*>& byName, unsigned screen) {
-  for (const EntryName& e : kEntries) {
-    if ((e.screens & screen) == 0) {
+void nameModelScreenControls(const QMap<QString, QWidget*>& byName, Screen screen) {
+  for (const ControlDesign& c : modelScreenControls()) {
+    const Role role = c.roleOn(screen);
+    if (role == Role::None) {
       continue;
     }
-    const QString row =
-        inUpperRow(e.entry) ? QStringLiteral("upper set, ") : QStringLiteral("lower set, ");
-    name(byName, e.entry, row + QString::fromLatin1(e.parameter));
-    if (auto* label = qobject_cast<QLabel*>(find(byName, e.label))) {
-      label->setBuddy(find(byName, e.entry));
-    }
-  }
-  for (const PanelName& p : kPanels) {
-    if ((p.screens & screen) != 0) {
-      name(byName, p.panel, QString::fromLatin1(p.name));
+    if (c.kind == ControlKind::Entry) {
+      const std::string_view parameter = spokenParameter(role);
+      const QString words =
+          QString::fromUtf8(parameter.data(), static_cast<qsizetype>(parameter.size()));
+      name(byName, c.name,
+           (c.row == Row::Upper ? QStringLiteral("upper set, %1") : QStringLiteral("lower set, %1"))
+               .arg(words));
+    } else if (c.kind == ControlKind::Label) {
+      if (auto* label = qobject_cast<QLabel*>(find(byName, c.name))) {
+        label->setBuddy(find(byName, nameOf(screen, c.row, role)));
+      }
+    } else if (c.kind == ControlKind::Panel && c.on(screen).spoken != nullptr) {
+      name(byName, c.name, QString::fromUtf8(c.on(screen).spoken));
     }
   }
 }
 
 void nameLastingControls(const QMap<QString, QWidget*>& byName) {
   for (const Screen screen : kModelScreens) {
-    const ModelScreen* model = modelScreen(screen);
-    name(byName, model->showUpper, QStringLiteral("Show upper set"));
-    name(byName, model->showLower, QStringLiteral("Show lower set"));
-    name(byName, model->returnButton, QStringLiteral("Return to the screen"));
+    name(byName, nameOf(screen, Row::Upper, Role::Show, ControlKind::Button),
+         QStringLiteral("Show upper set"));
+    name(byName, nameOf(screen, Row::Lower, Role::Show, ControlKind::Button),
+         QStringLiteral("Show lower set"));
+    name(byName, modelScreen(screen)->returnButton, QStringLiteral("Return to the screen"));
   }
   // The echo boxes keep their text as their name (the value); the description says
-  // which set and parameter it is.
-  const std::pair<const char*, const char*> echoes[] = {
-      {"Text23", "upper set as drawn in the levels, L"},
-      {"Text24", "upper set as drawn in the levels, m"},
-      {"Text25", "upper set as drawn in the levels, U"},
-      {"Text26", "lower set as drawn in the levels, L"},
-      {"Text27", "lower set as drawn in the levels, m"},
-      {"Text28", "lower set as drawn in the levels, U"},
-  };
-  for (const auto& [echo, words] : echoes) {
-    if (QWidget* widget = find(byName, echo)) {
-      widget->setAccessibleDescription(QString::fromLatin1(words));
+  // which set and parameter it is, as the header above the box shows it.
+  for (const ControlDesign& c : modelScreenControls()) {
+    QWidget* widget = c.kind == ControlKind::EchoValue ? find(byName, c.name) : nullptr;
+    if (widget == nullptr) {
+      continue;
     }
+    const QString parameter = QString::fromUtf8(
+        controlFor(Screen::FiniteWall, c.row, c.roleOn(Screen::FiniteWall), ControlKind::EchoHeader)
+            .text);
+    widget->setAccessibleDescription((c.row == Row::Upper
+                                          ? QStringLiteral("upper set as drawn in the levels, %1")
+                                          : QStringLiteral("lower set as drawn in the levels, %1"))
+                                         .arg(parameter));
   }
   const std::pair<const char*, const char*> pages[] = {
       {"Picture9", "help: two infinite walls"},

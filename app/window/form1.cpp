@@ -145,7 +145,7 @@ void Form1::buildControls() {
       }
       case ControlKind::Entry: {
         auto* entry = new QLineEdit(canvas_);
-        const bool upperRow = inUpperRow(design.name);
+        const bool upperRow = design.row == Row::Upper;
         connect(entry, &QLineEdit::returnPressed, this,
                 [this, upperRow] { pressShowOfRow(upperRow); });
         entry->setAlignment(Qt::AlignCenter);
@@ -193,7 +193,7 @@ void Form1::buildControls() {
     widget->setObjectName(name);
     layout_.place(widget, rect);
     widget->setVisible(false);
-    controls_.add(widget, design.screens);
+    controls_.add(widget, design.screens());
     if (auto* panel = qobject_cast<PlotPanel*>(widget)) {
       controls_.addPanel(panel);
     } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
@@ -210,10 +210,10 @@ void Form1::bindScreens() {
   stepWallControls_.emplace(bindStepWallControls(controls_));
   squareBoxControls_.emplace(bindSquareBoxControls(controls_));
   const auto onClick = [this](Screen screen, bool upper, auto action) {
-    const ModelScreen* model = modelScreen(screen);
-    auto* show =
-        qobject_cast<QPushButton*>(&controls_.widget(upper ? model->showUpper : model->showLower));
-    connect(show, &QPushButton::clicked, this, action);
+    const char* name =
+        nameOf(screen, upper ? Row::Upper : Row::Lower, Role::Show, ControlKind::Button);
+    connect(qobject_cast<QPushButton*>(&controls_.widget(name)), &QPushButton::clicked, this,
+            action);
   };
   onClick(Screen::InfiniteWalls, true,
           [this] { infiniteWalls_.showUpper(*infiniteWallsControls_); });
@@ -278,11 +278,8 @@ void Form1::applyStacking() {
 
 void Form1::applyTabOrder() {
   QWidget* previous = nullptr;
-  for (const char* name :
-       {"Text2",    "Text4",    "Text6",    "Text8",    "Text10",   "Text12",   "Text14",
-        "Text16",   "Command1", "Command2", "Command3", "Command4", "Command5", "Command6",
-        "Picture1", "Picture2", "Picture6", "Picture7", "Picture3", "Picture4", "Picture8"}) {
-    QWidget* widget = &controls_.widget(name);
+  for (const ControlDesign* design : tabOrder()) {
+    QWidget* widget = &controls_.widget(design->name);
     if (previous != nullptr) {
       setTabOrder(previous, widget);
     }
@@ -299,32 +296,30 @@ void Form1::enableHelpItemsFor(Screen screen) {
 }
 
 void Form1::applyVisibleSet(Screen screen) {
-  const ModelScreen* model = modelScreen(screen);
-  if (model == nullptr) {
+  if (modelScreen(screen) == nullptr) {
     return;
   }
   for (QWidget* widget : controls_.all()) {
-    widget->setVisible((controls_.screensOf(widget) & model->flag) != 0);
+    widget->setVisible((controls_.screensOf(widget) & flagOf(screen)) != 0);
   }
-  nameModelScreenControls(controls_.byName(), model->flag);
+  nameModelScreenControls(controls_.byName(), screen);
 }
 
 void Form1::openModelScreen(Screen screen) {
-  const ModelScreen* model = modelScreen(screen);
-  if (model == nullptr) {
+  if (modelScreen(screen) == nullptr) {
     return;
   }
   screen_ = screen;
   enableHelpItemsFor(screen);
-  controls_.widget(model->showLower).setEnabled(false);
+  controls_.widget(nameOf(screen, Row::Lower, Role::Show, ControlKind::Button)).setEnabled(false);
   applyVisibleSet(screen);
   setModelScreenFocusable(true);
 
-  for (const char* name : model->panels) {
-    controls_.panel(name).clear();
+  for (const ControlDesign* panel : panelsOf(screen)) {
+    controls_.panel(panel->name).clear();
   }
-  for (const char* name : model->blanks) {
-    controls_.field(name).setText(" ");
+  for (const ControlDesign* blank : blanksOf(screen)) {
+    controls_.field(blank->name).setText(" ");
   }
   focusBeforePage_ = nullptr;
   focusFirstEntry();
@@ -359,18 +354,17 @@ void Form1::setModelScreenFocusable(bool focusable) {
 void Form1::focusFirstEntry() {
   // The first upper entry of the screen: n on the one-dimensional screens, nx on the
   // two-dimensional one.
-  if (const ModelScreen* screen = modelScreen(screen_)) {
-    controls_.widget(screen->firstEntry).setFocus(Qt::OtherFocusReason);
+  if (const char* first = firstEntryOf(screen_)) {
+    controls_.widget(first).setFocus(Qt::OtherFocusReason);
   }
 }
 
 void Form1::pressShowOfRow(bool upperRow) {
-  const ModelScreen* screen = modelScreen(screen_);
-  if (screen == nullptr) {
+  if (modelScreen(screen_) == nullptr) {
     return;
   }
-  auto* show = qobject_cast<QPushButton*>(
-      &controls_.widget(upperRow ? screen->showUpper : screen->showLower));
+  auto* show = qobject_cast<QPushButton*>(&controls_.widget(
+      nameOf(screen_, upperRow ? Row::Upper : Row::Lower, Role::Show, ControlKind::Button)));
   if (show->isEnabled() && show->isVisibleTo(this)) {
     show->click();
   }

@@ -36,7 +36,7 @@ constexpr int kFrameWidth = 12615;
 QStringList axisNamesOn(unsigned screens) {
   QStringList names;
   for (const ControlDesign& design : modelScreenControls()) {
-    if (design.kind == ControlKind::AxisLabel && (design.screens & screens) != 0) {
+    if (design.kind == ControlKind::AxisLabel && (design.screens() & screens) != 0) {
       names.push_back(QString::fromLatin1(design.name));
     }
   }
@@ -84,7 +84,7 @@ void PageStack::build(QWidget* canvas, WindowControls& controls) {
     if (const ModelScreen* model = modelScreen(d.screen)) {
       page->menuName = QString::fromLatin1(model->helpItem);
       page->returnName = QString::fromLatin1(model->returnButton);
-      page->hiddenLabels = axisNamesOn(model->flag);
+      page->hiddenLabels = axisNamesOn(flagOf(d.screen));
     } else {
       page->menuName = QString::fromLatin1(kConstantsItem);
       page->hiddenLabels = axisNamesOn(kAllScreens);

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "window/control_table.h"
 #include "testing/memory_controls.h"
+#include "window/control_table.h"
 
 namespace quellor {
 namespace {
@@ -78,19 +78,17 @@ TEST(ScreenHandles, EachScreenBindsExactlyTheControlsItShows) {
     SCOPED_TRACE(c.what);
     TableControls window;
     ASSERT_NO_THROW(c.bind(window));
-    const ModelScreen* model = modelScreen(c.screen);
-    ASSERT_NE(model, nullptr);
 
     std::multiset<std::string> asked(window.asked.begin(), window.asked.end());
     std::multiset<std::string> shown;
     for (const ControlDesign& design : modelScreenControls()) {
       const bool bound = design.kind == ControlKind::Panel || design.kind == ControlKind::Entry ||
                          design.kind == ControlKind::EchoValue;
-      if (bound && (design.screens & model->flag) != 0) {
+      if (bound && (design.screens() & flagOf(c.screen)) != 0) {
         shown.insert(design.name);
       }
     }
-    shown.insert(model->showLower);
+    shown.insert(nameOf(c.screen, Row::Lower, Role::Show, ControlKind::Button));
     EXPECT_EQ(asked, shown);
   }
 }
