@@ -8,28 +8,58 @@
 #pragma once
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "testing/memory_controls.h"
+#include "window/control_table.h"
 
 namespace quellor::fuzz {
 
-inline constexpr std::array<const char*, 8> kEntries = {"Text2",  "Text4",  "Text6",  "Text8",
-                                                        "Text10", "Text12", "Text14", "Text16"};
-inline constexpr std::array<const char*, 14> kBoxes = {
-    "Text2",  "Text4",  "Text6",  "Text8",  "Text10", "Text12", "Text14",
-    "Text16", "Text23", "Text24", "Text25", "Text26", "Text27", "Text28"};
-inline constexpr std::array<const char*, 7> kPanels = {
-    "Picture1", "Picture2", "Picture3", "Picture4", "Picture6", "Picture7", "Picture8"};
+// The layout table's controls of `kinds`, upper row first, each row from the left.
+inline std::vector<const char*> controlsOf(std::initializer_list<ControlKind> kinds) {
+  std::vector<const ControlDesign*> found;
+  for (const ControlDesign& c : modelScreenControls()) {
+    if (std::find(kinds.begin(), kinds.end(), c.kind) != kinds.end()) {
+      found.push_back(&c);
+    }
+  }
+  std::stable_sort(found.begin(), found.end(), [](const ControlDesign* a, const ControlDesign* b) {
+    return std::pair(a->row, a->left) < std::pair(b->row, b->left);
+  });
+  std::vector<const char*> names;
+  for (const ControlDesign* c : found) {
+    names.push_back(c->name);
+  }
+  return names;
+}
 
-// One line of the input per entry, upper row first.
+// Every entry of every screen, whichever screen is fuzzed: one that the screen does not
+// show is never read.
+inline const std::vector<const char*>& entries() {
+  static const std::vector<const char*> names = controlsOf({ControlKind::Entry});
+  return names;
+}
+// What the program may write: the entries (written back) and the echo boxes.
+inline const std::vector<const char*>& writtenBoxes() {
+  static const std::vector<const char*> names =
+      controlsOf({ControlKind::Entry, ControlKind::EchoValue});
+  return names;
+}
+inline const std::vector<const char*>& panels() {
+  static const std::vector<const char*> names = controlsOf({ControlKind::Panel});
+  return names;
+}
+
+// One line of the input per entry, upper row first, each row from the left.
 inline void typeEntries(MemoryControls& ui, std::string_view input) {
-  for (const char* name : kEntries) {
+  for (const char* name : entries()) {
     const std::size_t end = std::min(input.find('\n'), input.size());
     ui.field(name).setText(input.substr(0, end));
     input.remove_prefix(end < input.size() ? end + 1 : end);
@@ -38,14 +68,14 @@ inline void typeEntries(MemoryControls& ui, std::string_view input) {
 
 // What the program wrote, not what was typed: an entry left as typed may hold any text.
 inline void check(MemoryControls& ui, std::string_view input) {
-  for (const char* name : kPanels) {
+  for (const char* name : panels()) {
     if (ui.panel(name).droppedOps() != 0) {
       std::abort();
     }
   }
   MemoryControls typed;
   typeEntries(typed, input);
-  for (const char* name : kBoxes) {
+  for (const char* name : writtenBoxes()) {
     const std::string text = ui.field(name).text();
     if (text == typed.field(name).text()) {
       continue;
