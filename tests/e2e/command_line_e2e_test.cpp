@@ -133,7 +133,7 @@ TEST(CommandLine, WithoutADisplayTheWindowIsNotOpenedAndTheAlternativesAreNamed)
   EXPECT_TRUE(run.err.contains(QLatin1String("--script"))) << run.err.toStdString();
 }
 
-TEST(About, TheScriptModeSeesTheAboutBox) {
+TEST(AboutScript, TheScriptModeSeesTheAboutBox) {
   const ScriptRun run = runScript("menu mnuabout\ndump\n");
   ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
   EXPECT_TRUE(run.menu("mnuabout")["enabled"].toBool());

@@ -120,7 +120,7 @@ TEST(ScriptOutput, AScriptWithoutOutputNeedsNoStandardOutput) {
   EXPECT_EQ(QImage(dir.filePath(QStringLiteral("p.png"))).size(), QSize(369, 225));
 }
 
-TEST(CommandLine, ScriptsThatCannotBeReadAreUsageErrors) {
+TEST(ScriptCommandLine, ScriptsThatCannotBeReadAreUsageErrors) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const QString script = dir.filePath(QStringLiteral("s.txt"));
@@ -157,7 +157,7 @@ TEST(CommandLine, ScriptsThatCannotBeReadAreUsageErrors) {
   }
 }
 
-TEST(CommandLine, HelpListsEveryExitStatus) {
+TEST(ScriptCommandLine, HelpListsEveryExitStatus) {
   QProcess process;
   process.start(QStringLiteral(QUELLOR_EXE), {QStringLiteral("--help")});
   ASSERT_TRUE(process.waitForFinished(10000));

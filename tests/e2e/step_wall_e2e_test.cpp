@@ -47,7 +47,7 @@ bool contains(const std::vector<std::string>& texts, const std::string& text) {
   return false;
 }
 
-TEST(StepWallScreen, UpperShowWorkedExample) {
+TEST(StepWallScreenScript, UpperShowWorkedExample) {
   const ScriptRun run = runScript("menu mnufin\n" + upper("1", "1", "1", "4") +
                                   "dump\nops Picture1\nops Picture3\nops Picture4\n");
   ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
@@ -77,7 +77,7 @@ TEST(StepWallScreen, UpperShowWorkedExample) {
 
 // The entries as they read after the press, the level drawn highlighted and the text
 // printed with the profile.
-TEST(StepWallScreen, UpperEntriesLevelsAndTunnelling) {
+TEST(StepWallScreenScript, UpperEntriesLevelsAndTunnelling) {
   struct Case {
     const char *n, *L, *m, *U;
     const char *nText, *LText, *mText, *UText;
@@ -157,7 +157,7 @@ TEST(StepWallScreen, UpperEntriesLevelsAndTunnelling) {
   }
 }
 
-TEST(StepWallScreen, NoBoundStateWarnsAndEmptiesTheUpperSet) {
+TEST(StepWallScreenScript, NoBoundStateWarnsAndEmptiesTheUpperSet) {
   const ScriptRun run = runScript("menu mnufin\n" + upper("2", "3", "1", "4") + "answer ok\n" +
                                   upper(" ", " ", " ", " ") + "dump\nops Picture1\nops Picture3\n");
   ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
@@ -181,7 +181,7 @@ TEST(StepWallScreen, NoBoundStateWarnsAndEmptiesTheUpperSet) {
   EXPECT_EQ(dump["cursor"].toString(), "normal");
 }
 
-TEST(StepWallScreen, LowerShowOnTheUpperScale) {
+TEST(StepWallScreenScript, LowerShowOnTheUpperScale) {
   const ScriptRun run =
       runScript("menu mnufin\n" + upper("1", "1", "1", "4") + lower("1", "2", "1", "1") +
                 "dump\nops Picture2\nops Picture4\n"
@@ -219,7 +219,7 @@ TEST(StepWallScreen, LowerShowOnTheUpperScale) {
   EXPECT_EQ(textOf(run.lastDump(), "Text8"), "-3");
 }
 
-TEST(StepWallScreen, LowerSetWithoutBoundStatesAndANewUpperPress) {
+TEST(StepWallScreenScript, LowerSetWithoutBoundStatesAndANewUpperPress) {
   const ScriptRun run = runScript(
       "menu mnufin\n" + upper("1", "1", "1", "4") + lower("1", "2", "1", "1") +
       lower("1", "1", "0.1", "0.1") + "dump\nops Picture2\nops Picture4\nops Picture3\n" +
@@ -251,7 +251,7 @@ TEST(StepWallScreen, LowerSetWithoutBoundStatesAndANewUpperPress) {
 
 // The picture as painted: the shaded tail under the step is solid light red down to the
 // axis, while the space above the tail stays background.
-TEST(StepWallScreen, ShadedTailOnThePaintedPanel) {
+TEST(StepWallScreenScript, ShadedTailOnThePaintedPanel) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const QString file = dir.filePath("plot.png");

@@ -267,7 +267,7 @@ TEST(Script, AFailedSaveStopsWithAMessageAndLeavesNoFile) {
   EXPECT_TRUE(run.errors.contains(QLatin1String("line 2"))) << run.errors.toStdString();
 }
 
-TEST(CommandLine, HelpAndVersion) {
+TEST(CommandLineExitStatus, HelpAndVersion) {
   for (const char* option : {"--help", "--version"}) {
     QProcess process;
     process.start(QStringLiteral(QUELLOR_EXE), {QString::fromLatin1(option)});

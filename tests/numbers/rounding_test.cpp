@@ -20,7 +20,7 @@ namespace {
 constexpr double kLargest = std::numeric_limits<double>::max();
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
-TEST(ReadingRule, WholePartIsTheFloor) {
+TEST(Rounding, WholePartIsTheFloor) {
   const struct {
     double x;
     double whole;
@@ -28,7 +28,7 @@ TEST(ReadingRule, WholePartIsTheFloor) {
   for (const auto& c : cases) EXPECT_EQ(wholePart(c.x), c.whole) << c.x;
 }
 
-TEST(ReadingRule, Round2GoesUpFromHalvesAndFollowsTheValueHeld) {
+TEST(Rounding, Round2GoesUpFromHalvesAndFollowsTheValueHeld) {
   const struct {
     double v;
     float rounded;
