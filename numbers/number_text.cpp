@@ -236,6 +236,27 @@ std::string printRounded(double value, int decimals) {
   return withSign(value < 0 ? "-" : " ", roundedBody(std::fabs(value), decimals, false)) + " ";
 }
 
+std::string printCutDown(double value, int decimals) {
+  value = finiteOrNearest(value, kDoubleLargest);
+  const double magnitude = std::fabs(value);
+  if (magnitude == 0) {
+    return printNumber(0.0);
+  }
+  const int leading = static_cast<int>(std::floor(std::log10(magnitude)));
+  // The power of ten of the last digit kept; a whole power scales exactly, so the cut is
+  // the one a reader makes on the decimal digits (Int(8.4 * top) / 10 at one decimal).
+  const int last = magnitude < 0.1 ? leading - 1 : std::max(-decimals, leading + 1 - kSingleDigits);
+  const double scale = std::pow(10.0, std::abs(last));
+  const double cut =
+      last < 0 ? std::floor(magnitude * scale) / scale : std::floor(magnitude / scale) * scale;
+  if (cut == 0) {
+    return printNumber(0.0);
+  }
+  const int cutLeading = static_cast<int>(std::floor(std::log10(cut)));
+  const int precision = std::clamp(cutLeading - last + 1, 1, kSingleDigits);
+  return withSign(value < 0 ? "-" : " ", numberBody(cut, precision, false)) + " ";
+}
+
 std::string plainRounded(double value, int decimals) {
   value = finiteOrNearest(value, kDoubleLargest);
   return withSign(value < 0 ? "-" : "", roundedBody(std::fabs(value), decimals, true));

@@ -43,6 +43,13 @@ std::string percentText(double value);
 // 2.491 at two decimals -> " 2.49 ", 37.307 at one decimal -> " 37.3 ".
 std::string printRounded(double value, int decimals);
 
+// The value at an axis tick, in print style, cut down rather than rounded so that the
+// label never names more than the tick's height: to `decimals` decimals from 0.1 up
+// (18.6536 -> " 18.6 "), at the seventh significant digit where single precision holds
+// no finer one (12345678.9 -> " 1.234567E+07 "), and below 0.1 to two significant
+// digits, so that a small top is not labelled 0 (0.0536 -> " .053 ").
+std::string printCutDown(double value, int decimals);
+
 // The same number in plain form, for words rather than a panel: no blanks, a zero before
 // the decimal point: 0.13 -> "0.13", 0.000308425 -> "0.00031".
 std::string plainRounded(double value, int decimals);

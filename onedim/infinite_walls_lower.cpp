@@ -58,15 +58,16 @@ void InfiniteWallsScreen::showLower(const InfiniteWallsControls& ui) {
   const InfiniteWallsSet set = readInfiniteWallsSet(row);
   const double n = set.n;
   const double L = set.L;
-  const double m = set.m;
-  const float a = readIntervalEnd(ui.A, set).value;
+  const EntryReading interval = readIntervalEnd(ui.A, set);
+  const float a = interval.value;
+  const double exactA = interval.exact;
 
   PlotSurface& plot = row.plot;
   drawDensityFrame(plot, L);
   const auto densityAt = [&](float x) { return toSingle(density(n, L, x)); };
   plotCurve(plot, 0, set.L, kLightRed, densityAt);
 
-  const double p = probabilityBelow(n, L, a);
+  const double p = probabilityBelow(n, set.exactL, exactA);
   plot.printAt(toSingle(0.4 * L), toSingle(2.2 / L), "P(x < A )=" + percentText(p));
   shadeUnder(plot, 0, a, kLightRed, densityAt);
 
@@ -76,7 +77,7 @@ void InfiniteWallsScreen::showLower(const InfiniteWallsControls& ui) {
   const float nEntry = toSingle(readEntry(row.n));
   std::vector<LevelRow> rows;
   for (float k = 1; k <= kMaxLowerLevels; k += 1) {
-    const double energy = levelEnergy(k, m, L);
+    const double energy = levelEnergy(k, set.exactM, set.exactL);
     const float e = toSingle(energy);
     if (e >= top) {
       break;
@@ -85,7 +86,7 @@ void InfiniteWallsScreen::showLower(const InfiniteWallsControls& ui) {
     const bool marked = k == nEntry;
     drawLevel(levels, 3, 6, e, marked);
     hintLevel(levels, 3, 6, e, static_cast<int>(k), energy);
-    rows.push_back({static_cast<int>(k), energy, probabilityBelow(k, L, a)});
+    rows.push_back({static_cast<int>(k), energy, probabilityBelow(k, set.exactL, exactA)});
     if (marked) {
       levels.printAt(6.5f, labelY, levelLabel(k), TextRole::Marked);
     }

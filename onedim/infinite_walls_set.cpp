@@ -29,7 +29,7 @@ InfiniteWallsSet peekInfiniteWallsSet(const InfiniteWallsRow& row) {
 }
 
 double exactTopEnergy(const InfiniteWallsSet& set) {
-  return levelEnergy(double{set.n} + 2, set.m, set.L);
+  return levelEnergy(double{set.n} + 2, set.exactM, set.exactL);
 }
 
 float topEnergy(const InfiniteWallsSet& set) {

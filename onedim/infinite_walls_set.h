@@ -59,7 +59,8 @@ InfiniteWallsSet readInfiniteWallsSet(const InfiniteWallsRow& row);
 InfiniteWallsSet peekInfiniteWallsSet(const InfiniteWallsRow& row);
 
 // The height of the energy scale for a set whose level n is shown: the energy of
-// level n + 2, in double precision and as the single-precision value the panels use.
+// level n + 2 on the values the student reads, in double precision (what the tick's
+// label tells), and as the single-precision value the panels use.
 double exactTopEnergy(const InfiniteWallsSet& set);
 
 // The set in words ("n = 3, L = 1, m = 1", with ", A = 0.3" when an interval end is

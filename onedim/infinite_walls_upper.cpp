@@ -25,8 +25,8 @@ void drawWavefunctionFrame(PlotSurface& panel, double L) {
 }
 
 // The axis of the upper level panel: arrow, the 0 tick and the tick at 0.84·top labelled with the
-// energy there to one decimal, and the caption. `top` is the scale's single-precision
-// height, `exactTop` the energy it stands for.
+// energy there cut down to one decimal (a label never above its tick), and the caption.
+// `top` is the scale's single-precision height, `exactTop` the energy it stands for.
 void drawEnergyAxis(PlotSurface& panel, float top, double exactTop) {
   const double t = top;
   panel.line(2.35f, 0, 2.35f, toSingle(0.92 * t));
@@ -35,7 +35,7 @@ void drawEnergyAxis(PlotSurface& panel, float top, double exactTop) {
   panel.line(2.1f, 0, 2.6f, 0);
   panel.printAt(0.5f, toSingle(0.02 * t), printNumber(0.0f), TextRole::Tick);
   panel.line(2.25f, toSingle(0.84 * t), 2.45f, toSingle(0.84 * t));
-  panel.printAt(0, toSingle(0.855 * t), printRounded(0.84 * exactTop, 1), TextRole::Tick);
+  panel.printAt(0, toSingle(0.855 * t), printCutDown(0.84 * exactTop, 1), TextRole::Tick);
   panel.printAt(1.2f, toSingle(0.97 * t), " E /a.u. ");
 }
 
@@ -50,7 +50,6 @@ void InfiniteWallsScreen::showUpper(const InfiniteWallsControls& ui) {
   const InfiniteWallsSet set = readInfiniteWallsSet(row);
   const double n = set.n;
   const double L = set.L;
-  const double m = set.m;
 
   PlotSurface& plot = row.plot;
   drawWavefunctionFrame(plot, L);
@@ -61,12 +60,13 @@ void InfiniteWallsScreen::showUpper(const InfiniteWallsControls& ui) {
   levels.setScale(0, top, 10, toSingle(-0.0769231 * top));
   drawEnergyAxis(levels, top, exactTopEnergy(set));
 
-  // Each level at its energy; only the printed value is rounded. The marked level is
-  // the one equal to the n entry as it reads now.
+  // Each level at its energy on the values the student reads, drawn at its single;
+  // only the printed value is rounded. The marked level is the one equal to the n entry
+  // as it reads now.
   const float nEntry = toSingle(readEntry(row.n));
   std::vector<LevelRow> rows;
   for (float k = 1; k <= set.n + 1; k += 1) {
-    const double energy = levelEnergy(k, m, L);
+    const double energy = levelEnergy(k, set.exactM, set.exactL);
     const float e = toSingle(energy);
     const float labelY = toSingle(energy + 0.018 * top);
     const bool marked = k == nEntry;
@@ -93,7 +93,8 @@ void InfiniteWallsScreen::showUpper(const InfiniteWallsControls& ui) {
   plot.summarize("Wavefunction between two infinite walls, " + words + ": " +
                  std::to_string(level) + (level == 1 ? " half-wave, " : " half-waves, ") +
                  std::to_string(level - 1) + (level == 2 ? " node" : " nodes") +
-                 " inside the box; E = " + spokenEnergy(levelEnergy(n, m, L)) + " hartree.");
+                 " inside the box; E = " + spokenEnergy(levelEnergy(n, set.exactM, set.exactL)) +
+                 " hartree.");
   levels.summarize("Energy levels between two infinite walls, " + words +
                    ", in hartree: " + spokenLevels(rows, level) + ".");
 

@@ -14,8 +14,8 @@ namespace quellor {
 namespace {
 
 // z0 = L*sqrt(2mU): the value of kL at E = U.
-double topOfWell(float L, float m, float U) {
-  return L * std::sqrt(2.0 * m * static_cast<double>(U));
+double topOfWell(double L, double m, double U) {
+  return L * std::sqrt(2.0 * m * U);
 }
 
 // w = kappa*L = sqrt(z0^2 - z^2), formed from the difference so that it keeps its
@@ -45,7 +45,7 @@ double rootOnBranch(int j, double z0) {
 
 }  // namespace
 
-int boundLevelCount(float L, float m, float U) {
+int boundLevelCount(double L, double m, double U) {
   const double z0 = topOfWell(L, m, U);
   constexpr int kMost = BoundLevels::kSlots - 1;
   if (!(z0 > kNearestPi / 2)) {
@@ -63,10 +63,10 @@ int boundLevelCount(float L, float m, float U) {
   return count;
 }
 
-BoundLevels FindBoundLevels(float L, float m, float U) {
+BoundLevels FindBoundLevels(double L, double m, double U) {
   BoundLevels levels;
   const double z0 = topOfWell(L, m, U);
-  const double energyPerZSquared = 1 / (2.0 * m * static_cast<double>(L) * L);
+  const double energyPerZSquared = 1 / (2.0 * m * L * L);
   levels.count = boundLevelCount(L, m, U);
   for (int j = 1; j <= levels.count; ++j) {
     const double z = rootOnBranch(j, z0);
@@ -79,10 +79,10 @@ int chosenLevel(int n, int count) {
   return n > count ? count : n;
 }
 
-StepWallState MakeStepWallState(float L, float m, float U, double E) {
+StepWallState MakeStepWallState(double L, double m, double U, double E) {
   StepWallState s;
   s.E = E;
-  s.L = L;
+  s.L = toSingle(L);
   s.k = std::sqrt(2.0 * m * E);
   const double z0 = topOfWell(L, m, U);
   const double w = decayOf(s.k * L, z0);

@@ -30,7 +30,10 @@
 // double-precision numbers (a relative error of a few 1e-16), and E, kappa*L and P are
 // formed from it in double precision, so each printed energy and percentage is the
 // exact value rounded as shown (short of a tie within about 1e-13 of a rounding edge).
-// L, m and U are the single-precision values of a parameter set.
+// L, m and U are the two-decimal values of a parameter set in double precision, as the
+// student reads them: near U a level's distance to U, and with it P, amplifies an error
+// of the input by about U/(U - E), so the single-precision values would shift a level
+// lying 1e-10 below U by more than its distance to U.
 namespace quellor {
 
 // The bound-state energies of one box. Slot k (1..count) holds the k-th level in
@@ -45,20 +48,20 @@ struct BoundLevels {
 // The number of bound states, Int(L*sqrt(2mU)/pi + 1/2), counted as the branches
 // (j - 1/2)pi < z0 so that a box whose top level would lie exactly at U has none there.
 // Held to the size of the table.
-int boundLevelCount(float L, float m, float U);
+int boundLevelCount(double L, double m, double U);
 
 // Every bound-state energy, one root of h per branch, each refined to double precision.
-BoundLevels FindBoundLevels(float L, float m, float U);
+BoundLevels FindBoundLevels(double L, double m, double U);
 
 // The level actually shown for a requested n (count >= 1): n itself, or the highest
 // level when n asks for more than there are.
 int chosenLevel(int n, int count);
 
 // The state of one bound level with the amplitude inside the box A_II = 1, in double
-// precision but for the box length, which is the set's single-precision L.
+// precision; L is held in single precision as well, where the profile is drawn.
 struct StepWallState {
   double E = 0;
-  float L = 0;
+  float L = 0;       // the single of the box length: where the drawn profile turns into its tail
   double k = 0;      // sqrt(2mE): sin(kx) inside the box
   double kappa = 0;  // sqrt(2m(U - E)): exp(-kappa(x - L)) under the step, 0 at E = U
   double P = 0;      // probability of x > L for the normalised state
@@ -66,7 +69,7 @@ struct StepWallState {
 
 // Builds the state of the level at energy E (0 < E <= U) of the box (L, m, U).
 // kappa*L is formed as sqrt((z0 - z)(z0 + z)), which keeps its accuracy as E -> U.
-StepWallState MakeStepWallState(float L, float m, float U, double E);
+StepWallState MakeStepWallState(double L, double m, double U, double E);
 
 // The height of the drawn density profile at x, not normalised and scaled by 0.9:
 // 0 left of the wall, 0.9*sin^2(kx) inside the box, 0.9*sin^2(kL)*exp(-2kappa(x - L))

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "onedim/step_wall_levels.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -44,7 +45,9 @@ void drawStepWallLevels(PlotSurface& panel, const BoundLevels& levels, int n, fl
   const double labelRise = 0.02 * static_cast<double>(U);
   for (int i = 1; i <= levels.count; ++i) {
     const double energy = levels.energy[static_cast<std::size_t>(i)];
-    const float E = toSingle(energy);
+    // A level within half a single's step of U would round onto the U line; it is bound,
+    // so it is drawn one step below.
+    const float E = std::min(toSingle(energy), std::nextafter(U, 0.0f));
     const float labelY = toSingle(energy + labelRise);
     drawLevel(panel, 4, 7, E, i == n);
     hintLevel(panel, 4, 7, E, i, energy);

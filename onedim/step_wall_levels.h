@@ -24,8 +24,8 @@ float commonLevelScale(std::string_view upperHeightText, float lastUpperTop);
 void drawUpperLevelDiagram(PlotSurface& panel, const BoundLevels& levels, int n, float U);
 
 // The levels alone, on a scale set beforehand: each a light-blue line from x = 4 to 7 at
-// its energy (the double-precision energy handed over in single precision, so a level
-// just below U stays below it and a small one above 0), level n once more in light
+// its energy (the double-precision energy handed over in single precision, a level just
+// below U drawn at least one single's step below the U line), level n once more in light
 // magenta, labelled "n=" and its number 0.02*U above the line. With `markChosen` level n
 // also gets a tick on the axis and its energy, rounded only for the label.
 void drawStepWallLevels(PlotSurface& panel, const BoundLevels& levels, int n, float U,

@@ -46,7 +46,8 @@ int chooseLevel(TextField& levelEntry, int n, int count) {
 int drawPlot(const StepWallRow& row, float tailEnd, const StepWallParams& params,
              const BoundLevels& levels) {
   const int n = chooseLevel(row.level, params.n, levels.count);
-  const StepWallState state = MakeStepWallState(params.L, params.m, params.U, levels.energy[n]);
+  const StepWallState state =
+      MakeStepWallState(params.exactL, params.exactM, params.exactU, levels.energy[n]);
   PlotSurface& plot = row.plot;
   drawStepWallProfile(plot, state, tailEnd);
   plot.printAt(2.5f, 5.5f, tunnellingText(state.P));
@@ -60,7 +61,8 @@ void describeSet(const StepWallRow& row, const StepWallParams& params, const Bou
   std::vector<LevelRow> rows;
   for (int i = 1; i <= levels.count; ++i) {
     const double energy = levels.energy[static_cast<std::size_t>(i)];
-    rows.push_back({i, energy, MakeStepWallState(params.L, params.m, params.U, energy).P});
+    rows.push_back(
+        {i, energy, MakeStepWallState(params.exactL, params.exactM, params.exactU, energy).P});
   }
   const std::string L = fileNameNumber(params.L);
   const std::string m = fileNameNumber(params.m);
@@ -105,7 +107,7 @@ void StepWallScreen::showUpper(const StepWallControls& ui) {
   drawStepWallFrame(row.plot, params.L, params.U);
   {
     BusyScope busy(ui.window.cursor());
-    BoundLevels levels = FindBoundLevels(params.L, params.m, params.U);
+    BoundLevels levels = FindBoundLevels(params.exactL, params.exactM, params.exactU);
     if (levels.count == 0) {
       reportNoBoundStates(ui.window, row);
     } else {
@@ -126,7 +128,7 @@ void StepWallScreen::showLower(const StepWallControls& ui) {
   const StepWallParams params = readSet(row);
   const float top = commonLevelScale(ui.upper.U.text(), lastUpperTop_);
   drawStepWallFrame(row.plot, params.L, params.U);
-  BoundLevels levels = FindBoundLevels(params.L, params.m, params.U);
+  BoundLevels levels = FindBoundLevels(params.exactL, params.exactM, params.exactU);
   if (levels.count == 0) {
     reportNoBoundStates(ui.window, row);
     return;

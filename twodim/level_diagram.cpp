@@ -122,9 +122,7 @@ void drawLevelDiagram(PlotSurface& canvas, BoxState upper, std::optional<BoxStat
     for (int index = 1; index <= count; ++index) {
       const SegmentSpan span = segmentSpan(index, count);
       const auto e = static_cast<float>(level.energy);
-      canvas.hint(
-          {span.from, e}, {span.to, e},
-          squareBoxHintText(level.energy, level.states[static_cast<std::size_t>(index - 1)]), 3);
+      canvas.hint({span.from, e}, {span.to, e}, squareBoxHintText(level, upper, lower), 3);
     }
   }
 

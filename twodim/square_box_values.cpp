@@ -27,15 +27,32 @@ std::string stateName(BoxState state) {
   return "nx" + std::to_string(state.nx) + "_ny" + std::to_string(state.ny);
 }
 
+// The states of a level: "(2, 3), (3, 2)".
+std::string stateList(const SquareBoxLevel& level) {
+  std::string states;
+  for (const BoxState& state : level.states) {
+    if (!states.empty()) {
+      states += ", ";
+    }
+    states += stateText(state);
+  }
+  return states;
+}
+
 }  // namespace
 
 ValueTable squareBoxTable(BoxState upper, std::optional<BoxState> lower) {
   ValueTable table;
-  table.caption = "square box, " + stateWords(upper);
+  // Like the diagram, the table holds the states that can be chosen; its count is of
+  // those, not the degeneracy (65 = 1 + 64 = 16 + 49 also has (1, 8), (8, 1)).
+  table.caption = "square box (";
+  table.caption += kLevelDiagramNote;
+  table.caption += "), " + stateWords(upper);
   if (lower) {
     table.caption += "; lower " + stateWords(*lower);
   }
-  table.columns = {"E / (h\u00b2/8mL\u00b2)", "states (nx, ny)", "degeneracy"};
+  table.columns = {"E / (h\u00b2/8mL\u00b2)", "states (nx, ny)",
+                   "number of states nx, ny \u2264 7"};
   for (const SquareBoxLevel& level : squareBoxLevels()) {
     std::string states;
     for (const BoxState& state : level.states) {
@@ -112,9 +129,18 @@ void describeSquareBox(PlotSurface& panel, const char* what, BoxState upper,
   panel.summarize(squareBoxSummary(what, upper, lower));
 }
 
-std::string squareBoxHintText(int energy, BoxState state) {
-  return "E = " + std::to_string(energy) +
-         " h\u00b2/8mL\u00b2\nstate (nx, ny) = " + stateText(state);
+std::string squareBoxHintText(const SquareBoxLevel& level, BoxState upper,
+                              std::optional<BoxState> lower) {
+  std::string text = "E = " + std::to_string(level.energy) + " h\u00b2/8mL\u00b2\n";
+  text += level.states.size() == 1 ? "state (nx, ny): " : "states (nx, ny): ";
+  text += stateList(level);
+  if (boxEnergy(upper) == level.energy) {
+    text += "\nchosen by the upper set: " + stateText(upper);
+  }
+  if (lower && boxEnergy(*lower) == level.energy) {
+    text += "\nchosen by the lower set: " + stateText(*lower);
+  }
+  return text;
 }
 
 }  // namespace quellor

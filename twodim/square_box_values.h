@@ -27,7 +27,14 @@ std::string squareBoxSummary(std::string_view what, BoxState upper, std::optiona
 void describeSquareBox(PlotSurface& panel, const char* what, BoxState upper,
                        std::optional<BoxState> lower);
 
-// What a pointer over a state's segment of the diagram is told.
-std::string squareBoxHintText(int energy, BoxState state);
+// What a pointer over any segment of a level of the diagram is told: the level, all its
+// states, and which set chose it. A segment stands for no state of its own: the diagram
+// matches a chosen state to a level only through its energy, so the highlighted segment
+// of (3, 2) may be the one drawn first.
+//   E = 13 h²/8mL²
+//   states (nx, ny): (2, 3), (3, 2)
+//   chosen by the upper set: (3, 2)
+std::string squareBoxHintText(const SquareBoxLevel& level, BoxState upper,
+                              std::optional<BoxState> lower);
 
 }  // namespace quellor

@@ -72,6 +72,25 @@ inline Real probabilityBelow(Real n, Real L, Real A) {
   return A / L - std::sin(2 * n * kPi * A / L) / (2 * n * kPi);
 }
 
+// ---- Entries ---------------------------------------------------------------------
+
+// The value of an entry read as `read`, rounded to two decimals by Int(v*100 + 0.5) (in
+// double precision, as the entries round) and taken as that decimal itself: 4.95, not
+// the single nearest to it.
+inline Real twoDecimals(double read) {
+  return static_cast<Real>(std::floor(read * 100 + 0.5)) / 100;
+}
+
+// The infinite-walls tick's label: the value cut down to one decimal from 0.1 up, at the
+// seventh significant digit where that is coarser, and to two significant digits below
+// 0.1; the decimal digits counted on the exact value.
+inline Real cutDown(Real value) {
+  const Real leading = std::floor(std::log10(value));
+  const Real last = value < 0.1L ? leading - 1 : std::fmax(Real{-1}, leading - 6);
+  const Real unit = std::pow(Real{10}, last);
+  return std::floor(value / unit + 1e-12L) * unit;
+}
+
 // ---- Displayed precision ----------------------------------------------------------
 
 // The number a panel text shows, blanks and any prefix before the number removed and a

@@ -61,18 +61,19 @@ void expectExact(const Typed& t) {
   ui.field("Text16").setText(t.A);
   screen.showLower(ui.infiniteWalls());
 
-  // The values in use, as the entries hold them: n whole, L, m and A to two decimals.
+  // The values in use, as the entries read: n whole, L, m and A the two-decimal values.
   const Real n = std::floor(readNumber(t.n));
-  const Real L = round2(readNumber(t.L));
-  const Real m = round2(readNumber(t.m));
-  const Real A = std::fmin(static_cast<Real>(round2(readNumber(t.A))), L);
+  const Real L = exact::twoDecimals(readNumber(t.L));
+  const Real m = exact::twoDecimals(readNumber(t.m));
+  const Real A = std::fmin(exact::twoDecimals(readNumber(t.A)), L);
 
   const DisplayList& upper = ui.panel("Picture3");
   // The texts printed at x = 0: the tick label, then level n's value.
   const std::vector<std::string> left = textsPrintedAt(upper, 0);
   ASSERT_EQ(left.size(), 2u);
   const Real tick = 0.84L * exact::infiniteWellEnergy(n + 2, m, L);
-  EXPECT_TRUE(exact::roundsTo(exact::shownNumber(left[0]), tick, exact::displayUnit(tick, 1)))
+  EXPECT_NEAR(exact::shownNumber(left[0]), static_cast<double>(exact::cutDown(tick)),
+              static_cast<double>(exact::cutDown(tick)) * 1e-12)
       << '"' << left[0] << "\" at the tick of " << static_cast<double>(tick);
   const Real En = exact::infiniteWellEnergy(n, m, L);
   EXPECT_TRUE(exact::roundsTo(exact::shownNumber(left[1]), En, exact::displayUnit(En, 2)))
@@ -160,8 +161,9 @@ TEST(InfiniteWallsExact, ModelTextsOverTheEntryRange) {
     const std::string label = printRounded(levelEnergy(n, m, L), 2);
     EXPECT_TRUE(exact::roundsTo(exact::shownNumber(label), En, exact::displayUnit(En, 2))) << label;
     const Real tick = 0.84L * exact::infiniteWellEnergy(n + 2, m, L);
-    const std::string tickLabel = printRounded(0.84 * levelEnergy(n + 2.0, m, L), 1);
-    EXPECT_TRUE(exact::roundsTo(exact::shownNumber(tickLabel), tick, exact::displayUnit(tick, 1)))
+    const std::string tickLabel = printCutDown(0.84 * levelEnergy(n + 2.0, m, L), 1);
+    EXPECT_NEAR(exact::shownNumber(tickLabel), static_cast<double>(exact::cutDown(tick)),
+                static_cast<double>(exact::cutDown(tick)) * 1e-12)
         << tickLabel;
     const Real P = exact::probabilityBelow(n, L, A);
     const std::string percent = percentText(probabilityBelow(n, L, A));

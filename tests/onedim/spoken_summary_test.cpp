@@ -14,6 +14,7 @@
 
 #include "exact_physics.h"
 #include "numbers/number_text.h"
+#include "numbers/reading_rule.h"
 #include "numbers/rounding.h"
 #include "onedim/infinite_walls_screen.h"
 #include "onedim/step_wall_screen.h"
@@ -90,8 +91,14 @@ TEST(SpokenSummary, InfiniteWallsOverTheEntryRange) {
           {"Text16", shortNumber(A)}});
     screen.showLower(ui.infiniteWalls());
 
+    // The two-decimal values the entries read (as typed: seven significant digits).
+    const Real typedL = exact::twoDecimals(readNumber(shortNumber(L)));
+    const Real typedM = exact::twoDecimals(readNumber(shortNumber(m)));
+    const Real typedA = std::fmin(exact::twoDecimals(readNumber(shortNumber(A))), typedL);
     std::vector<Real> energies;
-    for (int k = 1; k <= n + 1; ++k) energies.push_back(exact::infiniteWellEnergy(k, m, L));
+    for (int k = 1; k <= n + 1; ++k) {
+      energies.push_back(exact::infiniteWellEnergy(k, typedM, typedL));
+    }
     expectLevelsListed(ui.panel("Picture3").facts().summary, energies, n);
     expectLevelsListed(ui.panel("Picture4").facts().summary, energies, n);
 
@@ -107,7 +114,7 @@ TEST(SpokenSummary, InfiniteWallsOverTheEntryRange) {
     EXPECT_NE(density.find(std::to_string(n) + (n == 1 ? " maximum " : " maxima ")),
               std::string::npos)
         << density;
-    const Real P = exact::probabilityBelow(n, L, A);
+    const Real P = exact::probabilityBelow(n, typedL, typedA);
     EXPECT_TRUE(exact::roundsTo(numberAfter(density, "P(x < A) = "), 100 * P, 0.01L))
         << density << " for " << static_cast<double>(100 * P) << '%';
     if (HasFailure()) {
@@ -137,7 +144,11 @@ TEST(SpokenSummary, FiniteWallOverTheEntryRange) {
       ui.field(entry).setText(text);
     }
     screen.showUpper(ui.stepWall());
-    const std::vector<Real> energies = exact::stepWallLevels(L, m, U);
+    // The two-decimal values the entries read, not their singles.
+    const Real exactL = exact::twoDecimals(L);
+    const Real exactM = exact::twoDecimals(m);
+    const Real exactU = exact::twoDecimals(U);
+    const std::vector<Real> energies = exact::stepWallLevels(exactL, exactM, exactU);
     if (energies.empty()) {
       EXPECT_TRUE(ui.panel("Picture1").facts().summary.empty());
       continue;
@@ -157,8 +168,8 @@ TEST(SpokenSummary, FiniteWallOverTheEntryRange) {
     EXPECT_NE(density.find(std::to_string(shown) + (shown == 1 ? " maximum " : " maxima ")),
               std::string::npos)
         << density;
-    const Real P =
-        exact::tunnellingProbability(L, m, U, energies[static_cast<std::size_t>(shown - 1)]);
+    const Real P = exact::tunnellingProbability(exactL, exactM, exactU,
+                                                energies[static_cast<std::size_t>(shown - 1)]);
     EXPECT_TRUE(exact::roundsTo(numberAfter(density, "P(tunneling) = "), 100 * P, 0.01L))
         << density << " for " << static_cast<double>(100 * P) << '%';
     if (HasFailure()) {

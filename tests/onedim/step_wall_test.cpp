@@ -205,7 +205,11 @@ TEST(StepWall, TheScreenShowsTheExactLevelsAndPercentage) {
     ui.field("Text8").setText(shortNumber(b.U));
     screen.showUpper(ui.stepWall());
 
-    const std::vector<Real> exact = exact::stepWallLevels(b.L, b.m, b.U);
+    // The values the entries read: the two-decimal values themselves.
+    const Real L = exact::twoDecimals(b.L);
+    const Real m = exact::twoDecimals(b.m);
+    const Real U = exact::twoDecimals(b.U);
+    const std::vector<Real> exact = exact::stepWallLevels(L, m, U);
     if (exact.empty()) {
       EXPECT_EQ(ui.messages.shown.size(), 1u);
       continue;
@@ -227,7 +231,7 @@ TEST(StepWall, TheScreenShowsTheExactLevelsAndPercentage) {
     // The last text that starts with "P(", empty when there is none.
     const std::vector<PrintedText> probabilities = printsStartingWith(ui.panel("Picture1"), "P(");
     const std::string tunnelling = probabilities.empty() ? "" : probabilities.back().text;
-    const Real P = exact::tunnellingProbability(b.L, b.m, b.U, E);
+    const Real P = exact::tunnellingProbability(L, m, U, E);
     EXPECT_TRUE(exact::roundsTo(exact::shownNumber(tunnelling, "P(tunneling)="), 100 * P, 0.01L))
         << tunnelling;
     if (HasFailure()) {
