@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "numbers/reading_rule.h"
@@ -15,9 +16,19 @@
 #include "plot/palette.h"
 #include "testing/display_list_queries.h"
 #include "testing/memory_controls.h"
+#include "window/control_table.h"
 
 namespace quellor {
 namespace {
+
+// A row's text boxes with what they are, for the failure report: its entries n, L, m,
+// then its echo boxes.
+using Boxes = std::vector<std::pair<const char*, TextField*>>;
+
+Boxes boxesOf(const InfiniteWallsRow& row) {
+  return {
+      {"n", &row.n}, {"L", &row.L}, {"m", &row.m}, {"echo L", &row.echoL}, {"echo m", &row.echoM}};
+}
 
 // The screen with its panels at their pixel sizes and every entry holding the single
 // blank of a newly opened screen.
@@ -26,30 +37,43 @@ struct Screen {
   InfiniteWallsScreen screen;
 
   Screen() {
-    for (const char* name : {"Text2", "Text4", "Text6", "Text10", "Text12", "Text14", "Text16",
-                             "Text23", "Text24", "Text26", "Text27"}) {
-      ui.field(name).setText(" ");
+    const InfiniteWallsControls controls = c();
+    for (const InfiniteWallsRow* row : {&controls.upper, &controls.lower}) {
+      for (const auto& [what, box] : boxesOf(*row)) {
+        box->setText(" ");
+      }
     }
-    ui.button("Command2").setEnabled(false);
+    controls.A.setText(" ");
+    controls.showLower.setEnabled(false);
   }
+  // The screen's controls by their role.
+  InfiniteWallsControls c() { return ui.infiniteWalls(); }
   void upper(const char* n, const char* L, const char* m) {
-    ui.field("Text2").setText(n);
-    ui.field("Text4").setText(L);
-    ui.field("Text6").setText(m);
+    const InfiniteWallsControls controls = c();
+    controls.upper.n.setText(n);
+    controls.upper.L.setText(L);
+    controls.upper.m.setText(m);
     screen.showUpper(ui.infiniteWalls());
   }
   void lower(const char* n, const char* L, const char* m, const char* A) {
-    ui.field("Text10").setText(n);
-    ui.field("Text12").setText(L);
-    ui.field("Text14").setText(m);
-    ui.field("Text16").setText(A);
+    const InfiniteWallsControls controls = c();
+    controls.lower.n.setText(n);
+    controls.lower.L.setText(L);
+    controls.lower.m.setText(m);
+    controls.A.setText(A);
     screen.showLower(ui.infiniteWalls());
   }
-  const DisplayList& panel(const char* name) { return ui.panel(name); }
-  std::string text(const char* name) { return ui.field(name).text(); }
+  // The panels as drawn: the row's plot and its level panel.
+  const DisplayList& plot(Row row) {
+    return ui.panel(nameOf(quellor::Screen::InfiniteWalls, row, Role::Plot, ControlKind::Panel));
+  }
+  const DisplayList& levels(Row row) {
+    return ui.panel(nameOf(quellor::Screen::InfiniteWalls, row, Role::Levels, ControlKind::Panel));
+  }
   void expectNothingDropped() {
-    for (const char* name : {"Picture1", "Picture2", "Picture3", "Picture4"}) {
-      EXPECT_EQ(ui.panel(name).droppedOps(), 0u) << name;
+    for (const Row row : {Row::Upper, Row::Lower}) {
+      EXPECT_EQ(plot(row).droppedOps(), 0u) << "plot of row " << static_cast<int>(row);
+      EXPECT_EQ(levels(row).droppedOps(), 0u) << "levels of row " << static_cast<int>(row);
     }
   }
 };
@@ -76,7 +100,7 @@ std::size_t countOf(const DisplayList& list, OpKind kind, bool box = false) {
 TEST(InfiniteWallsUpper, WorkedExampleThreeOneOne) {
   Screen s;
   s.upper("3", "1", "1");
-  const DisplayList& levels = s.panel("Picture3");
+  const DisplayList& levels = s.levels(Row::Upper);
   const float top = toSingle(25 * kInfiniteWallsPi * kInfiniteWallsPi / 2);
   EXPECT_NEAR(top, 123.37f, 0.005f);
   const PlotOp& scale = lastScale(levels);
@@ -120,12 +144,12 @@ TEST(InfiniteWallsUpper, WorkedExampleThreeOneOne) {
       {"n= 1 ", 1}, {"n= 2 ", 1}, {"n= 3 ", 2}, {"n= 4 ", 1}};
   EXPECT_EQ(labels, expectedLabels);
 
-  EXPECT_EQ(s.text("Text2"), " 3");
-  EXPECT_EQ(s.text("Text4"), "1");
-  EXPECT_EQ(s.text("Text6"), "1");
-  EXPECT_EQ(s.text("Text23"), "1");
-  EXPECT_EQ(s.text("Text24"), "1");
-  EXPECT_TRUE(s.ui.button("Command2").isEnabled());
+  EXPECT_EQ(s.c().upper.n.text(), " 3");
+  EXPECT_EQ(s.c().upper.L.text(), "1");
+  EXPECT_EQ(s.c().upper.m.text(), "1");
+  EXPECT_EQ(s.c().upper.echoL.text(), "1");
+  EXPECT_EQ(s.c().upper.echoM.text(), "1");
+  EXPECT_TRUE(s.c().showLower.isEnabled());
   EXPECT_EQ(s.ui.busyChanges, (std::vector<bool>{true, false}));
   s.expectNothingDropped();
 }
@@ -133,10 +157,10 @@ TEST(InfiniteWallsUpper, WorkedExampleThreeOneOne) {
 TEST(InfiniteWallsUpper, BlankEntriesTakeTheDefaults) {
   Screen s;
   s.upper(" ", " ", " ");
-  EXPECT_EQ(s.text("Text2"), "1");
-  EXPECT_EQ(s.text("Text4"), " 1");
-  EXPECT_EQ(s.text("Text6"), " 1");
-  const DisplayList& levels = s.panel("Picture3");
+  EXPECT_EQ(s.c().upper.n.text(), "1");
+  EXPECT_EQ(s.c().upper.L.text(), " 1");
+  EXPECT_EQ(s.c().upper.m.text(), " 1");
+  const DisplayList& levels = s.levels(Row::Upper);
   const std::vector<PlotOp> blue = linesOfColor(levels, kLightBlue);
   ASSERT_EQ(blue.size(), 2u);
   EXPECT_EQ(blue[0].y1, toSingle(levelEnergy(1, 1, 1)));
@@ -176,13 +200,13 @@ TEST(InfiniteWallsUpper, ReadsAndChecksTheUpperSet) {
     SCOPED_TRACE(std::string(c.n) + " | " + c.L + " | " + c.m);
     Screen s;
     s.upper(c.n, c.L, c.m);
-    EXPECT_EQ(s.text("Text2"), c.nText);
-    EXPECT_EQ(s.text("Text4"), c.LText);
-    EXPECT_EQ(s.text("Text6"), c.mText);
-    EXPECT_EQ(s.text("Text23"), c.Lecho);
-    EXPECT_EQ(s.text("Text24"), c.mEcho);
-    EXPECT_EQ(linesOfColor(s.panel("Picture3"), kLightBlue).size(), std::size_t(c.levels));
-    EXPECT_EQ(linesOfColor(s.panel("Picture3"), kLightMagenta).size(), 1u);
+    EXPECT_EQ(s.c().upper.n.text(), c.nText);
+    EXPECT_EQ(s.c().upper.L.text(), c.LText);
+    EXPECT_EQ(s.c().upper.m.text(), c.mText);
+    EXPECT_EQ(s.c().upper.echoL.text(), c.Lecho);
+    EXPECT_EQ(s.c().upper.echoM.text(), c.mEcho);
+    EXPECT_EQ(linesOfColor(s.levels(Row::Upper), kLightBlue).size(), std::size_t(c.levels));
+    EXPECT_EQ(linesOfColor(s.levels(Row::Upper), kLightMagenta).size(), 1u);
     s.expectNothingDropped();
   }
 }
@@ -196,7 +220,7 @@ TEST(InfiniteWallsUpper, LevelLabelsUpToEightLevelsOnlyMarkedBeyond) {
   for (const auto& c : cases) {
     Screen s;
     s.upper(c.n, "1", "1");
-    const DisplayList& levels = s.panel("Picture3");
+    const DisplayList& levels = s.levels(Row::Upper);
     EXPECT_EQ(linesOfColor(levels, kLightBlue).size(), c.levels) << c.n;
     const std::vector<Printed> labels = printsStartingWith(levels, "n=");
     EXPECT_EQ(labels.size(), c.labelPrints) << c.n;
@@ -209,7 +233,7 @@ TEST(InfiniteWallsUpper, LevelLabelsUpToEightLevelsOnlyMarkedBeyond) {
 TEST(InfiniteWallsUpper, FrameAndLengthLabel) {
   Screen s;
   s.upper("1", "2.345", "1");
-  const DisplayList& plot = s.panel("Picture1");
+  const DisplayList& plot = s.plot(Row::Upper);
   const float L = 2.35f;
   const double root = std::sqrt(double(L));
   const PlotOp& scale = lastScale(plot);
@@ -236,7 +260,7 @@ TEST(InfiniteWallsUpper, FrameAndLengthLabel) {
 TEST(InfiniteWallsUpper, WavefunctionIsSampledPointByPoint) {
   Screen s;
   s.upper("2", "1", "1");
-  const DisplayList& plot = s.panel("Picture1");
+  const DisplayList& plot = s.plot(Row::Upper);
   std::vector<PlotOp> points;
   for (const PlotOp& op : plot.ops()) {
     if (op.kind == OpKind::Point) {
@@ -260,14 +284,15 @@ TEST(InfiniteWallsUpper, StartsANewComparison) {
   Screen s;
   s.upper("3", "1", "1");
   s.lower("1", "2", "1", "0.5");
-  ASSERT_GT(s.panel("Picture2").ops().size(), 1u);
+  ASSERT_GT(s.plot(Row::Lower).ops().size(), 1u);
   s.upper("2", "1", "1");
-  for (const char* name : {"Text10", "Text12", "Text14", "Text16", "Text26", "Text27"}) {
-    EXPECT_EQ(s.text(name), "") << name;
+  for (const auto& [what, box] : boxesOf(s.c().lower)) {
+    EXPECT_EQ(box->text(), "") << "lower " << what;
   }
-  for (const char* name : {"Picture2", "Picture4"}) {
-    ASSERT_EQ(s.panel(name).ops().size(), 1u) << name;
-    EXPECT_EQ(s.panel(name).ops()[0].kind, OpKind::Clear);
+  EXPECT_EQ(s.c().A.text(), "") << "A";
+  for (const DisplayList* panel : {&s.plot(Row::Lower), &s.levels(Row::Lower)}) {
+    ASSERT_EQ(panel->ops().size(), 1u);
+    EXPECT_EQ(panel->ops()[0].kind, OpKind::Clear);
   }
 }
 
@@ -275,14 +300,14 @@ TEST(InfiniteWallsUpper, HugeTextsInEveryEntryStayWithinTheLimits) {
   Screen s;
   const std::string digits(10000, '9');
   const std::string hex = "&H" + std::string(9998, 'F');
-  s.ui.field("Text2").setText(digits);
-  s.ui.field("Text4").setText(hex);
-  s.ui.field("Text6").setText("1e" + digits);
+  s.c().upper.n.setText(digits);
+  s.c().upper.L.setText(hex);
+  s.c().upper.m.setText("1e" + digits);
   s.screen.showUpper(s.ui.infiniteWalls());
-  EXPECT_EQ(s.text("Text2"), " 1000");
-  EXPECT_EQ(s.text("Text4"), " 20");
-  EXPECT_EQ(s.text("Text6"), " 1000000");
-  EXPECT_EQ(linesOfColor(s.panel("Picture3"), kLightBlue).size(), 1001u);
+  EXPECT_EQ(s.c().upper.n.text(), " 1000");
+  EXPECT_EQ(s.c().upper.L.text(), " 20");
+  EXPECT_EQ(s.c().upper.m.text(), " 1000000");
+  EXPECT_EQ(linesOfColor(s.levels(Row::Upper), kLightBlue).size(), 1001u);
   s.expectNothingDropped();
 }
 
@@ -313,13 +338,13 @@ TEST(InfiniteWallsLower, IntervalProbabilityTexts) {
     Screen s;
     s.upper("3", "1", "1");
     s.lower(c.n, c.L, "1", c.A);
-    const std::vector<Printed> p = printsStartingWith(s.panel("Picture2"), "P(x < A )=");
+    const std::vector<Printed> p = printsStartingWith(s.plot(Row::Lower), "P(x < A )=");
     ASSERT_EQ(p.size(), 1u);
     EXPECT_EQ(p[0].text, std::string("P(x < A )=") + c.percent);
     const float L = toSingle(readNumber(c.L));
     EXPECT_EQ(p[0].x, toSingle(0.4 * L));
     EXPECT_EQ(p[0].y, toSingle(2.2 / L));
-    EXPECT_EQ(s.text("Text16"), c.AText);
+    EXPECT_EQ(s.c().A.text(), c.AText);
     s.expectNothingDropped();
   }
 }
@@ -333,7 +358,7 @@ TEST(InfiniteWallsLower, ShadingFillsUnderTheDensityUpToA) {
     Screen s;
     s.upper("1", "1", "1");
     s.lower("2", "1", "1", c.A);
-    const DisplayList& plot = s.panel("Picture2");
+    const DisplayList& plot = s.plot(Row::Lower);
     const long expected = forEachSample(0, c.end, [](float) {});
     EXPECT_EQ(countOf(plot, OpKind::Line, true), std::size_t(expected)) << c.A;
     float x = 0;
@@ -357,8 +382,8 @@ TEST(InfiniteWallsLower, NineLevelsBelowTheUpperTop) {
   Screen s;
   s.upper("3", "1", "1");
   s.lower("1", "2", "1", "0.5");
-  const DisplayList& levels = s.panel("Picture4");
-  const float top = lastScale(s.panel("Picture3")).y1;
+  const DisplayList& levels = s.levels(Row::Lower);
+  const float top = lastScale(s.levels(Row::Upper)).y1;
   EXPECT_EQ(lastScale(levels).y1, top);
   const std::vector<PlotOp> blue = linesOfColor(levels, kLightBlue);
   ASSERT_EQ(blue.size(), 9u);
@@ -375,8 +400,8 @@ TEST(InfiniteWallsLower, NineLevelsBelowTheUpperTop) {
   ASSERT_EQ(linesOfColor(levels, kLightMagenta).size(), 1u);
   EXPECT_EQ(printsStartingWith(levels, "n=").size(), 10u);
   EXPECT_EQ(printsOf(levels).size(), 10u);  // no axis, value or caption here
-  EXPECT_EQ(s.text("Text26"), "2");
-  EXPECT_EQ(s.text("Text27"), "1");
+  EXPECT_EQ(s.c().lower.echoL.text(), "2");
+  EXPECT_EQ(s.c().lower.echoM.text(), "1");
   EXPECT_EQ(s.ui.busyChanges, (std::vector<bool>{true, false, true, false}));
   s.expectNothingDropped();
 }
@@ -398,7 +423,7 @@ TEST(InfiniteWallsLower, LevelsAtOrAboveTheTopAreNotDrawn) {
     Screen s;
     s.upper("1", "1", "1");
     s.lower(c.n, c.L, c.m, "0");
-    const DisplayList& levels = s.panel("Picture4");
+    const DisplayList& levels = s.levels(Row::Lower);
     EXPECT_EQ(linesOfColor(levels, kLightBlue).size(), c.blue);
     EXPECT_EQ(linesOfColor(levels, kLightMagenta).size(), c.magenta);
     EXPECT_EQ(printsStartingWith(levels, "n=").size(), c.labels);
@@ -408,12 +433,12 @@ TEST(InfiniteWallsLower, LevelsAtOrAboveTheTopAreNotDrawn) {
 TEST(InfiniteWallsLower, ScaleFollowsAnEditedUpperEntry) {
   Screen s;
   s.upper("3", "1", "1");
-  const std::vector<PlotOp> upperBefore = s.panel("Picture3").ops();
-  s.ui.field("Text4").setText("2");
+  const std::vector<PlotOp> upperBefore = s.levels(Row::Upper).ops();
+  s.c().upper.L.setText("2");
   s.lower("1", "1", "1", "0.5");
-  EXPECT_EQ(lastScale(s.panel("Picture4")).y1, toSingle(levelEnergy(5, 1, 2)));
-  EXPECT_EQ(s.panel("Picture3").ops().size(), upperBefore.size());
-  EXPECT_EQ(lastScale(s.panel("Picture3")).y1, toSingle(levelEnergy(5, 1, 1)));
+  EXPECT_EQ(lastScale(s.levels(Row::Lower)).y1, toSingle(levelEnergy(5, 1, 2)));
+  EXPECT_EQ(s.levels(Row::Upper).ops().size(), upperBefore.size());
+  EXPECT_EQ(lastScale(s.levels(Row::Upper)).y1, toSingle(levelEnergy(5, 1, 1)));
 }
 
 // Upper entries edited after the upper "Show" are read and checked as that "Show" would
@@ -431,14 +456,14 @@ TEST(InfiniteWallsLower, EditedUpperEntriesGiveTheScaleAnUpperShowWouldDraw) {
     SCOPED_TRACE(std::string(c.n) + " | " + c.L + " | " + c.m);
     Screen s;
     s.upper("3", "1", "1");
-    s.ui.field("Text2").setText(c.n);
-    s.ui.field("Text4").setText(c.L);
-    s.ui.field("Text6").setText(c.m);
+    s.c().upper.n.setText(c.n);
+    s.c().upper.L.setText(c.L);
+    s.c().upper.m.setText(c.m);
     s.lower("1", "2", "1", "0.5");
     Screen fresh;
     fresh.upper(c.n, c.L, c.m);
-    const float top = lastScale(fresh.panel("Picture3")).y1;
-    const PlotOp& scale = lastScale(s.panel("Picture4"));
+    const float top = lastScale(fresh.levels(Row::Upper)).y1;
+    const PlotOp& scale = lastScale(s.levels(Row::Lower));
     EXPECT_EQ(scale.y1, top);
     EXPECT_EQ(scale.y2, toSingle(-0.0769231 * top));
     s.expectNothingDropped();
@@ -448,10 +473,10 @@ TEST(InfiniteWallsLower, EditedUpperEntriesGiveTheScaleAnUpperShowWouldDraw) {
 TEST(InfiniteWallsLower, WithoutAnyUpperShowTheDefaultScaleIsUsed) {
   Screen s;
   s.lower(" ", " ", " ", " ");
-  EXPECT_EQ(lastScale(s.panel("Picture4")).y1, topEnergy(InfiniteWallsSet{1, 1, 1}));
-  EXPECT_EQ(linesOfColor(s.panel("Picture4"), kLightBlue).size(), 2u);
-  EXPECT_EQ(s.text("Text10"), "1");
-  EXPECT_EQ(s.text("Text16"), " 0");
+  EXPECT_EQ(lastScale(s.levels(Row::Lower)).y1, topEnergy(InfiniteWallsSet{1, 1, 1}));
+  EXPECT_EQ(linesOfColor(s.levels(Row::Lower), kLightBlue).size(), 2u);
+  EXPECT_EQ(s.c().lower.n.text(), "1");
+  EXPECT_EQ(s.c().A.text(), " 0");
   s.expectNothingDropped();
 }
 
@@ -459,32 +484,32 @@ TEST(InfiniteWallsLower, RepeatedPressGivesTheSameDrawing) {
   Screen s;
   s.upper("3", "1", "1");
   s.lower("2", "1", "1", "0.25");
-  EXPECT_EQ(s.text("Text16"), " .25");
-  const std::vector<PlotOp> first2 = s.panel("Picture2").ops();
-  const std::vector<PlotOp> first4 = s.panel("Picture4").ops();
-  s.ui.field("Text16").setText("0.250");
+  EXPECT_EQ(s.c().A.text(), " .25");
+  const std::vector<PlotOp> first2 = s.plot(Row::Lower).ops();
+  const std::vector<PlotOp> first4 = s.levels(Row::Lower).ops();
+  s.c().A.setText("0.250");
   s.screen.showLower(s.ui.infiniteWalls());
-  EXPECT_EQ(s.text("Text16"), " .25");
-  const std::vector<PlotOp>& second2 = s.panel("Picture2").ops();
+  EXPECT_EQ(s.c().A.text(), " .25");
+  const std::vector<PlotOp>& second2 = s.plot(Row::Lower).ops();
   ASSERT_EQ(second2.size(), first2.size());
   for (std::size_t i = 0; i < first2.size(); ++i) {
     ASSERT_EQ(second2[i].x1, first2[i].x1) << i;
     ASSERT_EQ(second2[i].y1, first2[i].y1) << i;
   }
-  EXPECT_EQ(s.panel("Picture4").ops().size(), first4.size());
+  EXPECT_EQ(s.levels(Row::Lower).ops().size(), first4.size());
   // the buttons are left alone
-  EXPECT_TRUE(s.ui.button("Command2").isEnabled());
+  EXPECT_TRUE(s.c().showLower.isEnabled());
 }
 
 TEST(InfiniteWallsLower, LimitsApplyToTheLowerSetAndAFollowsL) {
   Screen s;
   s.upper("1", "1", "1");
   s.lower("1e9", "1e9", "1e9", "1e9");
-  EXPECT_EQ(s.text("Text10"), " 1000");
-  EXPECT_EQ(s.text("Text12"), " 20");
-  EXPECT_EQ(s.text("Text14"), " 1000000");
-  EXPECT_EQ(s.text("Text16"), " 1E+09");
-  const DisplayList& plot = s.panel("Picture2");
+  EXPECT_EQ(s.c().lower.n.text(), " 1000");
+  EXPECT_EQ(s.c().lower.L.text(), " 20");
+  EXPECT_EQ(s.c().lower.m.text(), " 1000000");
+  EXPECT_EQ(s.c().A.text(), " 1E+09");
+  const DisplayList& plot = s.plot(Row::Lower);
   EXPECT_EQ(countOf(plot, OpKind::Line, true), std::size_t(forEachSample(0, 20, [](float) {})));
   EXPECT_EQ(printsStartingWith(plot, "P(x < A )=")[0].text, "P(x < A )=100.00%");
   s.expectNothingDropped();

@@ -7,44 +7,75 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "numbers/single_precision.h"
 #include "plot/palette.h"
 #include "testing/display_list_queries.h"
 #include "testing/memory_controls.h"
+#include "window/control_table.h"
 
 namespace quellor {
 namespace {
+
+// A row's text boxes with what they are, for the failure report.
+using Boxes = std::vector<std::pair<const char*, TextField*>>;
+
+Boxes entriesOf(const StepWallRow& row) {
+  return {{"n", &row.level}, {"L", &row.L}, {"m", &row.m}, {"U", &row.U}};
+}
+Boxes echoesOf(const StepWallRow& row) {
+  return {{"echo L", &row.echoL}, {"echo m", &row.echoM}, {"echo U", &row.echoU}};
+}
+Boxes boxesOf(const StepWallRow& row) {
+  Boxes boxes = entriesOf(row);
+  for (const auto& echo : echoesOf(row)) {
+    boxes.push_back(echo);
+  }
+  return boxes;
+}
 
 // The window with the finite-wall panels at their pixel sizes.
 struct Window {
   MemoryControls ui;
   StepWallScreen screen;
   Window() {
-    for (const char* name :
-         {"Text2", "Text4", "Text6", "Text8", "Text10", "Text12", "Text14", "Text16", "Text23",
-          "Text24", "Text25", "Text26", "Text27", "Text28"}) {
-      ui.field(name).setText(" ");
+    const StepWallControls controls = c();
+    for (const StepWallRow* row : {&controls.upper, &controls.lower}) {
+      for (const auto& [what, box] : boxesOf(*row)) {
+        box->setText(" ");
+      }
     }
-    ui.button("Command4").setEnabled(false);
+    controls.showLower.setEnabled(false);
   }
+  // The screen's controls by their role.
+  StepWallControls c() { return ui.stepWall(); }
   void upper(const char* n, const char* L, const char* m, const char* U) {
-    ui.field("Text2").setText(n);
-    ui.field("Text4").setText(L);
-    ui.field("Text6").setText(m);
-    ui.field("Text8").setText(U);
+    type(c().upper, n, L, m, U);
     screen.showUpper(ui.stepWall());
   }
   void lower(const char* n, const char* L, const char* m, const char* U) {
-    ui.field("Text10").setText(n);
-    ui.field("Text12").setText(L);
-    ui.field("Text14").setText(m);
-    ui.field("Text16").setText(U);
+    type(c().lower, n, L, m, U);
     screen.showLower(ui.stepWall());
   }
-  std::string text(const char* name) { return ui.field(name).text(); }
-  DisplayList& panel(const char* name) { return ui.panel(name); }
+  static void type(const StepWallRow& row, const char* n, const char* L, const char* m,
+                   const char* U) {
+    row.level.setText(n);
+    row.L.setText(L);
+    row.m.setText(m);
+    row.U.setText(U);
+  }
+  // The panels as drawn: the row's plot and its level panel.
+  DisplayList& plot(Row row) {
+    return ui.panel(nameOf(Screen::FiniteWall, row, Role::Plot, ControlKind::Panel));
+  }
+  DisplayList& levels(Row row) {
+    return ui.panel(nameOf(Screen::FiniteWall, row, Role::Levels, ControlKind::Panel));
+  }
+  std::vector<DisplayList*> panels() {
+    return {&plot(Row::Upper), &plot(Row::Lower), &levels(Row::Upper), &levels(Row::Lower)};
+  }
 };
 
 using PrintAt = PrintedText;
@@ -59,34 +90,35 @@ void expectScale(const DisplayList& list, float x1, float y1, float x2, float y2
 }
 
 void expectNothingDropped(Window& w) {
-  for (const char* name : {"Picture1", "Picture2", "Picture3", "Picture4"}) {
-    EXPECT_EQ(w.panel(name).droppedOps(), 0u) << name;
+  const std::vector<DisplayList*> panels = w.panels();
+  for (std::size_t i = 0; i < panels.size(); ++i) {
+    EXPECT_EQ(panels[i]->droppedOps(), 0u) << "panel " << i;
   }
 }
 
 TEST(StepWallScreen, UpperPressOfTheWorkedExample) {
   Window w;
-  w.ui.field("Text12").setText("3");
-  w.ui.field("Text27").setText("9");
+  w.c().lower.L.setText("3");
+  w.c().lower.echoM.setText("9");
   w.upper("1", "1", "1", "4");
 
-  EXPECT_EQ(w.text("Text2"), " 1");
-  EXPECT_EQ(w.text("Text4"), "1");
-  EXPECT_EQ(w.text("Text6"), " 1");
-  EXPECT_EQ(w.text("Text8"), " 4");
-  EXPECT_EQ(w.text("Text23"), "1");
-  EXPECT_EQ(w.text("Text24"), "1");
-  EXPECT_EQ(w.text("Text25"), "4");
-  for (const char* name : {"Text10", "Text12", "Text14", "Text16", "Text26", "Text27", "Text28"}) {
-    EXPECT_EQ(w.text(name), "") << name;
+  EXPECT_EQ(w.c().upper.level.text(), " 1");
+  EXPECT_EQ(w.c().upper.L.text(), "1");
+  EXPECT_EQ(w.c().upper.m.text(), " 1");
+  EXPECT_EQ(w.c().upper.U.text(), " 4");
+  EXPECT_EQ(w.c().upper.echoL.text(), "1");
+  EXPECT_EQ(w.c().upper.echoM.text(), "1");
+  EXPECT_EQ(w.c().upper.echoU.text(), "4");
+  for (const auto& [what, box] : boxesOf(w.c().lower)) {
+    EXPECT_EQ(box->text(), "") << "lower " << what;
   }
-  EXPECT_TRUE(w.ui.button("Command4").isEnabled());
+  EXPECT_TRUE(w.c().showLower.isEnabled());
   EXPECT_EQ(w.ui.busyChanges, (std::vector<bool>{true, false}));
   EXPECT_TRUE(w.ui.messages.shown.empty());
-  EXPECT_TRUE(isBlank(w.panel("Picture2")));
-  EXPECT_TRUE(isBlank(w.panel("Picture4")));
+  EXPECT_TRUE(isBlank(w.plot(Row::Lower)));
+  EXPECT_TRUE(isBlank(w.levels(Row::Lower)));
 
-  const DisplayList& levels = w.panel("Picture3");
+  const DisplayList& levels = w.levels(Row::Upper);
   expectScale(levels, 0, 4.8f, 10, -0.4f);
   const auto blue = opsOf(levels, OpKind::Line, kLightBlue);
   const auto magenta = opsOf(levels, OpKind::Line, kLightMagenta);
@@ -119,7 +151,7 @@ TEST(StepWallScreen, UpperPressOfTheWorkedExample) {
   EXPECT_FLOAT_EQ(black[0].y2, 4.4f);
   EXPECT_FLOAT_EQ(black[5].y1, level);
 
-  const std::vector<PrintAt> plotTexts = printsOf(w.panel("Picture1"));
+  const std::vector<PrintAt> plotTexts = printsOf(w.plot(Row::Upper));
   ASSERT_FALSE(plotTexts.empty());
   EXPECT_EQ(plotTexts.back(), (PrintAt{2.5f, 5.5f, "P(tunneling)=22.75%"}));
   expectNothingDropped(w);
@@ -128,7 +160,7 @@ TEST(StepWallScreen, UpperPressOfTheWorkedExample) {
 TEST(StepWallScreen, FrameOfThePlotPanel) {
   Window w;
   w.upper("1", "2.5", "1", "1");
-  const DisplayList& plot = w.panel("Picture1");
+  const DisplayList& plot = w.plot(Row::Upper);
   expectScale(plot, -0.6f, 6, 7, -1);
 
   struct Line {
@@ -178,7 +210,7 @@ TEST(StepWallScreen, ProfileAndShadedTail) {
     if (!c.upper) {
       w.lower("1", "1", "1", "4");
     }
-    const DisplayList& plot = w.panel(c.upper ? "Picture1" : "Picture2");
+    const DisplayList& plot = w.plot(c.upper ? Row::Upper : Row::Lower);
     const auto points = opsOf(plot, OpKind::Point, kLightRed);
     const auto lines = opsOf(plot, OpKind::Line, kLightRed);
     ASSERT_FALSE(lines.empty());
@@ -232,7 +264,7 @@ TEST(StepWallScreen, ProfileAndShadedTail) {
 TEST(StepWallScreen, LevelsOfTheWideBox) {
   Window w;
   w.upper("3", "5", "1", "4");
-  const DisplayList& levels = w.panel("Picture3");
+  const DisplayList& levels = w.levels(Row::Upper);
   const auto blue = opsOf(levels, OpKind::Line, kLightBlue);
   // The exact levels, computed apart; the fifth lies 9.2e-5 below U and is drawn below it.
   const double exact[] = {0.172014982524, 0.685909398261, 1.53371299731, 2.69307232748,
@@ -251,14 +283,14 @@ TEST(StepWallScreen, LevelsOfTheWideBox) {
   ASSERT_NE(value, texts.end());
   EXPECT_EQ(value->x, 0.2f);
   EXPECT_FLOAT_EQ(value->y, toSingle(exact[2] + 0.08));
-  EXPECT_EQ(printsOf(w.panel("Picture1")).back().text, "P(tunneling)=3.17%");
+  EXPECT_EQ(printsOf(w.plot(Row::Upper)).back().text, "P(tunneling)=3.17%");
 }
 
 TEST(StepWallScreen, RequestedLevelAboveTheCountShowsTheHighest) {
   Window w;
   w.upper("7", "5", "1", "4");
-  EXPECT_EQ(w.text("Text2"), " 5");
-  const auto magenta = opsOf(w.panel("Picture3"), OpKind::Line, kLightMagenta);
+  EXPECT_EQ(w.c().upper.level.text(), " 5");
+  const auto magenta = opsOf(w.levels(Row::Upper), OpKind::Line, kLightMagenta);
   ASSERT_EQ(magenta.size(), 1u);
   EXPECT_FLOAT_EQ(magenta[0].y1, toSingle(3.99990763328));
 }
@@ -268,7 +300,7 @@ TEST(StepWallScreen, RequestedLevelAboveTheCountShowsTheHighest) {
 TEST(StepWallScreen, SmallLevelIsDrawnAboveZeroAndPrintedWithItsDigits) {
   Window w;
   w.upper("1", "5", "50", "0.1");
-  const DisplayList& levels = w.panel("Picture3");
+  const DisplayList& levels = w.levels(Row::Upper);
   EXPECT_EQ(opsOf(levels, OpKind::Line, kLightBlue).size(), 5u);
   const auto magenta = opsOf(levels, OpKind::Line, kLightMagenta);
   ASSERT_EQ(magenta.size(), 1u);
@@ -287,8 +319,8 @@ TEST(StepWallScreen, NoBoundStateWarnsAndEmptiesTheUpperSet) {
   const Case cases[] = {{{" ", " ", " ", " "}}, {{"2", "1", "1", "0.5"}}};
   for (const Case& c : cases) {
     Window w;
-    w.ui.field("Text23").setText("old L");
-    w.ui.field("Text25").setText("old U");
+    w.c().upper.echoL.setText("old L");
+    w.c().upper.echoU.setText("old U");
     w.upper(c.entries[0], c.entries[1], c.entries[2], c.entries[3]);
     ASSERT_EQ(w.ui.messages.shown.size(), 1u);
     EXPECT_EQ(w.ui.messages.shown[0].prompt,
@@ -296,15 +328,16 @@ TEST(StepWallScreen, NoBoundStateWarnsAndEmptiesTheUpperSet) {
     EXPECT_EQ(w.ui.messages.shown[0].title, "WARNING");
     EXPECT_EQ(w.ui.messages.shown[0].icon, PromptIcon::Exclamation);
     EXPECT_EQ(w.ui.messages.shown[0].buttons, PromptButtons::Ok);
-    for (const char* name : {"Picture1", "Picture2", "Picture3", "Picture4"}) {
-      EXPECT_TRUE(isBlank(w.panel(name))) << name;
+    const std::vector<DisplayList*> panels = w.panels();
+    for (std::size_t i = 0; i < panels.size(); ++i) {
+      EXPECT_TRUE(isBlank(*panels[i])) << "panel " << i;
     }
-    for (const char* name : {"Text2", "Text4", "Text6", "Text8"}) {
-      EXPECT_EQ(w.text(name), "") << name;
+    for (const auto& [what, box] : entriesOf(w.c().upper)) {
+      EXPECT_EQ(box->text(), "") << "upper " << what;
     }
-    EXPECT_EQ(w.text("Text23"), "old L");
-    EXPECT_EQ(w.text("Text25"), "old U");
-    EXPECT_TRUE(w.ui.button("Command4").isEnabled());
+    EXPECT_EQ(w.c().upper.echoL.text(), "old L");
+    EXPECT_EQ(w.c().upper.echoU.text(), "old U");
+    EXPECT_TRUE(w.c().showLower.isEnabled());
     EXPECT_EQ(w.ui.busyChanges, (std::vector<bool>{true, false}));
   }
 }
@@ -312,24 +345,24 @@ TEST(StepWallScreen, NoBoundStateWarnsAndEmptiesTheUpperSet) {
 TEST(StepWallScreen, LowerPressDrawsItsLevelsOnTheUpperScale) {
   Window w;
   w.upper("1", "1", "1", "4");
-  const std::size_t upperPlotOps = w.panel("Picture1").ops().size();
-  const std::size_t upperLevelOps = w.panel("Picture3").ops().size();
+  const std::size_t upperPlotOps = w.plot(Row::Upper).ops().size();
+  const std::size_t upperLevelOps = w.levels(Row::Upper).ops().size();
   w.ui.busyChanges.clear();
   w.lower("1", "2", "1", "1");
 
-  EXPECT_EQ(w.text("Text10"), " 1");
-  EXPECT_EQ(w.text("Text12"), " 2");
-  EXPECT_EQ(w.text("Text14"), " 1");
-  EXPECT_EQ(w.text("Text16"), " 1");
-  EXPECT_EQ(w.text("Text26"), "2");
-  EXPECT_EQ(w.text("Text27"), "1");
-  EXPECT_EQ(w.text("Text28"), "1");
+  EXPECT_EQ(w.c().lower.level.text(), " 1");
+  EXPECT_EQ(w.c().lower.L.text(), " 2");
+  EXPECT_EQ(w.c().lower.m.text(), " 1");
+  EXPECT_EQ(w.c().lower.U.text(), " 1");
+  EXPECT_EQ(w.c().lower.echoL.text(), "2");
+  EXPECT_EQ(w.c().lower.echoM.text(), "1");
+  EXPECT_EQ(w.c().lower.echoU.text(), "1");
   EXPECT_EQ(w.ui.busyChanges, (std::vector<bool>{true, false}));
-  EXPECT_EQ(w.panel("Picture1").ops().size(), upperPlotOps);
-  EXPECT_EQ(w.panel("Picture3").ops().size(), upperLevelOps);
-  EXPECT_EQ(w.text("Text8"), " 4");
+  EXPECT_EQ(w.plot(Row::Upper).ops().size(), upperPlotOps);
+  EXPECT_EQ(w.levels(Row::Upper).ops().size(), upperLevelOps);
+  EXPECT_EQ(w.c().upper.U.text(), " 4");
 
-  const DisplayList& levels = w.panel("Picture4");
+  const DisplayList& levels = w.levels(Row::Lower);
   expectScale(levels, 0, 4.8f, 10, -0.4f);
   const auto blue = opsOf(levels, OpKind::Line, kLightBlue);
   const auto magenta = opsOf(levels, OpKind::Line, kLightMagenta);
@@ -345,7 +378,7 @@ TEST(StepWallScreen, LowerPressDrawsItsLevelsOnTheUpperScale) {
   EXPECT_FLOAT_EQ(texts[0].y, toSingle(0.622798640282 + 0.02));
   EXPECT_EQ(texts[0].text, "n= 1 ");
 
-  EXPECT_EQ(printsOf(w.panel("Picture2")).back(), (PrintAt{2.5f, 5.5f, "P(tunneling)=22.75%"}));
+  EXPECT_EQ(printsOf(w.plot(Row::Lower)).back(), (PrintAt{2.5f, 5.5f, "P(tunneling)=22.75%"}));
   expectNothingDropped(w);
 }
 
@@ -361,11 +394,11 @@ TEST(StepWallScreen, LowerScaleFollowsTheUpperEntry) {
   for (const Case& c : cases) {
     Window w;
     w.upper("1", "1", "1", "4");
-    w.ui.field("Text8").setText(c.upperEntryAtLowerPress);
+    w.c().upper.U.setText(c.upperEntryAtLowerPress);
     w.lower("1", "2", "1", "1");
-    expectScale(w.panel("Picture4"), 0, toSingle(1.2 * c.top), 10, toSingle(-0.1 * c.top));
-    EXPECT_EQ(w.text("Text8"), c.upperEntryAtLowerPress);
-    expectScale(w.panel("Picture3"), 0, 4.8f, 10, -0.4f);
+    expectScale(w.levels(Row::Lower), 0, toSingle(1.2 * c.top), 10, toSingle(-0.1 * c.top));
+    EXPECT_EQ(w.c().upper.U.text(), c.upperEntryAtLowerPress);
+    expectScale(w.levels(Row::Upper), 0, 4.8f, 10, -0.4f);
     expectNothingDropped(w);
   }
 }
@@ -377,8 +410,8 @@ TEST(StepWallScreen, LowerPressAfterAnUpperWarning) {
   w.upper(" ", " ", " ", " ");
   w.lower("1", "2", "1", "1");
   ASSERT_EQ(w.ui.messages.shown.size(), 1u);
-  expectScale(w.panel("Picture4"), 0, 0.12f, 10, -0.01f);
-  EXPECT_EQ(opsOf(w.panel("Picture4"), OpKind::Line, kLightBlue).size(), 1u);
+  expectScale(w.levels(Row::Lower), 0, 0.12f, 10, -0.01f);
+  EXPECT_EQ(opsOf(w.levels(Row::Lower), OpKind::Line, kLightBlue).size(), 1u);
   expectNothingDropped(w);
 }
 
@@ -386,20 +419,20 @@ TEST(StepWallScreen, LowerSetWithoutBoundStates) {
   Window w;
   w.upper("1", "1", "1", "4");
   w.lower("1", "2", "1", "1");
-  const std::size_t upperOps = w.panel("Picture1").ops().size() + w.panel("Picture3").ops().size();
+  const std::size_t upperOps = w.plot(Row::Upper).ops().size() + w.levels(Row::Upper).ops().size();
   w.lower(" ", " ", " ", " ");
   ASSERT_EQ(w.ui.messages.shown.size(), 1u);
   EXPECT_EQ(w.ui.messages.shown[0].title, "WARNING");
-  EXPECT_TRUE(isBlank(w.panel("Picture2")));
-  EXPECT_TRUE(isBlank(w.panel("Picture4")));
-  for (const char* name : {"Text10", "Text12", "Text14", "Text16"}) {
-    EXPECT_EQ(w.text(name), "") << name;
+  EXPECT_TRUE(isBlank(w.plot(Row::Lower)));
+  EXPECT_TRUE(isBlank(w.levels(Row::Lower)));
+  for (const auto& [what, box] : entriesOf(w.c().lower)) {
+    EXPECT_EQ(box->text(), "") << "lower " << what;
   }
-  EXPECT_EQ(w.text("Text26"), "2");
-  EXPECT_EQ(w.text("Text28"), "1");
-  EXPECT_EQ(w.panel("Picture1").ops().size() + w.panel("Picture3").ops().size(), upperOps);
-  EXPECT_EQ(w.text("Text2"), " 1");
-  EXPECT_TRUE(w.ui.button("Command4").isEnabled());
+  EXPECT_EQ(w.c().lower.echoL.text(), "2");
+  EXPECT_EQ(w.c().lower.echoU.text(), "1");
+  EXPECT_EQ(w.plot(Row::Upper).ops().size() + w.levels(Row::Upper).ops().size(), upperOps);
+  EXPECT_EQ(w.c().upper.level.text(), " 1");
+  EXPECT_TRUE(w.c().showLower.isEnabled());
   EXPECT_FALSE(w.ui.busy);
 }
 
@@ -408,12 +441,12 @@ TEST(StepWallScreen, UpperPressErasesTheLowerDisplay) {
   w.upper("1", "1", "1", "4");
   w.lower("1", "2", "1", "1");
   w.upper("2", "5", "1", "4");
-  EXPECT_TRUE(isBlank(w.panel("Picture2")));
-  EXPECT_TRUE(isBlank(w.panel("Picture4")));
-  for (const char* name : {"Text10", "Text12", "Text14", "Text16", "Text26", "Text27", "Text28"}) {
-    EXPECT_EQ(w.text(name), "") << name;
+  EXPECT_TRUE(isBlank(w.plot(Row::Lower)));
+  EXPECT_TRUE(isBlank(w.levels(Row::Lower)));
+  for (const auto& [what, box] : boxesOf(w.c().lower)) {
+    EXPECT_EQ(box->text(), "") << "lower " << what;
   }
-  EXPECT_EQ(printsOf(w.panel("Picture1")).back().text, "P(tunneling)=1.24%");
+  EXPECT_EQ(printsOf(w.plot(Row::Upper)).back().text, "P(tunneling)=1.24%");
 }
 
 // Deep levels whose amplitude ratio and normalisation exceed single precision still
@@ -426,11 +459,11 @@ TEST(StepWallScreen, DeepLevelsDrawFiniteValues) {
       w.upper(n, set[0], set[1], set[2]);
       w.lower(n, set[0], set[1], set[2]);
       expectNothingDropped(w);
-      for (const char* name : {"Picture1", "Picture2"}) {
-        const std::string text = printsOf(w.panel(name)).back().text;
+      for (const Row row : {Row::Upper, Row::Lower}) {
+        const std::string text = printsOf(w.plot(row)).back().text;
         EXPECT_EQ(text.rfind("P(tunneling)=", 0), 0u) << text;
         EXPECT_EQ(text.find_first_not_of("0123456789.%", 13), std::string::npos) << text;
-        EXPECT_GE(opsOf(w.panel(name), OpKind::Point, kLightRed).size(), 10000u);
+        EXPECT_GE(opsOf(w.plot(row), OpKind::Point, kLightRed).size(), 10000u);
       }
     }
   }
