@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <benchmark/benchmark.h>
 
-#include "onedim/infinite_walls_screen.h"
 #include "app/paint/qt_painter.h"
+#include "onedim/infinite_walls_screen.h"
 #include "testing/memory_controls.h"
 
 namespace quellor {

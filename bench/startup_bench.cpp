@@ -1,69 +1,63 @@
 // SPDX-FileCopyrightText: The Quellor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Start-up to the first painted window, against a bare Qt window with the same menus that
+// paints once, in CPU time, the two taken in turns.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QProcess>
 
 #include "app/window/form1.h"
+#include "bench/bare_window/bare_window.h"
+#include "bench/measure.h"
 
+namespace quellor::bench {
 namespace {
 
-// From nothing to the first painted window, inside one process: create, show, and
-// paint the whole window once into an image.
-void BM_Form1FirstPaint(benchmark::State& state) {
-  for (auto _ : state) {
-    quellor::Form1 window;
-    window.resize(quellor::Form1::layoutSize() + QSize(0, window.menuBar()->sizeHint().height()));
-    window.show();
-    benchmark::DoNotOptimize(window.grab());
-  }
-}
-BENCHMARK(BM_Form1FirstPaint)->Unit(benchmark::kMillisecond);
-
-// The same for a bare window of the same size with one menu: the yardstick.
-void BM_BareWindowFirstPaint(benchmark::State& state) {
-  for (auto _ : state) {
-    QMainWindow window;
-    window.menuBar()->addMenu(QStringLiteral("&Type of box"));
-    window.resize(quellor::Form1::layoutSize() + QSize(0, window.menuBar()->sizeHint().height()));
-    window.show();
-    benchmark::DoNotOptimize(window.grab());
-  }
-}
-BENCHMARK(BM_BareWindowFirstPaint)->Unit(benchmark::kMillisecond);
-
-// Whole cold starts as processes, up to the first painted window: the program in script
-// mode with an empty script, and a bare Qt window doing the same, taken in turns so that
-// both meet the same machine.
-qint64 coldStartNanoseconds(const QString& program, const QStringList& arguments) {
-  QElapsedTimer clock;
-  clock.start();
-  QProcess process;
-  process.start(program, arguments);
-  process.waitForStarted();
-  process.closeWriteChannel();
-  process.waitForFinished();
-  return clock.nsecsElapsed();
-}
-
+// Whole cold starts as processes: the program in script mode with an empty script
+// (it shows its window and paints it once before reading the script), and the bare
+// window doing the same.
 void BM_ColdStart(benchmark::State& state) {
-  qint64 program = 0;
-  qint64 bare = 0;
+  Pairs pairs;
   for (auto _ : state) {
-    program += coldStartNanoseconds(QStringLiteral(QUELLOR_EXE),
-                                    {QStringLiteral("--script"), QStringLiteral("-")});
-    bare += coldStartNanoseconds(QStringLiteral(BARE_WINDOW_EXE), {});
+    const ChildUsage program = runChild({QUELLOR_EXE, "--script", "-"}, "/dev/null");
+    const ChildUsage bare = runChild({BARE_WINDOW_EXE}, "/dev/null");
+    if (!program.ran || !bare.ran) {
+      state.SkipWithError("the program or the bare window failed");
+      return;
+    }
+    pairs.add(program.cpuMilliseconds, bare.cpuMilliseconds);
+    state.SetIterationTime(program.cpuMilliseconds / 1e3);
   }
-  const auto runs = static_cast<double>(state.iterations());
-  state.counters["program_ms"] = static_cast<double>(program) / 1e6 / runs;
-  state.counters["bare_ms"] = static_cast<double>(bare) / 1e6 / runs;
-  state.counters["ratio"] =
-      bare > 0 ? static_cast<double>(program) / static_cast<double>(bare) : 0.0;
+  pairs.report(state, "program_ms", "bare_ms");
 }
-BENCHMARK(BM_ColdStart)->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK(BM_ColdStart)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
+
+// The same inside one running process, without loading the libraries: create the
+// window, show it and let it paint once.
+void BM_FirstPaintInProcess(benchmark::State& state) {
+  Pairs pairs;
+  for (auto _ : state) {
+    const double program = cpuMilliseconds([] {
+      Form1 window;
+      window.resize(Form1::layoutSize() + QSize(0, window.menuBar()->sizeHint().height()));
+      window.show();
+      QCoreApplication::processEvents();
+    });
+    const double bare = cpuMilliseconds([] {
+      QMainWindow window;
+      addProgramMenus(window);
+      window.resize(Form1::layoutSize() + QSize(0, window.menuBar()->sizeHint().height()));
+      window.show();
+      QCoreApplication::processEvents();
+    });
+    pairs.add(program, bare);
+    state.SetIterationTime(program / 1e3);
+  }
+  pairs.report(state, "program_ms", "bare_ms");
+}
+BENCHMARK(BM_FirstPaintInProcess)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+}  // namespace quellor::bench

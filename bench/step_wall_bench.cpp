@@ -2,12 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <benchmark/benchmark.h>
 
-#include <cmath>
-
-#include "numbers/single_precision.h"
+#include "app/paint/qt_painter.h"
+#include "bench/measure.h"
 #include "onedim/step_wall.h"
 #include "onedim/step_wall_screen.h"
-#include "app/paint/qt_painter.h"
 #include "testing/memory_controls.h"
 
 namespace quellor {
@@ -18,25 +16,10 @@ constexpr float kL = 5;
 constexpr float kM = 100;
 constexpr float kU = 4;
 
-// The reference: a plain scan of the same energy range for the same levels, the way a
-// fixed-step search finds them. f(E) = tan(L*sqrt(2mE)) + sqrt(E/(U - E)) on the
-// single-precision grid E = 0.00001, +0.00001, ... up to U - 0.00002, each f once, a
-// level where f changes from negative to positive. Nothing refined.
+// The reference of the presses: the plain scan of the energy range at step 1e-5.
 void BM_StepWallPlainScan(benchmark::State& state) {
-  const double L = kL;
-  const double twoM = 2.0 * kM;
-  const double U = kU;
-  const float step = toSingle(0.00001);
-  const float end = toSingle(U - 0.00002);
   for (auto _ : state) {
-    int count = 0;
-    float previous = 0;
-    for (float E = step; E <= end; E = toSingle(static_cast<double>(E) + step)) {
-      const float f = toSingle(std::tan(L * std::sqrt(twoM * E)) + std::sqrt(E / (U - E)));
-      count += previous < 0 && f > 0;
-      previous = f;
-    }
-    benchmark::DoNotOptimize(count);
+    benchmark::DoNotOptimize(bench::plainScan());
   }
 }
 BENCHMARK(BM_StepWallPlainScan)->Unit(benchmark::kMillisecond);
@@ -55,15 +38,17 @@ void BM_StepWallLevelsAndStates(benchmark::State& state) {
 }
 BENCHMARK(BM_StepWallLevelsAndStates)->Unit(benchmark::kMillisecond);
 
-// A whole upper "Show" of the ground state: levels, state, profile with its shaded tail
-// and the diagram of 45 levels; with argument 1 the two panels it draws are painted.
-void BM_StepWallUpperShow(benchmark::State& state) {
+// The model's part of the worst upper "Show", level 45: levels, state, profile with its
+// shaded tail and the diagram of 45 levels recorded into display lists, without a
+// window; with argument 1 the two lists are also replayed onto images. A breakdown for
+// profiling: the press a user waits for is BM_FiniteWallPressLevel45.
+void BM_StepWallUpperLists(benchmark::State& state) {
   const bool paint = state.range(0) != 0;
   const PanelLook look;
   StepWallScreen screen;
   MemoryControls ui;
   for (auto _ : state) {
-    ui.field("Text2").setText("1");
+    ui.field("Text2").setText("45");
     ui.field("Text4").setText("5");
     ui.field("Text6").setText("100");
     ui.field("Text8").setText("4");
@@ -74,10 +59,11 @@ void BM_StepWallUpperShow(benchmark::State& state) {
     }
   }
 }
-BENCHMARK(BM_StepWallUpperShow)->ArgName("paint")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StepWallUpperLists)->ArgName("paint")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// A whole lower "Show" of the same set after an upper one: its tail runs 0.2 further.
-void BM_StepWallLowerShow(benchmark::State& state) {
+// The model's part of a lower "Show" of the ground state after an upper one, without a
+// window: its tail runs 0.2 further.
+void BM_StepWallLowerLists(benchmark::State& state) {
   const bool paint = state.range(0) != 0;
   const PanelLook look;
   StepWallScreen screen;
@@ -99,7 +85,7 @@ void BM_StepWallLowerShow(benchmark::State& state) {
     }
   }
 }
-BENCHMARK(BM_StepWallLowerShow)->ArgName("paint")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StepWallLowerLists)->ArgName("paint")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quellor

@@ -1,115 +1,142 @@
 // SPDX-FileCopyrightText: The Quellor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window as the person at the screen meets it: how much memory a session of every
+// The window as the person at the screen meets it: how much memory a lesson over every
 // screen and page holds at its peak, and what a full repaint on a projector costs, each
-// against a bare Qt window with a menu bar measured in the same run.
+// against a bare Qt window with the program's menus, measured in the same run.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <QMenuBar>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
-#include <algorithm>
-#include <chrono>
 #include <string>
 #include <vector>
 
 #include "app/window/form1.h"
-
-extern char** environ;
+#include "bench/bare_window/bare_window.h"
+#include "bench/measure.h"
 
 namespace {
 
-// Every screen shown twice over, then every page scrolled from top to bottom and left by
-// its "Return" button, as a student spends a lesson.
-std::string lessonScript() {
-  std::string script =
-      "menu mnuinf\ntype Text2 3\ntype Text4 1\ntype Text6 1\nclick Command1\n"
-      "type Text10 1\ntype Text12 2\ntype Text14 1\ntype Text16 0.5\nclick Command2\n"
-      "menu mnufin\ntype Text2 20\ntype Text4 5\ntype Text6 100\ntype Text8 4\nclick Command3\n"
-      "type Text10 3\ntype Text12 5\ntype Text14 1\ntype Text16 4\nclick Command4\n"
-      "menu mnubidimensional\ntype Text4 2\ntype Text8 3\nclick Command5\n"
-      "type Text12 3\ntype Text16 2\nclick Command6\n";
-  const char* const pages[][3] = {{"mnuinfinitas", "VScroll1", "Command7"},
-                                  {"mnufinitas", "VScroll2", "Command8"},
-                                  {"mnubidimensionais", "VScroll3", "Command9"}};
-  for (const auto& [menu, bar, back] : pages) {
-    script += std::string("menu ") + menu + "\n";
-    for (int value = 0; value >= -3400; value -= 200) {
-      script += std::string("scroll ") + bar + " " + std::to_string(value) + "\n";
+using quellor::bench::ChildUsage;
+using quellor::bench::cpuMilliseconds;
+using quellor::bench::Pairs;
+using quellor::bench::runChild;
+
+// A lesson: each model screen with both sets shown, then its own help page (the only
+// help page its menu enables) scrolled from top to bottom and left by its "&Return",
+// then the constants page and back. What the screen shows is saved after every step,
+// as a student keeping pictures of the lesson does.
+std::string lessonScript(const std::string& picture) {
+  struct Screen {
+    const char* menu;
+    const char* upper[4][2];
+    const char* showUpper;
+    const char* lower[4][2];
+    const char* showLower;
+    const char* help;
+    const char* bar;
+    const char* back;
+  };
+  const Screen screens[] = {
+      {"mnuinf",
+       {{"Text2", "3"}, {"Text4", "1"}, {"Text6", "1"}, {"Text8", ""}},
+       "Command1",
+       {{"Text10", "1"}, {"Text12", "2"}, {"Text14", "1"}, {"Text16", "0.5"}},
+       "Command2",
+       "mnuinfinitas",
+       "VScroll1",
+       "Command7"},
+      {"mnufin",
+       {{"Text2", "45"}, {"Text4", "5"}, {"Text6", "100"}, {"Text8", "4"}},
+       "Command3",
+       {{"Text10", "3"}, {"Text12", "5"}, {"Text14", "1"}, {"Text16", "4"}},
+       "Command4",
+       "mnufinitas",
+       "VScroll2",
+       "Command8"},
+      {"mnubidimensional",
+       {{"Text4", "7"}, {"Text8", "7"}, {nullptr, nullptr}, {nullptr, nullptr}},
+       "Command5",
+       {{"Text12", "3"}, {"Text16", "2"}, {nullptr, nullptr}, {nullptr, nullptr}},
+       "Command6",
+       "mnubidimensionais",
+       "VScroll3",
+       "Command9"},
+  };
+  const std::string save = "save window " + picture + "\n";
+  std::string script;
+  const auto step = [&](const std::string& line) { script += line + "\n" + save; };
+  const auto typeAll = [&](const char* const(&entries)[4][2]) {
+    for (const auto& [entry, text] : entries) {
+      if (entry != nullptr && *text != '\0') {
+        script += std::string("type ") + entry + " " + text + "\n";
+      }
     }
-    script += std::string("click ") + back + "\n";
+  };
+  for (const Screen& s : screens) {
+    step(std::string("menu ") + s.menu);
+    typeAll(s.upper);
+    step(std::string("click ") + s.showUpper);
+    typeAll(s.lower);
+    step(std::string("click ") + s.showLower);
+    step(std::string("menu ") + s.help);
+    for (int value = -400; value >= -3400; value -= 400) {
+      step(std::string("scroll ") + s.bar + " " + std::to_string(value));
+    }
+    step(std::string("click ") + s.back);
+    step("menu mnuconstants");
+    step(std::string("click ") + s.back);
   }
-  script += "menu mnuconstants\nclick Command9\n";
   return script;
 }
 
-// Runs a program to its end with its output discarded; returns its peak resident memory
-// in bytes, or 0 when it could not be run or failed.
-long peakResident(const std::vector<std::string>& command) {
-  std::vector<char*> argv;
-  for (const std::string& word : command) {
-    argv.push_back(const_cast<char*>(word.c_str()));
-  }
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  pid_t child = 0;
-  const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) {
-    return 0;
-  }
-  int status = 0;
-  struct rusage usage {};
-  if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    return 0;
-  }
-  return usage.ru_maxrss * 1024L;
-}
-
-// Peak memory of the lesson against the bare window, at a device pixel ratio of 1 and 2.
+// Peak memory of the lesson against the bare window, at a device pixel ratio of 1 and 2,
+// each process's own peak, the two taken in turns.
 void BM_LessonPeakMemory(benchmark::State& state) {
   const QByteArray ratio = QByteArray::number(state.range(0));
   const QByteArray before = qgetenv("QT_SCALE_FACTOR");
   qputenv("QT_SCALE_FACTOR", ratio);
+  QTemporaryDir pictures;
   QTemporaryFile script;
-  if (!script.open()) {
-    state.SkipWithError("no temporary file for the script");
+  if (!pictures.isValid() || !script.open()) {
+    state.SkipWithError("no temporary place for the script and its pictures");
     return;
   }
-  script.write(QByteArray::fromStdString(lessonScript()));
+  script.write(QByteArray::fromStdString(
+      lessonScript(pictures.filePath(QStringLiteral("lesson.png")).toStdString())));
   script.flush();
-  long program = 0;
-  long bare = 0;
+  Pairs pairs;
   for (auto _ : state) {
-    program = peakResident({QUELLOR_EXE, "--script", script.fileName().toStdString()});
-    bare = peakResident({BARE_WINDOW_EXE});
-    if (program == 0 || bare == 0) {
+    const ChildUsage program =
+        runChild({QUELLOR_EXE, "--script", script.fileName().toStdString()}, "/dev/null");
+    const ChildUsage bare = runChild({BARE_WINDOW_EXE}, "/dev/null");
+    if (!program.ran || !bare.ran) {
       state.SkipWithError("the program or the bare window failed");
       break;
     }
+    pairs.add(program.peakMegabytes, bare.peakMegabytes);
+    state.SetIterationTime(program.cpuMilliseconds / 1e3);
   }
   if (before.isNull()) {
     qunsetenv("QT_SCALE_FACTOR");
   } else {
     qputenv("QT_SCALE_FACTOR", before);
   }
-  state.counters["program_MB"] = static_cast<double>(program) / 1e6;
-  state.counters["bare_MB"] = static_cast<double>(bare) / 1e6;
-  state.counters["ratio"] = bare > 0 ? static_cast<double>(program) / bare : 0.0;
+  if (!pictures.isValid() || !QFileInfo::exists(pictures.filePath(QStringLiteral("lesson.png")))) {
+    state.SkipWithError("the lesson saved no picture of the window");
+  }
+  pairs.report(state, "program_MB", "bare_MB");
 }
-BENCHMARK(BM_LessonPeakMemory)->Arg(1)->Arg(2)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LessonPeakMemory)
+    ->Arg(1)
+    ->Arg(2)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 constexpr QSize kProjector(1920, 1080);
 // A size close to the projector's that changes the window's scale factor, so that every
@@ -152,28 +179,11 @@ QWidget& content(quellor::Form1& window) {
   return *window.findChild<QWidget*>(QStringLiteral("Form1"));
 }
 
-// Time spent in what it is given to time, summed over a benchmark's iterations.
-class Stopwatch {
- public:
-  template <typename Work>
-  void time(Work&& work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    spent_ += std::chrono::steady_clock::now() - start;
-  }
-  double millisecondsEach(const benchmark::State& state) const {
-    return std::chrono::duration<double, std::milli>(spent_).count() /
-           static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
-  }
-
- private:
-  std::chrono::steady_clock::duration spent_{};
-};
-
-// The yardstick: a bare window with a menu bar, the same size, with a plain content.
+// The yardstick: a bare window with the program's menus, the same size, with a plain
+// content.
 struct BareWindow {
   BareWindow() {
-    window.menuBar()->addMenu(QStringLiteral("&Type of box"));
+    quellor::bench::addProgramMenus(window);
     plain->setAutoFillBackground(true);
     window.setCentralWidget(plain);
     window.resize(kProjector);
@@ -184,26 +194,23 @@ struct BareWindow {
   QWidget* plain = new QWidget;
 };
 
-// A full repaint of the window's content, taken in turns with one of the bare window's;
-// `between` runs untimed before each of the program's repaints.
+// A full repaint of the window's content, taken in turns with one of the bare window's,
+// in CPU time; `between` runs untimed before each of the program's repaints.
 template <typename Between>
 void projectorRepaints(benchmark::State& state, Between&& between) {
   quellor::Form1 window;
   showDeepWell(window);
   BareWindow bare;
-  Stopwatch program;
-  Stopwatch yardstick;
+  Pairs pairs;
   for (auto _ : state) {
     between(window);
-    program.time([&] { content(window).repaint(); });
-    yardstick.time([&] { bare.plain->repaint(); });
+    const double program = cpuMilliseconds([&] { content(window).repaint(); });
+    const double yardstick = cpuMilliseconds([&] { bare.plain->repaint(); });
+    pairs.add(program, yardstick);
+    state.SetIterationTime(program / 1e3);
   }
-  const double each = program.millisecondsEach(state);
-  const double bareEach = yardstick.millisecondsEach(state);
-  state.counters["program_ms"] = each;
-  state.counters["bare_ms"] = bareEach;
-  state.counters["ratio"] = bareEach > 0 ? each / bareEach : 0.0;
-  state.counters["of_60Hz_frame"] = each / (1000.0 / 60.0);
+  pairs.report(state, "program_ms", "bare_ms");
+  state.counters["of_60Hz_frame"] = state.counters["program_ms"] / (1000.0 / 60.0);
 }
 
 // After a change of size: every panel replays its display list.
@@ -214,12 +221,18 @@ void BM_ProjectorRepaintNewSize(benchmark::State& state) {
     window.resize(shrunk ? kProjectorShrunk : kProjector);
   });
 }
-BENCHMARK(BM_ProjectorRepaintNewSize)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProjectorRepaintNewSize)
+    ->UseManualTime()
+    ->Iterations(40)
+    ->Unit(benchmark::kMillisecond);
 
 // An uncovered window: the panels' pixels are there already.
 void BM_ProjectorRepaintExposed(benchmark::State& state) {
   projectorRepaints(state, [](quellor::Form1&) {});
 }
-BENCHMARK(BM_ProjectorRepaintExposed)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProjectorRepaintExposed)
+    ->UseManualTime()
+    ->Iterations(40)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
