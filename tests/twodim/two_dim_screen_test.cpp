@@ -12,15 +12,27 @@
 #include "render3d/obj_grid_3d.h"
 #include "testing/display_list_queries.h"
 #include "testing/memory_controls.h"
+#include "window/control_table.h"
 
 namespace quellor {
 namespace {
 
+// The square box's controls by their role, named as the window names them.
+constexpr Screen kBox = Screen::TwoDimensional;
+const char* const kUpperNx = nameOf(kBox, Row::Upper, Role::nx);
+const char* const kUpperNy = nameOf(kBox, Row::Upper, Role::ny);
+const char* const kLowerNx = nameOf(kBox, Row::Lower, Role::nx);
+const char* const kLowerNy = nameOf(kBox, Row::Lower, Role::ny);
+const char* const kUpperSurface = nameOf(kBox, Row::Upper, Role::Plot, ControlKind::Panel);
+const char* const kLowerSurface = nameOf(kBox, Row::Lower, Role::Plot, ControlKind::Panel);
+const char* const kDiagram = nameOf(kBox, Row::None, Role::Levels, ControlKind::Panel);
+const char* const kLowerShow = nameOf(kBox, Row::Lower, Role::Show, ControlKind::Button);
+
 // What the window looked like at a cursor change or a window refresh.
 struct Moment {
   std::string what;
-  std::size_t picture6Ops, picture7Ops, picture8Ops;
-  std::string text4, text12;
+  std::size_t upperSurfaceOps, lowerSurfaceOps, diagramOps;
+  std::string upperNx, lowerNx;
 };
 
 // A window that notes, at every cursor change and window refresh, how far the drawing
@@ -28,7 +40,7 @@ struct Moment {
 class RecordingControls final : public NamedControls, private BusyCursor {
  public:
   SquareBoxControls squareBox() { return bindSquareBoxControls(*this); }
-  RecordingControls() { window.button("Command6").setEnabled(false); }
+  RecordingControls() { window.button(kLowerShow).setEnabled(false); }
 
   DisplayList& panel(std::string_view name) override { return window.panel(name); }
   MemoryTextField& field(std::string_view name) override { return window.field(name); }
@@ -49,9 +61,10 @@ class RecordingControls final : public NamedControls, private BusyCursor {
     window.cursor().setBusy(busy);
   }
   void note(const std::string& what) {
-    moments.push_back({what, window.panel("Picture6").ops().size(),
-                       window.panel("Picture7").ops().size(), window.panel("Picture8").ops().size(),
-                       window.field("Text4").text(), window.field("Text12").text()});
+    moments.push_back({what, window.panel(kUpperSurface).ops().size(),
+                       window.panel(kLowerSurface).ops().size(),
+                       window.panel(kDiagram).ops().size(), window.field(kUpperNx).text(),
+                       window.field(kLowerNx).text()});
   }
 };
 
@@ -70,7 +83,7 @@ struct TwoDimScreenTest : ::testing::Test {
   DisplayList& panel(const char* name) { return ui.window.panel(name); }
   std::string text(const char* entry) { return ui.window.field(entry).text(); }
   void expectNothingDropped() {
-    for (const char* name : {"Picture6", "Picture7", "Picture8"}) {
+    for (const char* name : {kUpperSurface, kLowerSurface, kDiagram}) {
       EXPECT_EQ(panel(name).droppedOps(), 0u) << name;
     }
   }
@@ -144,24 +157,24 @@ void expectAxisArrowsOnTop(const DisplayList& surface) {
 }
 
 TEST_F(TwoDimScreenTest, UpperShowWithBlankEntriesGivesTheGroundState) {
-  type("Text4", " ");
-  type("Text8", " ");
-  type("Text12", " 4");
-  type("Text16", " 2");
-  panel("Picture7").line(0, 0, 10, 10, 13);
+  type(kUpperNx, " ");
+  type(kUpperNy, " ");
+  type(kLowerNx, " 4");
+  type(kLowerNy, " 2");
+  panel(kLowerSurface).line(0, 0, 10, 10, 13);
 
   screen.showUpper(ui.squareBox());
 
-  EXPECT_EQ(text("Text4"), "1");
-  EXPECT_EQ(text("Text8"), "1");
-  EXPECT_EQ(text("Text12"), "");
-  EXPECT_EQ(text("Text16"), "");
-  ASSERT_EQ(panel("Picture7").ops().size(), 1u);
-  EXPECT_EQ(panel("Picture7").ops()[0].kind, OpKind::Clear);
-  EXPECT_EQ(highlightedLevels(panel("Picture8")), std::vector<int>{2});
-  EXPECT_EQ(highlightsAt(panel("Picture8"), 2), std::vector<int>{9});
-  EXPECT_TRUE(ui.window.button("Command6").isEnabled());
-  expectAxisArrowsOnTop(panel("Picture6"));
+  EXPECT_EQ(text(kUpperNx), "1");
+  EXPECT_EQ(text(kUpperNy), "1");
+  EXPECT_EQ(text(kLowerNx), "");
+  EXPECT_EQ(text(kLowerNy), "");
+  ASSERT_EQ(panel(kLowerSurface).ops().size(), 1u);
+  EXPECT_EQ(panel(kLowerSurface).ops()[0].kind, OpKind::Clear);
+  EXPECT_EQ(highlightedLevels(panel(kDiagram)), std::vector<int>{2});
+  EXPECT_EQ(highlightsAt(panel(kDiagram), 2), std::vector<int>{9});
+  EXPECT_TRUE(ui.window.button(kLowerShow).isEnabled());
+  expectAxisArrowsOnTop(panel(kUpperSurface));
   expectNothingDropped();
 
   // A single positive hump, 2.5 high in the middle, zero at the edges.
@@ -184,10 +197,10 @@ TEST_F(TwoDimScreenTest, UpperShowWithBlankEntriesGivesTheGroundState) {
 }
 
 TEST_F(TwoDimScreenTest, UpperShowRunsItsStepsInOrder) {
-  type("Text4", "3");
-  type("Text8", "5");
-  type("Text12", "2");
-  panel("Picture8").line(0, 0, 1, 1);
+  type(kUpperNx, "3");
+  type(kUpperNy, "5");
+  type(kLowerNx, "2");
+  panel(kDiagram).line(0, 0, 1, 1);
 
   screen.showUpper(ui.squareBox());
 
@@ -197,16 +210,16 @@ TEST_F(TwoDimScreenTest, UpperShowRunsItsStepsInOrder) {
   EXPECT_EQ(m[0].what, "busy");
   EXPECT_EQ(m[1].what, "refresh window");
   for (const Moment& early : {m[0], m[1]}) {
-    EXPECT_EQ(early.picture7Ops, 1u);
-    EXPECT_EQ(early.picture8Ops, 1u);
-    EXPECT_EQ(early.text4, " 3");
-    EXPECT_EQ(early.text12, "");
-    EXPECT_EQ(early.picture6Ops, 0u);
+    EXPECT_EQ(early.lowerSurfaceOps, 1u);
+    EXPECT_EQ(early.diagramOps, 1u);
+    EXPECT_EQ(early.upperNx, " 3");
+    EXPECT_EQ(early.lowerNx, "");
+    EXPECT_EQ(early.upperSurfaceOps, 0u);
   }
   // The normal cursor returns after the render pass, before the arrows and the diagram.
   EXPECT_EQ(m[2].what, "normal");
-  EXPECT_EQ(m[2].picture6Ops + 8, panel("Picture6").ops().size());
-  EXPECT_EQ(m[2].picture8Ops, 1u);
+  EXPECT_EQ(m[2].upperSurfaceOps + 8, panel(kUpperSurface).ops().size());
+  EXPECT_EQ(m[2].diagramOps, 1u);
   EXPECT_FALSE(ui.window.busy);
   EXPECT_EQ(ui.window.windowRefreshes, 1);
 }
@@ -255,12 +268,12 @@ std::vector<float> alongZ(const ObjGrid3D& grid, int i) {
 }
 
 TEST_F(TwoDimScreenTest, WavefunctionHasNxHalfWavesAlongXAndNyAlongZ) {
-  type("Text4", "3");
-  type("Text8", "5");
+  type(kUpperNx, "3");
+  type(kUpperNy, "5");
   screen.showUpper(ui.squareBox());
-  EXPECT_EQ(text("Text4"), " 3");
-  EXPECT_EQ(text("Text8"), " 5");
-  EXPECT_EQ(highlightsAt(panel("Picture8"), 34), std::vector<int>{9});
+  EXPECT_EQ(text(kUpperNx), " 3");
+  EXPECT_EQ(text(kUpperNy), " 5");
+  EXPECT_EQ(highlightsAt(panel(kDiagram), 34), std::vector<int>{9});
 
   const auto shown = shownGrid(window);
   ASSERT_TRUE(shown);
@@ -279,13 +292,13 @@ TEST_F(TwoDimScreenTest, WavefunctionHasNxHalfWavesAlongXAndNyAlongZ) {
 }
 
 TEST_F(TwoDimScreenTest, ExchangedQuantumNumbersMirrorTheSurfaceAcrossTheDiagonal) {
-  type("Text4", "1");
-  type("Text8", "2");
+  type(kUpperNx, "1");
+  type(kUpperNy, "2");
   screen.showUpper(ui.squareBox());
   const auto first = shownGrid(window);
   ASSERT_TRUE(first);
-  type("Text4", "2");
-  type("Text8", "1");
+  type(kUpperNx, "2");
+  type(kUpperNy, "1");
   screen.showUpper(ui.squareBox());
   const auto shown = shownGrid(window);
   ASSERT_TRUE(shown);
@@ -296,7 +309,7 @@ TEST_F(TwoDimScreenTest, ExchangedQuantumNumbersMirrorTheSurfaceAcrossTheDiagona
     }
   }
   // Both colour the first segment of the level at 5.
-  EXPECT_EQ(highlightedLevels(panel("Picture8")), std::vector<int>{5});
+  EXPECT_EQ(highlightedLevels(panel(kDiagram)), std::vector<int>{5});
 }
 
 TEST_F(TwoDimScreenTest, EachShowReplacesTheSceneAndReleasesThePreviousOne) {
@@ -312,43 +325,43 @@ TEST_F(TwoDimScreenTest, EachShowReplacesTheSceneAndReleasesThePreviousOne) {
 }
 
 TEST_F(TwoDimScreenTest, PressingShowAgainGivesTheSamePicture) {
-  type("Text4", "2");
-  type("Text8", "3");
+  type(kUpperNx, "2");
+  type(kUpperNy, "3");
   screen.showUpper(ui.squareBox());
-  const std::string upper = displayListJson("Picture6", panel("Picture6"));
+  const std::string upper = displayListJson(kUpperSurface, panel(kUpperSurface));
   screen.showUpper(ui.squareBox());
-  EXPECT_EQ(displayListJson("Picture6", panel("Picture6")), upper);
+  EXPECT_EQ(displayListJson(kUpperSurface, panel(kUpperSurface)), upper);
 
-  type("Text12", "4");
-  type("Text16", "1");
+  type(kLowerNx, "4");
+  type(kLowerNy, "1");
   screen.showLower(ui.squareBox());
-  const std::string lower = displayListJson("Picture7", panel("Picture7"));
-  const std::string diagram = displayListJson("Picture8", panel("Picture8"));
+  const std::string lower = displayListJson(kLowerSurface, panel(kLowerSurface));
+  const std::string diagram = displayListJson(kDiagram, panel(kDiagram));
   screen.showLower(ui.squareBox());
-  EXPECT_EQ(displayListJson("Picture7", panel("Picture7")), lower);
-  EXPECT_EQ(displayListJson("Picture8", panel("Picture8")), diagram);
-  EXPECT_EQ(displayListJson("Picture6", panel("Picture6")), upper);
+  EXPECT_EQ(displayListJson(kLowerSurface, panel(kLowerSurface)), lower);
+  EXPECT_EQ(displayListJson(kDiagram, panel(kDiagram)), diagram);
+  EXPECT_EQ(displayListJson(kUpperSurface, panel(kUpperSurface)), upper);
 }
 
 TEST_F(TwoDimScreenTest, LowerShowAfterUpperWithEmptyLowerEntriesShowsTheGroundDensity) {
-  type("Text4", "1");
-  type("Text8", "2");
+  type(kUpperNx, "1");
+  type(kUpperNy, "2");
   screen.showUpper(ui.squareBox());
-  const std::string upperSurface = displayListJson("Picture6", panel("Picture6"));
+  const std::string upperSurface = displayListJson(kUpperSurface, panel(kUpperSurface));
   ui.moments.clear();
 
   screen.showLower(ui.squareBox());
 
-  EXPECT_EQ(text("Text12"), "1");
-  EXPECT_EQ(text("Text16"), "1");
-  EXPECT_EQ(text("Text4"), " 1");
-  EXPECT_EQ(text("Text8"), " 2");
-  EXPECT_EQ(displayListJson("Picture6", panel("Picture6")), upperSurface);
-  expectAxisArrowsOnTop(panel("Picture7"));
-  EXPECT_EQ(highlightsAt(panel("Picture8"), 5), std::vector<int>{9});
-  EXPECT_EQ(highlightsAt(panel("Picture8"), 2), std::vector<int>{12});
-  EXPECT_EQ(panel("Picture8").ops().front().kind, OpKind::Clear);
-  EXPECT_TRUE(ui.window.button("Command6").isEnabled());
+  EXPECT_EQ(text(kLowerNx), "1");
+  EXPECT_EQ(text(kLowerNy), "1");
+  EXPECT_EQ(text(kUpperNx), " 1");
+  EXPECT_EQ(text(kUpperNy), " 2");
+  EXPECT_EQ(displayListJson(kUpperSurface, panel(kUpperSurface)), upperSurface);
+  expectAxisArrowsOnTop(panel(kLowerSurface));
+  EXPECT_EQ(highlightsAt(panel(kDiagram), 5), std::vector<int>{9});
+  EXPECT_EQ(highlightsAt(panel(kDiagram), 2), std::vector<int>{12});
+  EXPECT_EQ(panel(kDiagram).ops().front().kind, OpKind::Clear);
+  EXPECT_TRUE(ui.window.button(kLowerShow).isEnabled());
   expectNothingDropped();
 
   // Busy through the whole press, without a window refresh; the normal cursor
@@ -356,8 +369,8 @@ TEST_F(TwoDimScreenTest, LowerShowAfterUpperWithEmptyLowerEntriesShowsTheGroundD
   ASSERT_EQ(ui.moments.size(), 2u);
   EXPECT_EQ(ui.moments[0].what, "busy");
   EXPECT_EQ(ui.moments[1].what, "normal");
-  EXPECT_EQ(ui.moments[1].picture7Ops, panel("Picture7").ops().size());
-  EXPECT_EQ(ui.moments[1].picture8Ops, panel("Picture8").ops().size());
+  EXPECT_EQ(ui.moments[1].lowerSurfaceOps, panel(kLowerSurface).ops().size());
+  EXPECT_EQ(ui.moments[1].diagramOps, panel(kDiagram).ops().size());
   EXPECT_EQ(ui.window.windowRefreshes, 1);  // the upper press's only
 
   // The single hump of (1,1), never below the base plane.
@@ -369,11 +382,11 @@ TEST_F(TwoDimScreenTest, LowerShowAfterUpperWithEmptyLowerEntriesShowsTheGroundD
 }
 
 TEST_F(TwoDimScreenTest, DensityHasNxTimesNyHumpsAllAboveTheBase) {
-  type("Text4", "1");
-  type("Text8", "1");
+  type(kUpperNx, "1");
+  type(kUpperNy, "1");
   screen.showUpper(ui.squareBox());
-  type("Text12", "3");
-  type("Text16", "2");
+  type(kLowerNx, "3");
+  type(kLowerNy, "2");
   screen.showLower(ui.squareBox());
   const auto shown = shownGrid(window);
   ASSERT_TRUE(shown);
@@ -389,48 +402,48 @@ TEST_F(TwoDimScreenTest, DensityHasNxTimesNyHumpsAllAboveTheBase) {
   EXPECT_GT(highest, 2.45f);
   EXPECT_EQ(localMaxima(alongX(grid, 21)), 3);  // z = -2.5, a crest of the z humps
   EXPECT_EQ(localMaxima(alongZ(grid, 15)), 2);  // x = -3.25
-  EXPECT_EQ(highlightsAt(panel("Picture8"), 13), std::vector<int>{12});
+  EXPECT_EQ(highlightsAt(panel(kDiagram), 13), std::vector<int>{12});
 }
 
 TEST_F(TwoDimScreenTest, LowerShowReadsTheUpperEntriesAgain) {
-  type("Text4", "1");
-  type("Text8", "1");
+  type(kUpperNx, "1");
+  type(kUpperNy, "1");
   screen.showUpper(ui.squareBox());
-  const std::string upperSurface = displayListJson("Picture6", panel("Picture6"));
-  type("Text4", "2.5");
-  type("Text8", "12");
-  type("Text12", "1");
-  type("Text16", "1");
+  const std::string upperSurface = displayListJson(kUpperSurface, panel(kUpperSurface));
+  type(kUpperNx, "2.5");
+  type(kUpperNy, "12");
+  type(kLowerNx, "1");
+  type(kLowerNy, "1");
 
   screen.showLower(ui.squareBox());
 
-  EXPECT_EQ(text("Text4"), " 2");
-  EXPECT_EQ(text("Text8"), "7");
-  EXPECT_EQ(text("Text12"), " 1");
+  EXPECT_EQ(text(kUpperNx), " 2");
+  EXPECT_EQ(text(kUpperNy), "7");
+  EXPECT_EQ(text(kLowerNx), " 1");
   // The light blue follows the edited upper state (2,7); the surface stays as it was.
-  EXPECT_EQ(highlightsAt(panel("Picture8"), 53), std::vector<int>{9});
-  EXPECT_EQ(highlightsAt(panel("Picture8"), 2), std::vector<int>{12});
-  EXPECT_EQ(displayListJson("Picture6", panel("Picture6")), upperSurface);
+  EXPECT_EQ(highlightsAt(panel(kDiagram), 53), std::vector<int>{9});
+  EXPECT_EQ(highlightsAt(panel(kDiagram), 2), std::vector<int>{12});
+  EXPECT_EQ(displayListJson(kUpperSurface, panel(kUpperSurface)), upperSurface);
 }
 
 TEST_F(TwoDimScreenTest, UpperShowAfterLowerStartsANewComparison) {
-  type("Text4", "3");
-  type("Text8", "3");
+  type(kUpperNx, "3");
+  type(kUpperNy, "3");
   screen.showUpper(ui.squareBox());
-  type("Text12", "3");
-  type("Text16", "3");
+  type(kLowerNx, "3");
+  type(kLowerNy, "3");
   screen.showLower(ui.squareBox());
   // The same state twice: light blue, then black over it.
-  EXPECT_EQ(highlightsAt(panel("Picture8"), 18), (std::vector<int>{9, 0}));
+  EXPECT_EQ(highlightsAt(panel(kDiagram), 18), (std::vector<int>{9, 0}));
 
   screen.showUpper(ui.squareBox());
 
-  EXPECT_EQ(text("Text12"), "");
-  EXPECT_EQ(text("Text16"), "");
-  ASSERT_EQ(panel("Picture7").ops().size(), 1u);
-  EXPECT_EQ(panel("Picture7").ops()[0].kind, OpKind::Clear);
-  EXPECT_EQ(highlightsAt(panel("Picture8"), 18), std::vector<int>{9});
-  EXPECT_TRUE(ui.window.button("Command6").isEnabled());
+  EXPECT_EQ(text(kLowerNx), "");
+  EXPECT_EQ(text(kLowerNy), "");
+  ASSERT_EQ(panel(kLowerSurface).ops().size(), 1u);
+  EXPECT_EQ(panel(kLowerSurface).ops()[0].kind, OpKind::Clear);
+  EXPECT_EQ(highlightsAt(panel(kDiagram), 18), std::vector<int>{9});
+  EXPECT_TRUE(ui.window.button(kLowerShow).isEnabled());
 }
 
 }  // namespace
