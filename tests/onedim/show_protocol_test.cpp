@@ -5,13 +5,20 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "plot/palette.h"
 #include "testing/memory_controls.h"
+#include "window/control_table.h"
 
 namespace quellor {
 namespace {
+
+// A panel of the one-dimensional screens by its row and role.
+std::string panelOf(Row row, Role role) {
+  return nameOf(Screen::FiniteWall, row, role, ControlKind::Panel);
+}
 
 TEST(ShowProtocol, SamplingUsesASinglePrecisionRunningX) {
   std::vector<float> xs;
@@ -41,7 +48,7 @@ TEST(ShowProtocol, SamplingEndsWhereTheStepNoLongerCounts) {
 
 TEST(ShowProtocol, ShadingBoxesReachTheAxis) {
   MemoryControls ui;
-  DisplayList& panel = ui.addPanel("Picture2", 369, 225);
+  DisplayList& panel = ui.addPanel(panelOf(Row::Lower, Role::Plot), 369, 225);
   shadeUnder(panel, 0.0f, 0.001f, kLightRed, [](float x) { return 2 * x; });
   ASSERT_EQ(panel.ops().size(), 4u);
   for (const PlotOp& op : panel.ops()) {
@@ -56,26 +63,32 @@ TEST(ShowProtocol, ShadingBoxesReachTheAxis) {
 
 TEST(ShowProtocol, UpperShowResetClearsAllPanelsAndEmptiesTheLowerSet) {
   MemoryControls ui;
-  for (const char* name : {"Picture1", "Picture2", "Picture3", "Picture4"}) {
+  const std::string panels[] = {panelOf(Row::Upper, Role::Plot), panelOf(Row::Lower, Role::Plot),
+                                panelOf(Row::Upper, Role::Levels),
+                                panelOf(Row::Lower, Role::Levels)};
+  for (const std::string& name : panels) {
     ui.addPanel(name, 100, 100).line(0, 0, 1, 1);
   }
-  for (const char* name : {"Text2", "Text10", "Text26"}) ui.field(name).setText(" 3");
-  resetForUpperShow(ui.panel("Picture1"), ui.panel("Picture2"), ui.panel("Picture3"),
-                    ui.panel("Picture4"), {ui.field("Text10"), ui.field("Text26")});
-  for (const char* name : {"Picture1", "Picture2", "Picture3", "Picture4"}) {
+  const StepWallControls wall = ui.stepWall();
+  for (TextField* box : {&wall.upper.level, &wall.lower.level, &wall.lower.echoL}) {
+    box->setText(" 3");
+  }
+  resetForUpperShow(wall.upper.plot, wall.lower.plot, wall.upper.levels, wall.lower.levels,
+                    {wall.lower.level, wall.lower.echoL});
+  for (const std::string& name : panels) {
     ASSERT_EQ(ui.panel(name).ops().size(), 1u) << name;
     EXPECT_EQ(ui.panel(name).ops()[0].kind, OpKind::Clear) << name;
   }
-  EXPECT_EQ(ui.field("Text10").text(), "");
-  EXPECT_EQ(ui.field("Text26").text(), "");
-  EXPECT_EQ(ui.field("Text2").text(), " 3");
+  EXPECT_EQ(wall.lower.level.text(), "");
+  EXPECT_EQ(wall.lower.echoL.text(), "");
+  EXPECT_EQ(wall.upper.level.text(), " 3");
 }
 
 TEST(ShowProtocol, LevelsAndLabels) {
   EXPECT_EQ(levelLabel(3), "n= 3 ");
   EXPECT_EQ(levelLabel(10), "n= 10 ");
   MemoryControls ui;
-  DisplayList& panel = ui.addPanel("Picture3", 145, 457);
+  DisplayList& panel = ui.addPanel(panelOf(Row::Upper, Role::Levels), 145, 457);
   drawLevel(panel, 4, 7, 44.41f, false);
   drawLevel(panel, 4, 7, 19.74f, true);
   ASSERT_EQ(panel.ops().size(), 3u);

@@ -105,15 +105,16 @@ TEST(StepWallParams, ReadingASetRewritesEveryEntry) {
   };
   for (const auto& c : cases) {
     MemoryControls ui;
-    const char* names[4] = {"Text2", "Text4", "Text6", "Text8"};
-    for (int i = 0; i < 4; ++i) ui.field(names[i]).setText(c.typed[i]);
-    const StepWallParams set = readStepWallParams(ui.field("Text2"), ui.field("Text4"),
-                                                  ui.field("Text6"), ui.field("Text8"));
+    const StepWallRow row = ui.stepWall().upper;
+    TextField* const entries[4] = {&row.level, &row.L, &row.m, &row.U};
+    const char* names[4] = {"n", "L", "m", "U"};
+    for (int i = 0; i < 4; ++i) entries[i]->setText(c.typed[i]);
+    const StepWallParams set = readStepWallParams(row.level, row.L, row.m, row.U);
     EXPECT_EQ(set.n, c.expected.n);
     EXPECT_EQ(set.L, c.expected.L);
     EXPECT_EQ(set.m, c.expected.m);
     EXPECT_EQ(set.U, c.expected.U);
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(ui.field(names[i]).text(), c.texts[i]) << names[i];
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(entries[i]->text(), c.texts[i]) << names[i];
   }
 }
 
