@@ -20,9 +20,10 @@
 #include <set>
 #include <vector>
 
+#include "app/screen_names.h"
+#include "app/shown_window.h"
 #include "app/window/form1.h"
 #include "app/window/plot_panel.h"
-#include "app/shown_window.h"
 
 namespace quellor {
 namespace {
@@ -89,25 +90,30 @@ struct Lesson {
 };
 
 TEST_F(KeyboardAndReader, AWholeLessonByKeysAlone) {
+  constexpr Row kUpper = Row::Upper;
+  constexpr Row kLower = Row::Lower;
+  constexpr ScreenNames kInf = kInfiniteWallsNames;
+  constexpr ScreenNames kFin = kFiniteWallNames;
+  constexpr ScreenNames kBox = kSquareBoxNames;
   const Lesson lessons[] = {
       {{Qt::Key_O, Qt::Key_I},
        {"3", "1", "1"},
        {"2", "1.5", "1", "0.3"},
-       {"Picture1", "Picture2", "Picture3", "Picture4"},
+       {kInf.plot(kUpper), kInf.plot(kLower), kInf.levels(kUpper), kInf.levels(kLower)},
        Qt::Key_I,
        "Picture9",
        "VScroll1"},
       {{Qt::Key_O, Qt::Key_F},
        {"3", "5", "1", "4"},
        {"1", "1", "1", "4"},
-       {"Picture1", "Picture2", "Picture3", "Picture4"},
+       {kFin.plot(kUpper), kFin.plot(kLower), kFin.levels(kUpper), kFin.levels(kLower)},
        Qt::Key_F,
        "Picture10",
        "VScroll2"},
       {{Qt::Key_T, Qt::Key_unknown},
        {"3", "2"},
        {"2", "2"},
-       {"Picture6", "Picture7", "Picture8"},
+       {kBox.plot(kUpper), kBox.plot(kLower), kBox.levels(Row::None)},
        Qt::Key_D,
        "Picture11",
        "VScroll3"},
@@ -191,12 +197,15 @@ TEST_F(KeyboardAndReader, EveryControlIsNamedOnEveryScreen) {
     }
     EXPECT_GE(entries, 4);
     QAccessibleInterface* entry = QAccessible::queryAccessibleInterface(
-        control(std::string(screen) == "mnubidimensional" ? "Text4" : "Text2"));
+        control(std::string(screen) == "mnubidimensional"
+                    ? kSquareBoxNames.entry(Row::Upper, Role::nx)
+                    : kInfiniteWallsNames.entry(Row::Upper, Role::Level)));
     ASSERT_NE(entry, nullptr);
     const auto labels = entry->relations(QAccessible::Label);
     EXPECT_FALSE(labels.isEmpty()) << "the first entry has no label";
   }
-  QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(control("Picture8"));
+  QAccessibleInterface* panel =
+      QAccessible::queryAccessibleInterface(control(kSquareBoxNames.levels(Row::None)));
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(panel->role(), QAccessible::Graphic);
 }

@@ -10,11 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "app/paint/qt_painter.h"
+#include "app/screen_names.h"
 #include "app/window/form1.h"
 #include "app/window/plot_panel.h"
 #include "onedim/infinite_walls_screen.h"
 #include "onedim/step_wall_screen.h"
-#include "app/paint/qt_painter.h"
 #include "testing/memory_controls.h"
 #include "twodim/level_diagram.h"
 
@@ -79,15 +80,24 @@ int expectNoOverprint(const DisplayList& list, const PanelLook& look, const std:
   return leftOut;
 }
 
-void typeSet(MemoryControls& ui, const std::vector<std::pair<const char*, std::string>>& entries) {
-  for (const auto& [name, text] : entries) {
-    ui.field(name).setText(text);
+void typeSet(const std::vector<std::pair<TextField*, std::string>>& entries) {
+  for (const auto& [field, text] : entries) {
+    field->setText(text);
   }
 }
 
+// The level panels of the one-dimensional screens (the finite wall's are the infinite
+// walls' too).
+const char* upperLevels() {
+  return kFiniteWallNames.levels(Row::Upper);
+}
+const char* lowerLevels() {
+  return kFiniteWallNames.levels(Row::Lower);
+}
+
 TEST(LevelLabels, InfiniteWallsUpToTheHighestLevel) {
-  const PanelLook upperLook = lookOf("Picture3");
-  const PanelLook lowerLook = lookOf("Picture4");
+  const PanelLook upperLook = lookOf(upperLevels());
+  const PanelLook lowerLook = lookOf(lowerLevels());
   const std::vector<std::pair<std::string, std::string>> boxes = {
       {"1", "1"}, {"20", "1"}, {"0.01", "0.01"}, {"2.35", "1000000"}};
   std::vector<int> levels;
@@ -98,17 +108,18 @@ TEST(LevelLabels, InfiniteWallsUpToTheHighestLevel) {
     for (int n : levels) {
       MemoryControls ui;
       InfiniteWallsScreen screen;
-      typeSet(ui, {{"Text2", std::to_string(n)}, {"Text4", L}, {"Text6", m}});
+      const InfiniteWallsControls walls = ui.infiniteWalls();
+      typeSet({{&walls.upper.n, std::to_string(n)}, {&walls.upper.L, L}, {&walls.upper.m, m}});
       screen.showUpper(ui.infiniteWalls());
       const std::string upper = "n=" + std::to_string(n) + " L=" + L + " m=" + m;
-      leftOut += expectNoOverprint(ui.panel("Picture3"), upperLook, upper);
+      leftOut += expectNoOverprint(ui.panel(upperLevels()), upperLook, upper);
       for (int lowerN : {1, 2, 5, 8, 9, 40, 1000}) {
-        typeSet(ui, {{"Text10", std::to_string(lowerN)},
-                     {"Text12", "1.5"},
-                     {"Text14", "0.7"},
-                     {"Text16", "0.3"}});
+        typeSet({{&walls.lower.n, std::to_string(lowerN)},
+                 {&walls.lower.L, "1.5"},
+                 {&walls.lower.m, "0.7"},
+                 {&walls.A, "0.3"}});
         screen.showLower(ui.infiniteWalls());
-        expectNoOverprint(ui.panel("Picture4"), lowerLook,
+        expectNoOverprint(ui.panel(lowerLevels()), lowerLook,
                           upper + " lower n=" + std::to_string(lowerN));
       }
     }
@@ -118,8 +129,8 @@ TEST(LevelLabels, InfiniteWallsUpToTheHighestLevel) {
 }
 
 TEST(LevelLabels, FiniteWallUpToTheDeepestWell) {
-  const PanelLook upperLook = lookOf("Picture3");
-  const PanelLook lowerLook = lookOf("Picture4");
+  const PanelLook upperLook = lookOf(upperLevels());
+  const PanelLook lowerLook = lookOf(lowerLevels());
   int leftOut = 0;
   for (const char* L : {"1", "2.5", "5"}) {
     for (const char* m : {"0.1", "1", "10", "100"}) {
@@ -127,14 +138,19 @@ TEST(LevelLabels, FiniteWallUpToTheDeepestWell) {
         for (const char* n : {"1", "2", "3", "10", "20", "45", "100"}) {
           MemoryControls ui;
           StepWallScreen screen;
-          typeSet(ui, {{"Text2", n}, {"Text4", L}, {"Text6", m}, {"Text8", U}});
+          const StepWallControls wall = ui.stepWall();
+          typeSet(
+              {{&wall.upper.level, n}, {&wall.upper.L, L}, {&wall.upper.m, m}, {&wall.upper.U, U}});
           screen.showUpper(ui.stepWall());
           const std::string what = std::string("n=") + n + " L=" + L + " m=" + m + " U=" + U;
-          leftOut += expectNoOverprint(ui.panel("Picture3"), upperLook, what);
+          leftOut += expectNoOverprint(ui.panel(upperLevels()), upperLook, what);
           // The deepest well below, on this scale.
-          typeSet(ui, {{"Text10", n}, {"Text12", "5"}, {"Text14", "100"}, {"Text16", U}});
+          typeSet({{&wall.lower.level, n},
+                   {&wall.lower.L, "5"},
+                   {&wall.lower.m, "100"},
+                   {&wall.lower.U, U}});
           screen.showLower(ui.stepWall());
-          expectNoOverprint(ui.panel("Picture4"), lowerLook, what + " lower deepest");
+          expectNoOverprint(ui.panel(lowerLevels()), lowerLook, what + " lower deepest");
         }
       }
     }
@@ -143,7 +159,7 @@ TEST(LevelLabels, FiniteWallUpToTheDeepestWell) {
 }
 
 TEST(LevelLabels, SquareBoxForEveryPairOfStates) {
-  const PanelLook look = lookOf("Picture8");
+  const PanelLook look = lookOf(kSquareBoxNames.levels(Row::None));
   for (std::int16_t nx = 1; nx <= 7; ++nx) {
     for (std::int16_t ny = 1; ny <= 7; ++ny) {
       for (std::int16_t lx = 1; lx <= 7; ++lx) {

@@ -12,11 +12,12 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "app/export/screen_grab.h"
+#include "app/paint/qt_painter.h"
+#include "app/screen_names.h"
+#include "app/shown_window.h"
 #include "app/window/form1.h"
 #include "app/window/plot_panel.h"
-#include "app/export/screen_grab.h"
-#include "app/shown_window.h"
-#include "app/paint/qt_painter.h"
 
 namespace quellor {
 namespace {
@@ -81,32 +82,49 @@ struct ScreenCase {
   const char* returnButton;
 };
 
+constexpr Row kUpper = Row::Upper;
+constexpr Row kLower = Row::Lower;
+constexpr ScreenNames kInf = kInfiniteWallsNames;
+constexpr ScreenNames kFin = kFiniteWallNames;
+constexpr ScreenNames kBox = kSquareBoxNames;
+
 const ScreenCase kScreens[] = {
     {"mnuinf",
-     {{"Text2", "3"}, {"Text4", "1"}, {"Text6", "1"}},
-     "Command1",
-     {"Picture1", "Picture3"},
-     {{"Text10", "2"}, {"Text12", "1.5"}, {"Text14", "1"}, {"Text16", "0.3"}},
-     "Command2",
-     {"Picture1", "Picture2", "Picture3", "Picture4"},
+     {{kInf.entry(kUpper, Role::Level), "3"},
+      {kInf.entry(kUpper, Role::L), "1"},
+      {kInf.entry(kUpper, Role::m), "1"}},
+     kInf.show(kUpper),
+     {kInf.plot(kUpper), kInf.levels(kUpper)},
+     {{kInf.entry(kLower, Role::Level), "2"},
+      {kInf.entry(kLower, Role::L), "1.5"},
+      {kInf.entry(kLower, Role::m), "1"},
+      {kInf.entry(kLower, Role::A), "0.3"}},
+     kInf.show(kLower),
+     {kInf.plot(kUpper), kInf.plot(kLower), kInf.levels(kUpper), kInf.levels(kLower)},
      "mnuinfinitas",
      "Command7"},
     {"mnufin",
-     {{"Text2", "3"}, {"Text4", "5"}, {"Text6", "1"}, {"Text8", "4"}},
-     "Command3",
-     {"Picture1", "Picture3"},
-     {{"Text10", "1"}, {"Text12", "1"}, {"Text14", "1"}, {"Text16", "4"}},
-     "Command4",
-     {"Picture1", "Picture2", "Picture3", "Picture4"},
+     {{kFin.entry(kUpper, Role::Level), "3"},
+      {kFin.entry(kUpper, Role::L), "5"},
+      {kFin.entry(kUpper, Role::m), "1"},
+      {kFin.entry(kUpper, Role::U), "4"}},
+     kFin.show(kUpper),
+     {kFin.plot(kUpper), kFin.levels(kUpper)},
+     {{kFin.entry(kLower, Role::Level), "1"},
+      {kFin.entry(kLower, Role::L), "1"},
+      {kFin.entry(kLower, Role::m), "1"},
+      {kFin.entry(kLower, Role::U), "4"}},
+     kFin.show(kLower),
+     {kFin.plot(kUpper), kFin.plot(kLower), kFin.levels(kUpper), kFin.levels(kLower)},
      "mnufinitas",
      "Command8"},
     {"mnubidimensional",
-     {{"Text4", "3"}, {"Text8", "2"}},
-     "Command5",
-     {"Picture6", "Picture8"},
-     {{"Text12", "2"}, {"Text16", "2"}},
-     "Command6",
-     {"Picture6", "Picture7", "Picture8"},
+     {{kBox.entry(kUpper, Role::nx), "3"}, {kBox.entry(kUpper, Role::ny), "2"}},
+     kBox.show(kUpper),
+     {kBox.plot(kUpper), kBox.levels(Row::None)},
+     {{kBox.entry(kLower, Role::nx), "2"}, {kBox.entry(kLower, Role::ny), "2"}},
+     kBox.show(kLower),
+     {kBox.plot(kUpper), kBox.plot(kLower), kBox.levels(Row::None)},
      "mnubidimensionais",
      "Command9"},
 };
@@ -142,12 +160,13 @@ TEST_F(LiveWindow, ADrawingReachesTheScreenWithoutAnyoneAskingForARepaint) {
   // A panel drawn on without any repaint being asked for still reaches the screen: the
   // list tells its panel.
   choose("mnuinf");
-  PlotPanel* panel = window.plotPanel("Picture1");
+  const char* plot = kInf.plot(kUpper);
+  PlotPanel* panel = window.plotPanel(plot);
   ASSERT_FALSE(grabFromScreen(*panel).isNull());  // the empty panel is on the screen
   panel->list().setScale(0, 0, 10, 10);
   panel->list().line(0, 0, 10, 10, 12);
   panel->list().line(0, 10, 10, 0, 9);
-  expectPanelOnScreen("Picture1");
+  expectPanelOnScreen(plot);
 }
 
 TEST_F(LiveWindow, ADrawingMadeWhileHiddenIsOnTheScreenWhenShownAgain) {
@@ -155,20 +174,20 @@ TEST_F(LiveWindow, ADrawingMadeWhileHiddenIsOnTheScreenWhenShownAgain) {
   // minimised window); shown again, they draw their whole list, including what was added
   // meanwhile.
   choose("mnuinf");
-  for (const auto& [name, text] : {std::pair{"Text2", "3"}, {"Text4", "1"}, {"Text6", "1"}}) {
-    typeInto(name, QString::fromLatin1(text));
+  for (const auto& [role, text] : {std::pair{Role::Level, "3"}, {Role::L, "1"}, {Role::m, "1"}}) {
+    typeInto(kInf.entry(kUpper, role), QString::fromLatin1(text));
   }
-  press("Command1");
-  expectPanelOnScreen("Picture1");
+  press(kInf.show(kUpper));
+  expectPanelOnScreen(kInf.plot(kUpper));
   window.hide();
   QCoreApplication::processEvents();
-  window.plotPanel("Picture1")->list().line(0, 0, 1, 1, 12);
+  window.plotPanel(kInf.plot(kUpper))->list().line(0, 0, 1, 1, 12);
   window.show();
   window.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   QCoreApplication::processEvents();
-  expectPanelOnScreen("Picture1");
-  expectPanelOnScreen("Picture3");
+  expectPanelOnScreen(kInf.plot(kUpper));
+  expectPanelOnScreen(kInf.levels(kUpper));
 }
 
 // Pieces of 8-connected pixels of `image` for which `ink` holds, within columns
@@ -209,11 +228,11 @@ int pieces(const QImage& image, int left, int right, Ink ink) {
 
 TEST_F(LiveWindow, TheSteepFlanksOfAHighLevelAreOneUnbrokenCurveOnTheScreen) {
   choose("mnuinf");
-  typeInto("Text2", "20");
-  typeInto("Text4", "1");
-  typeInto("Text6", "1");
-  press("Command1");
-  PlotPanel* panel = window.plotPanel("Picture1");
+  typeInto(kInf.entry(kUpper, Role::Level), "20");
+  typeInto(kInf.entry(kUpper, Role::L), "1");
+  typeInto(kInf.entry(kUpper, Role::m), "1");
+  press(kInf.show(kUpper));
+  PlotPanel* panel = window.plotPanel(kInf.plot(kUpper));
   const QImage screen = grabFromScreen(*panel);
   ASSERT_FALSE(screen.isNull());
   // Between the walls (x = 0 and x = L of the range -L/10 .. 1.1 L) every light-blue
@@ -226,7 +245,9 @@ TEST_F(LiveWindow, TheSteepFlanksOfAHighLevelAreOneUnbrokenCurveOnTheScreen) {
 
 TEST_F(LiveWindow, OpeningAScreenPutsTheFocusInItsFirstEntryAndEnterPressesShow) {
   const std::pair<const char*, const char*> firsts[] = {
-      {"mnuinf", "Text2"}, {"mnufin", "Text2"}, {"mnubidimensional", "Text4"}};
+      {"mnuinf", kInf.entry(kUpper, Role::Level)},
+      {"mnufin", kFin.entry(kUpper, Role::Level)},
+      {"mnubidimensional", kBox.entry(kUpper, Role::nx)}};
   for (const auto& [item, first] : firsts) {
     choose(item);
     EXPECT_EQ(QApplication::focusWidget(), control(first)) << item;
@@ -239,26 +260,26 @@ TEST_F(LiveWindow, OpeningAScreenPutsTheFocusInItsFirstEntryAndEnterPressesShow)
   QTest::keyClicks(QApplication::focusWidget(), "1");
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   QTest::keyClicks(QApplication::focusWidget(), "1");
-  EXPECT_FALSE(control("Command2")->isEnabled());
+  EXPECT_FALSE(control(kInf.show(kLower))->isEnabled());
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-  EXPECT_EQ(entry("Text2")->text(), " 3");
-  EXPECT_TRUE(control("Command2")->isEnabled());
-  expectPanelOnScreen("Picture1");
-  expectPanelOnScreen("Picture3");
+  EXPECT_EQ(entry(kInf.entry(kUpper, Role::Level))->text(), " 3");
+  EXPECT_TRUE(control(kInf.show(kLower))->isEnabled());
+  expectPanelOnScreen(kInf.plot(kUpper));
+  expectPanelOnScreen(kInf.levels(kUpper));
 
   // Enter in a lower entry presses the lower "Show", and only when it is enabled.
-  typeInto("Text10", "2");
-  typeInto("Text12", "1");
-  typeInto("Text14", "1");
-  typeInto("Text16", "0.5");
-  QTest::keyClick(entry("Text16"), Qt::Key_Enter);
-  expectPanelOnScreen("Picture2");
-  expectPanelOnScreen("Picture4");
+  typeInto(kInf.entry(kLower, Role::Level), "2");
+  typeInto(kInf.entry(kLower, Role::L), "1");
+  typeInto(kInf.entry(kLower, Role::m), "1");
+  typeInto(kInf.entry(kLower, Role::A), "0.5");
+  QTest::keyClick(entry(kInf.entry(kLower, Role::A)), Qt::Key_Enter);
+  expectPanelOnScreen(kInf.plot(kLower));
+  expectPanelOnScreen(kInf.levels(kLower));
 
   choose("mnufin");
-  typeInto("Text10", "1");
-  QTest::keyClick(entry("Text10"), Qt::Key_Return);
-  EXPECT_EQ(window.plotPanel("Picture2")->list().ops().size(), 1u)
+  typeInto(kFin.entry(kLower, Role::Level), "1");
+  QTest::keyClick(entry(kFin.entry(kLower, Role::Level)), Qt::Key_Return);
+  EXPECT_EQ(window.plotPanel(kFin.plot(kLower))->list().ops().size(), 1u)
       << "a disabled lower Show was pressed by Enter";
 }
 
@@ -267,22 +288,30 @@ TEST_F(LiveWindow, KeysOnAPageNeverReachTheEntriesBeneathIt) {
                                                        {"mnuconstants", "Picture18"}};
   for (const auto& [item, page] : pages) {
     choose("mnuinf");
-    typeInto("Text2", "2");
+    const char* upperN = kInf.entry(kUpper, Role::Level);
+    typeInto(upperN, "2");
     choose(item);
     EXPECT_EQ(QApplication::focusWidget(), control(page)) << item;
     for (const char* typed : {"99", "\t", "7", "\t\t\t", "5"}) {
       QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(typed));
     }
-    for (const char* name : {"Text2", "Text4", "Text6", "Text10", "Text12", "Text14", "Text16"}) {
+    for (const auto& [row, role] : {std::pair{kUpper, Role::Level},
+                                    {kUpper, Role::L},
+                                    {kUpper, Role::m},
+                                    {kLower, Role::Level},
+                                    {kLower, Role::L},
+                                    {kLower, Role::m},
+                                    {kLower, Role::A}}) {
+      const char* name = kInf.entry(row, role);
       EXPECT_EQ(entry(name)->text(),
-                QString::fromLatin1(std::string_view(name) == "Text2" ? "2" : " "))
+                QString::fromLatin1(std::string_view(name) == upperN ? "2" : " "))
           << item << " " << name;
     }
   }
   // Back on the screen, the keys go to the entries again.
   press("Command7");
   QTest::keyClicks(QApplication::focusWidget(), "4");
-  EXPECT_EQ(entry("Text2")->text(), "24");
+  EXPECT_EQ(entry(kInf.entry(kUpper, Role::Level))->text(), "24");
 }
 
 TEST_F(LiveWindow, AShownPageScrollsByWheelAndKeys) {

@@ -16,6 +16,7 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 
+#include "app/screen_names.h"
 #include "app/window/form1.h"
 #include "app/window/plot_panel.h"
 
@@ -85,22 +86,38 @@ TEST(PanelExport, SvgAndPdfLookLikeThePngAndNameTheirParameters) {
   if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()) {
     GTEST_FAIL() << "pdftoppm is needed (poppler-utils)";
   }
+  constexpr Row kUpper = Row::Upper;
+  constexpr Row kLower = Row::Lower;
+  constexpr ScreenNames inf = kInfiniteWallsNames;
+  constexpr ScreenNames fin = kFiniteWallNames;
+  constexpr ScreenNames box = kSquareBoxNames;
   const Shown screens[] = {
       {"mnuinf",
-       {{"Text2", "3"}, {"Text4", "1"}, {"Text6", "1"}},
-       {{"Text10", "2"}, {"Text12", "1.5"}, {"Text14", "1"}, {"Text16", "0.3"}},
-       {"Command1", "Command2"},
-       {"Picture1", "Picture2", "Picture3", "Picture4"}},
+       {{inf.entry(kUpper, Role::Level), "3"},
+        {inf.entry(kUpper, Role::L), "1"},
+        {inf.entry(kUpper, Role::m), "1"}},
+       {{inf.entry(kLower, Role::Level), "2"},
+        {inf.entry(kLower, Role::L), "1.5"},
+        {inf.entry(kLower, Role::m), "1"},
+        {inf.entry(kLower, Role::A), "0.3"}},
+       {inf.show(kUpper), inf.show(kLower)},
+       {inf.plot(kUpper), inf.plot(kLower), inf.levels(kUpper), inf.levels(kLower)}},
       {"mnufin",
-       {{"Text2", "3"}, {"Text4", "5"}, {"Text6", "1"}, {"Text8", "4"}},
-       {{"Text10", "1"}, {"Text12", "1"}, {"Text14", "1"}, {"Text16", "4"}},
-       {"Command3", "Command4"},
-       {"Picture1", "Picture2", "Picture3", "Picture4"}},
+       {{fin.entry(kUpper, Role::Level), "3"},
+        {fin.entry(kUpper, Role::L), "5"},
+        {fin.entry(kUpper, Role::m), "1"},
+        {fin.entry(kUpper, Role::U), "4"}},
+       {{fin.entry(kLower, Role::Level), "1"},
+        {fin.entry(kLower, Role::L), "1"},
+        {fin.entry(kLower, Role::m), "1"},
+        {fin.entry(kLower, Role::U), "4"}},
+       {fin.show(kUpper), fin.show(kLower)},
+       {fin.plot(kUpper), fin.plot(kLower), fin.levels(kUpper), fin.levels(kLower)}},
       {"mnubidimensional",
-       {{"Text4", "3"}, {"Text8", "2"}},
-       {{"Text12", "2"}, {"Text16", "2"}},
-       {"Command5", "Command6"},
-       {"Picture6", "Picture7", "Picture8"}},
+       {{box.entry(kUpper, Role::nx), "3"}, {box.entry(kUpper, Role::ny), "2"}},
+       {{box.entry(kLower, Role::nx), "2"}, {box.entry(kLower, Role::ny), "2"}},
+       {box.show(kUpper), box.show(kLower)},
+       {box.plot(kUpper), box.plot(kLower), box.levels(Row::None)}},
   };
   Form1 window;
   for (const Shown& screen : screens) {
@@ -124,7 +141,10 @@ TEST(PanelExport, SvgAndPdfLookLikeThePngAndNameTheirParameters) {
       const QImage pdfImage = pdfRendered(pdf).copy(QRect(QPoint(0, 0), png.size()));
       EXPECT_LT(clearlyDifferent(softened(pdfImage), softened(png)), 0.01);
       EXPECT_TRUE(svg.contains("<title>")) << "the SVG has no title";
-      if (std::string_view(name) == "Picture1" || std::string_view(name) == "Picture2") {
+      // The plots of the one-dimensional screens (the finite wall's are the infinite
+      // walls' too).
+      if (std::string_view(name) == fin.plot(kUpper) ||
+          std::string_view(name) == fin.plot(kLower)) {
         // Vector art: the curve is a polyline and a shaded area one polygon, not a box per
         // pixel (a plot panel once held hundreds of one-pixel rectangles).
         EXPECT_TRUE(svg.contains("<polyline")) << "the curve is not a polyline";

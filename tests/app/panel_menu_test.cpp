@@ -19,15 +19,18 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include "app/paint/qt_painter.h"
+#include "app/screen_names.h"
+#include "app/shown_window.h"
 #include "app/window/form1.h"
 #include "app/window/plot_panel.h"
-#include "app/shown_window.h"
 #include "onedim/exact_physics.h"
-#include "app/paint/qt_painter.h"
 #include "window/recording_prompt.h"
 
 namespace quellor {
 namespace {
+
+constexpr ScreenNames kFin = kFiniteWallNames;
 
 class PanelMenu : public ::testing::Test {
  protected:
@@ -35,11 +38,11 @@ class PanelMenu : public ::testing::Test {
     window.setPrompt(&prompt);
     ASSERT_TRUE(showAtDesignSize(window));
     window.menuItem("mnufin")->trigger();
-    for (const auto& [name, text] :
-         {std::pair{"Text2", "3"}, {"Text4", "5"}, {"Text6", "1"}, {"Text8", "4"}}) {
-      qobject_cast<QLineEdit*>(window.control(name))->setText(text);
+    for (const auto& [role, text] :
+         {std::pair{Role::Level, "3"}, {Role::L, "5"}, {Role::m, "1"}, {Role::U, "4"}}) {
+      qobject_cast<QLineEdit*>(window.control(kFin.entry(Row::Upper, role)))->setText(text);
     }
-    QTest::mouseClick(window.control("Command3"), Qt::LeftButton);
+    QTest::mouseClick(window.control(kFin.show(Row::Upper)), Qt::LeftButton);
   }
 
   void TearDown() override { window.setPrompt(nullptr); }
@@ -70,7 +73,7 @@ class PanelMenu : public ::testing::Test {
 };
 
 TEST_F(PanelMenu, RightButtonAndKeysOpenTheSameFourActions) {
-  PlotPanel* panel = window.plotPanel("Picture1");
+  PlotPanel* panel = window.plotPanel(kFin.plot(Row::Upper));
   std::unique_ptr<QMenu> menu(window.panelMenu(panel));
   QStringList texts;
   for (QAction* action : menu->actions()) {
@@ -96,8 +99,9 @@ TEST_F(PanelMenu, RightButtonAndKeysOpenTheSameFourActions) {
   // focused one.
   window.activateWindow();
   ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }));
-  window.control("Command4")->setFocus(Qt::OtherFocusReason);
-  QTest::keyClick(window.control("Command4"), Qt::Key_Tab);
+  QWidget* lastShow = window.control(kFin.show(Row::Lower));
+  lastShow->setFocus(Qt::OtherFocusReason);
+  QTest::keyClick(lastShow, Qt::Key_Tab);
   ASSERT_TRUE(panel->hasFocus());
   QApplication::clipboard()->clear();
   pickFromMenu([&] { QTest::keyClick(panel, Qt::Key_F10, Qt::ShiftModifier); }, "Copy picture");
@@ -106,7 +110,7 @@ TEST_F(PanelMenu, RightButtonAndKeysOpenTheSameFourActions) {
 
 TEST_F(PanelMenu, SavePictureAsWritesTheChosenFormatAndReportsAFailure) {
   QTemporaryDir dir;
-  PlotPanel* panel = window.plotPanel("Picture1");
+  PlotPanel* panel = window.plotPanel(kFin.plot(Row::Upper));
   QString suggested;
   QString answer;
   window.setSaveFileChooser([&](const QString& name) {
@@ -151,7 +155,7 @@ TEST_F(PanelMenu, PrintGoesThroughThePrinterTheUserChose) {
     printer.setOutputFileName(file);
     return true;
   });
-  PlotPanel* panel = window.plotPanel("Picture3");
+  PlotPanel* panel = window.plotPanel(kFin.levels(Row::Upper));
   pickFromMenu([&] { emit panel->menuRequested(panel->mapToGlobal(QPoint(5, 5))); },
                QString::fromUtf8("Print\u2026"));
   QFile printed(file);
@@ -178,7 +182,7 @@ TEST_F(PanelMenu, TheWindowsMenuCopiesWhatTheScreenShows) {
 
 // Hovering a level line tells its number and energy; elsewhere nothing is told.
 TEST_F(PanelMenu, HoveringALevelLineTellsItsNumberAndEnergy) {
-  PlotPanel* panel = window.plotPanel("Picture3");
+  PlotPanel* panel = window.plotPanel(kFin.levels(Row::Upper));
   // The level lines are the light-blue lines from x = 4 to 7 (five levels for L = 5, m = 1,
   // U = 4; the chosen one is magenta); their pixel rows are found in the painted panel.
   const QImage picture = renderDisplayList(panel->list(), panel->look());

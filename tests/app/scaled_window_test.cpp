@@ -14,18 +14,27 @@
 #include <cmath>
 #include <map>
 
+#include "app/export/screen_grab.h"
+#include "app/paint/qt_painter.h"
+#include "app/screen_names.h"
+#include "app/shown_window.h"
 #include "app/window/form1.h"
 #include "app/window/plot_panel.h"
-#include "app/export/screen_grab.h"
-#include "app/shown_window.h"
 #include "app/window/twips_rect.h"
 #include "window/control_table.h"
-#include "app/paint/qt_painter.h"
 
 namespace quellor {
 namespace {
 
 const QRgb kWindowBlue = qRgb(0, 0, 128);
+
+constexpr Row kUpper = Row::Upper;
+constexpr Row kLower = Row::Lower;
+constexpr ScreenNames kFin = kFiniteWallNames;
+
+// The finite wall's panels: the rows' plots, then their level panels.
+const char* const kFinitePanels[] = {kFin.plot(kUpper), kFin.plot(kLower), kFin.levels(kUpper),
+                                     kFin.levels(kLower)};
 
 // A rectangle of the design at `factor`, by the rule a reader expects of a uniform
 // scale: every edge multiplied and rounded to the nearest pixel.
@@ -46,7 +55,7 @@ class ScaledWindow : public ::testing::Test {
   }
 
   QWidget* control(const char* name) { return window.control(QString::fromLatin1(name)); }
-  QWidget* canvas() { return control("Picture1")->parentWidget(); }
+  QWidget* canvas() { return control(kFin.plot(kUpper))->parentWidget(); }
 
   void choose(const char* item) { window.menuItem(QString::fromLatin1(item))->trigger(); }
 
@@ -62,16 +71,16 @@ class ScaledWindow : public ::testing::Test {
   // The deepest finite wall with many levels, both rows drawn.
   void drawFiniteWall() {
     choose("mnufin");
-    for (const auto& [name, text] :
-         {std::pair{"Text2", "20"}, {"Text4", "5"}, {"Text6", "100"}, {"Text8", "4"}}) {
-      typeInto(name, text);
+    for (const auto& [role, text] :
+         {std::pair{Role::Level, "20"}, {Role::L, "5"}, {Role::m, "100"}, {Role::U, "4"}}) {
+      typeInto(kFin.entry(kUpper, role), text);
     }
-    press("Command3");
-    for (const auto& [name, text] :
-         {std::pair{"Text10", "1"}, {"Text12", "1"}, {"Text14", "1"}, {"Text16", "4"}}) {
-      typeInto(name, text);
+    press(kFin.show(kUpper));
+    for (const auto& [role, text] :
+         {std::pair{Role::Level, "1"}, {Role::L, "1"}, {Role::m, "1"}, {Role::U, "4"}}) {
+      typeInto(kFin.entry(kLower, role), text);
     }
-    press("Command4");
+    press(kFin.show(kLower));
   }
 
   void resizeClientTo(QSize size) {
@@ -117,7 +126,7 @@ class ScaledWindow : public ::testing::Test {
       EXPECT_EQ(widget->geometry(), scaledEdges(rect, factor))
           << when << " " << widget->objectName().toStdString();
     }
-    auto* entry = qobject_cast<QLineEdit*>(control("Text2"));
+    auto* entry = qobject_cast<QLineEdit*>(control(kFin.entry(kUpper, Role::Level)));
     EXPECT_NEAR(entry->font().pointSizeF(), 8.25 * factor, 0.01) << when;
 
     const QImage screen = grabFromScreen(*area);
@@ -163,18 +172,18 @@ TEST_F(ScaledWindow, AtTheDesignSizeEveryControlStandsWhereItWasDesigned) {
   }
   // The drawings are made in the panels' design pixels, whatever the scale.
   drawFiniteWall();
-  for (const char* name : {"Picture1", "Picture2", "Picture3", "Picture4"}) {
+  for (const char* name : kFinitePanels) {
     const DisplayList& list = window.plotPanel(QString::fromLatin1(name))->list();
     EXPECT_EQ(list.widthPixels(), windowPanelSize(name).width) << name;
     EXPECT_EQ(list.heightPixels(), windowPanelSize(name).height) << name;
   }
-  expectPanelsOnScreen({"Picture1", "Picture2", "Picture3", "Picture4"}, "design size");
+  expectPanelsOnScreen({std::begin(kFinitePanels), std::end(kFinitePanels)}, "design size");
 }
 
 TEST_F(ScaledWindow, AnySizeShowsTheSamePictureScaledUniformly) {
   drawFiniteWall();
-  const std::vector<const char*> panels = {"Picture1", "Picture2", "Picture3", "Picture4"};
-  const std::size_t drawn = window.plotPanel("Picture3")->list().ops().size();
+  const std::vector<const char*> panels(std::begin(kFinitePanels), std::end(kFinitePanels));
+  const std::size_t drawn = window.plotPanel(kFin.levels(kUpper))->list().ops().size();
   for (const QSize client : {QSize(1920, 1080), QSize(1024, 768), QSize(700, 1000),
                              QSize(1600, 500), QSize(2560, 1440)}) {
     const std::string when = std::to_string(client.width()) + "x" + std::to_string(client.height());
@@ -184,7 +193,7 @@ TEST_F(ScaledWindow, AnySizeShowsTheSamePictureScaledUniformly) {
     expectLayoutAt(fit, when.c_str());
     expectPanelsOnScreen(panels, when.c_str());
     // Resizing re-renders the drawings; it never records them again.
-    EXPECT_EQ(window.plotPanel("Picture3")->list().ops().size(), drawn) << when;
+    EXPECT_EQ(window.plotPanel(kFin.levels(kUpper))->list().ops().size(), drawn) << when;
   }
 }
 
@@ -203,13 +212,13 @@ TEST_F(ScaledWindow, CtrlPlusMinusAndZeroStepTheScaleLikeAViewer) {
   zoomKey(Qt::Key_Plus);
   EXPECT_NEAR(window.scaleFactor(), fit * 1.25, 1e-9);
   expectLayoutAt(window.scaleFactor(), "larger");
-  expectPanelsOnScreen({"Picture1", "Picture3"}, "larger");
+  expectPanelsOnScreen({kFin.plot(kUpper), kFin.levels(kUpper)}, "larger");
 
   zoomKey(Qt::Key_Minus);
   zoomKey(Qt::Key_Minus);
   EXPECT_NEAR(window.scaleFactor(), fit / 1.25, 1e-9);
   expectLayoutAt(window.scaleFactor(), "smaller");
-  expectPanelsOnScreen({"Picture2", "Picture4"}, "smaller");
+  expectPanelsOnScreen({kFin.plot(kLower), kFin.levels(kLower)}, "smaller");
 
   // A factor chosen by hand stays when the window changes size...
   const double chosen = window.scaleFactor();
@@ -221,9 +230,9 @@ TEST_F(ScaledWindow, CtrlPlusMinusAndZeroStepTheScaleLikeAViewer) {
   expectLayoutAt(window.scaleFactor(), "fit again");
   resizeClientTo(QSize(1100, 1000));
   EXPECT_NEAR(window.scaleFactor(), fitFor(window.centralWidget()->size()), 1e-9);
-  expectPanelsOnScreen({"Picture1", "Picture2", "Picture3", "Picture4"}, "fit again");
+  expectPanelsOnScreen({std::begin(kFinitePanels), std::end(kFinitePanels)}, "fit again");
   // The keys left the entry that had the focus as the lower Show wrote it back.
-  EXPECT_EQ(qobject_cast<QLineEdit*>(control("Text16"))->text(), " 4");
+  EXPECT_EQ(qobject_cast<QLineEdit*>(control(kFin.entry(kLower, Role::U)))->text(), " 4");
 }
 
 TEST_F(ScaledWindow, PagesAndTheTitleScaleWithTheWindow) {
@@ -282,7 +291,7 @@ TEST(ScaledWindowOnAScreen, NeverOpensLargerThanTheScreenAndKeepsEveryControlOnI
   // The whole content lies inside the window's client area, and with it every control
   // of every screen and page.
   QWidget* area = window.centralWidget();
-  QWidget* canvas = window.control("Picture1")->parentWidget();
+  QWidget* canvas = window.control(kFin.plot(kUpper))->parentWidget();
   const QRect content(canvas->mapTo(area, QPoint(0, 0)), canvas->size());
   EXPECT_TRUE(area->rect().contains(content));
   for (const char* item : {"mnuinf", "mnufin", "mnubidimensional"}) {
