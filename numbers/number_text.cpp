@@ -39,34 +39,6 @@ Decimal roundedDecimal(double magnitude, int precision) {
   return result;
 }
 
-// A decimal rounded to fewer significant digits, halves upwards: the rounding of the
-// decimal a text shows rather than of the binary value behind it (123.45 held as
-// 123.4499969 rounds to 123.5 at four digits, as a reader of "123.45" expects).
-Decimal roundedHalfUp(Decimal d, int precision) {
-  if (static_cast<int>(d.digits.size()) <= precision) {
-    return d;
-  }
-  const bool up = d.digits[static_cast<std::size_t>(precision)] >= '5';
-  d.digits.resize(static_cast<std::size_t>(precision));
-  if (up) {
-    int i = precision - 1;
-    for (; i >= 0 && d.digits[static_cast<std::size_t>(i)] == '9'; --i) {
-      d.digits[static_cast<std::size_t>(i)] = '0';
-    }
-    if (i < 0) {
-      d.digits.insert(d.digits.begin(), '1');
-      d.digits.pop_back();
-      ++d.exponent;
-    } else {
-      ++d.digits[static_cast<std::size_t>(i)];
-    }
-  }
-  while (d.digits.size() > 1 && d.digits.back() == '0') {
-    d.digits.pop_back();
-  }
-  return d;
-}
-
 // A decimal in positional form: 1234.5 -> "1234.5", 0.05 -> ".05" (or "0.05").
 std::string positional(const Decimal& d, bool zeroBeforePoint) {
   const int digitCount = static_cast<int>(d.digits.size());
@@ -118,9 +90,7 @@ std::string numberBody(double magnitude, int precision, bool zeroBeforePoint) {
   return mantissa(d) + exponent;
 }
 
-// A sign followed by a number body. The text is built front to back: prefixing the body
-// with operator+ inserts before its first character, and GCC 12 at -O3 then reports a
-// false overlap of the copies (-Wrestrict).
+// A sign followed by a number body.
 std::string withSign(const char* sign, const std::string& body) {
   std::string out(sign);
   out += body;
@@ -170,17 +140,6 @@ std::string percentDigits(double percent) {
   const bool negative = percent < 0 && !allZero;
   return withSign(negative ? "-" : "", digits) + "%";
 }
-
-// How many digit-wide characters a text needs: all but the decimal point.
-int wideCharacters(const std::string& text) {
-  int count = 0;
-  for (const char c : text) {
-    count += c == '.' ? 0 : 1;
-  }
-  return count;
-}
-
-constexpr int kEchoWideCharacters = 4;
 
 }  // namespace
 
@@ -262,28 +221,9 @@ std::string plainRounded(double value, int decimals) {
   return withSign(value < 0 ? "-" : "", roundedBody(std::fabs(value), decimals, true));
 }
 
-std::string echoText(float value) {
-  const std::string plain = plainDecimal(value);
-  if (wideCharacters(plain) <= kEchoWideCharacters) {
-    return plain;
-  }
-  const double v = finiteOrNearest(value, kSingleLargest);
-  const char* const sign = v < 0 ? "-" : "";
-  // The decimal the plain text shows, rounded again.
-  const Decimal shown = roundedDecimal(std::fabs(v), kSingleDigits);
-  if (shown.exponent >= 0 && shown.exponent < kEchoWideCharacters) {
-    const Decimal four = roundedHalfUp(shown, kEchoWideCharacters);
-    if (four.exponent < kEchoWideCharacters) {
-      return withSign(sign, positional(four, true));
-    }
-  }
-  // A power of ten of one digit leaves room for two significant digits, a longer one
-  // for one.
-  Decimal shortForm = roundedHalfUp(shown, 2);
-  if (shortForm.exponent <= -10 || shortForm.exponent >= 10) {
-    shortForm = roundedHalfUp(shown, 1);
-  }
-  return withSign(sign, mantissa(shortForm)) + "E" + std::to_string(shortForm.exponent);
+std::string echoText(double used) {
+  const double v = finiteOrNearest(used, kDoubleLargest);
+  return withSign(v < 0 ? "-" : "", numberBody(std::fabs(v), kDoubleDigits, true));
 }
 
 }  // namespace quellor

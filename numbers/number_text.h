@@ -54,11 +54,11 @@ std::string printCutDown(double value, int decimals);
 // the decimal point: 0.13 -> "0.13", 0.000308425 -> "0.00031".
 std::string plainRounded(double value, int decimals);
 
-// The text of an echo box, which holds four digits and a decimal point: the plain
-// decimal text where it fits (2.35 -> "2.35", 19.99 -> "19.99"); a longer value is
-// rounded, half up from the decimal the plain text shows, to four significant digits
-// (123.45 -> "123.5", 1234.56 -> "1235"), and from 9999.5 on written as a short power
-// of ten with two significant digits (123456.8 -> "1.2E5", 1000000 -> "1E6").
-std::string echoText(float value);
+// The text of an echo box: the value used, in full, so that the box reads as the number
+// the physics was computed with. Plain decimal text with up to fifteen significant
+// digits, which hold every two-decimal value an entry accepts: 19824.54 -> "19824.54",
+// 1000000 -> "1000000", 0.5 -> "0.5". The window shows a text too wide for its box in a
+// smaller font rather than shortening it.
+std::string echoText(double used);
 
 }  // namespace quellor

@@ -107,8 +107,8 @@ void InfiniteWallsScreen::showLower(const InfiniteWallsControls& ui) {
   levels.summarize("Energy levels between two infinite walls, " + words +
                    ", in hartree: " + spokenLevels(rows, level) + ".");
 
-  row.echoL.setText(echoText(set.L));
-  row.echoM.setText(echoText(set.m));
+  row.echoL.setText(echoText(set.exactL));
+  row.echoM.setText(echoText(set.exactM));
 }
 
 }  // namespace quellor

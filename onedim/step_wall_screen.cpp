@@ -88,9 +88,9 @@ void describeSet(const StepWallRow& row, const StepWallParams& params, const Bou
 }
 
 void writeEcho(const StepWallRow& row, const StepWallParams& params) {
-  row.echoL.setText(echoText(params.L));
-  row.echoM.setText(echoText(params.m));
-  row.echoU.setText(echoText(params.U));
+  row.echoL.setText(echoText(params.exactL));
+  row.echoM.setText(echoText(params.exactM));
+  row.echoU.setText(echoText(params.exactU));
 }
 
 }  // namespace

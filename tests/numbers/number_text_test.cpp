@@ -183,27 +183,56 @@ TEST(NumberText, PlainRoundedIsThePrintedNumberWithoutBlanksAndWithItsZero) {
   }
 }
 
-TEST(NumberText, EchoTextsFitFourDigitsAndAPoint) {
+// The decimal digits of hundredths/100 written from the integer alone: the text a reader
+// expects for a two-decimal value, without any floating-point formatting.
+std::string hundredthsText(long long hundredths) {
+  std::string text = std::to_string(hundredths / 100);
+  const long long cents = hundredths % 100;
+  if (cents != 0) {
+    text += '.';
+    text += static_cast<char>('0' + cents / 10);
+    if (cents % 10 != 0) {
+      text += static_cast<char>('0' + cents % 10);
+    }
+  }
+  return text;
+}
+
+// An echo box shows the value used whole: every two-decimal value from 0.01 to the
+// largest mass an entry accepts, 1000000, as the decimal the student reads.
+TEST(NumberText, EchoTextIsTheTwoDecimalValueInFull) {
   const struct {
-    float value;
+    double value;
     const char* text;
   } cases[] = {
-      {2.35f, "2.35"},   {0.5f, "0.5"},        {1, "1"},
-      {19.99f, "19.99"}, {99.99f, "99.99"},    {0.01f, "0.01"},
-      {9999, "9999"},    {100.5f, "100.5"},    {123.45f, "123.5"},
-      {999.99f, "1000"}, {1234.56f, "1235"},   {9999.49f, "9999"},
-      {9999.5f, "1E4"},  {12345.67f, "1.2E4"}, {123456.8f, "1.2E5"},
-      {1000000, "1E6"},  {999999.99f, "1E6"},  {959999.99f, "9.6E5"},
+      {19824.54, "19824.54"},   {225.62, "225.62"},   {4677.63, "4677.63"},
+      {999999.99, "999999.99"}, {1000000, "1000000"}, {0.5, "0.5"},
+      {0.01, "0.01"},           {2.35, "2.35"},       {1, "1"},
+      {-0.12, "-0.12"},
   };
   for (const auto& c : cases) {
-    const std::string text = echoText(c.value);
-    EXPECT_EQ(text, c.text) << c.value;
-    int wide = 0;
-    for (const char ch : text) {
-      wide += ch != '.';
-    }
-    EXPECT_LE(wide, 4) << text;
+    EXPECT_EQ(echoText(c.value), c.text) << c.value;
   }
+  std::vector<long long> hundredths;
+  for (long long k = 1; k <= 300000; ++k) {
+    hundredths.push_back(k);
+  }
+  for (long long k = 300001; k < 100000000; k += 997) {
+    hundredths.push_back(k);
+  }
+  for (long long k = 100000000 - 300000; k <= 100000000; ++k) {
+    hundredths.push_back(k);
+  }
+  int wrong = 0;
+  for (const long long k : hundredths) {
+    // The value as the entry rule makes it: the whole number of hundredths over 100.
+    const double used = static_cast<double>(k) / 100;
+    const std::string expected = hundredthsText(k);
+    if (echoText(used) != expected && ++wrong <= 10) {
+      ADD_FAILURE() << echoText(used) << " for " << expected;
+    }
+  }
+  EXPECT_EQ(wrong, 0);
 }
 
 // The styles must not follow the user's number settings. Where a locale with a decimal
