@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
@@ -61,29 +62,39 @@ QMenu* Form1::exportMenu(const std::function<Picture()>& picture, const QString&
   auto* menu = new QMenu(this);
   connect(menu->addAction(QStringLiteral("Copy picture")), &QAction::triggered, this,
           [picture] { QApplication::clipboard()->setImage(picture().pixels()); });
-  connect(menu->addAction(QStringLiteral("Save picture as\u2026")), &QAction::triggered, this,
-          [this, picture, stem] {
-            const QString name = saveFileChooser_ ? saveFileChooser_(stem + QStringLiteral(".png"))
-                                                  : askSaveFileName(this, stem + ".png");
-            if (name.isEmpty()) {
-              return;
-            }
-            if (const auto failure = savePicture(name, picture())) {
-              prompt_->ask(*failure, "Save picture as", PromptIcon::Critical, PromptButtons::Ok);
-            }
-          });
-  connect(menu->addAction(QStringLiteral("Print\u2026")), &QAction::triggered, this,
-          [this, picture] {
-            QPrinter printer(QPrinter::HighResolution);
-            const bool chosen = printSetup_ ? printSetup_(printer) : [&] {
-              QPrintDialog dialog(&printer, this);
-              return dialog.exec() == QDialog::Accepted;
-            }();
-            if (chosen && !printPicture(printer, picture())) {
-              prompt_->ask("The printer could not start.", "Print", PromptIcon::Critical,
-                           PromptButtons::Ok);
-            }
-          });
+  connect(
+      menu->addAction(QStringLiteral("Save picture as\u2026")), &QAction::triggered, this,
+      [this, picture, stem] {
+        const QString name = saveFileChooser_ ? saveFileChooser_(stem + QStringLiteral(".png"))
+                                              : askSaveFileName(this, stem + ".png");
+        if (name.isEmpty()) {
+          return;
+        }
+        if (const auto failure = savePicture(QFile::encodeName(name).toStdString(), picture())) {
+          prompt_->ask(*failure, "Save picture as", PromptIcon::Critical, PromptButtons::Ok);
+        }
+      });
+  connect(
+      menu->addAction(QStringLiteral("Print\u2026")), &QAction::triggered, this, [this, picture] {
+        QPrinter printer(QPrinter::HighResolution);
+        const bool chosen = printSetup_ ? printSetup_(printer) : [&] {
+          QPrintDialog dialog(&printer, this);
+          return dialog.exec() == QDialog::Accepted;
+        }();
+        if (!chosen) {
+          return;
+        }
+        // Printing to a PDF file replaces that file as safely as a save does.
+        if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+          if (const auto failure = printPictureToFile(
+                  printer, QFile::encodeName(printer.outputFileName()).toStdString(), picture())) {
+            prompt_->ask(*failure, "Print", PromptIcon::Critical, PromptButtons::Ok);
+          }
+        } else if (!printPicture(printer, picture())) {
+          prompt_->ask("The printer could not start.", "Print", PromptIcon::Critical,
+                       PromptButtons::Ok);
+        }
+      });
   QAction* copyValues = menu->addAction(QStringLiteral("Copy values"));
   const std::vector<const ValueTable*> tables = values();
   copyValues->setEnabled(!tables.empty());
@@ -91,8 +102,6 @@ QMenu* Form1::exportMenu(const std::function<Picture()>& picture, const QString&
     std::string text;
     std::string html;
     for (const ValueTable* table : tables) {
-      // Appended piece by piece: prefixing a temporary string makes GCC 12 at -O3 report
-      // a false overlap of the copies (-Wrestrict).
       if (!text.empty()) {
         text += '\n';
       }

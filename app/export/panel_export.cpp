@@ -2,13 +2,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/export/panel_export.h"
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <QFile>
 #include <QPainter>
 #include <QPrinter>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
-#include "app/window/plot_panel.h"
 #include "app/export/screen_grab.h"
 #include "app/paint/qt_painter.h"
+#include "app/script/message_text.h"
+#include "app/window/plot_panel.h"
+#include "files/safe_file.h"
 
 namespace quellor {
 
@@ -40,11 +50,14 @@ Picture screenPicture(QWidget& window) {
   return picture;
 }
 
-bool printPicture(QPrinter& printer, const Picture& picture) {
+namespace {
+
+// Prints and says how it went: nothing, or why the printer failed.
+std::optional<std::string> printOnto(QPrinter& printer, const Picture& picture) {
   printer.setDocName(picture.title);
   QPainter painter;
   if (!painter.begin(&printer)) {
-    return false;
+    return std::string("the printer could not start");
   }
   const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
   const QSizeF size = QSizeF(picture.size);
@@ -53,8 +66,71 @@ bool printPicture(QPrinter& printer, const Picture& picture) {
                     (page.height() - size.height() * factor) / 2);
   painter.scale(factor, factor);
   picture.paint(painter);
-  painter.end();
-  return true;
+  if (!painter.end() || printer.printerState() == QPrinter::Error) {
+    return std::string("the printer failed");
+  }
+  return std::nullopt;
+}
+
+// Why a file that was written without a reported error is shorter than it should be:
+// a file-size limit or a full file system the writer did not report.
+std::string whyCut(int fd) {
+  struct stat file {};
+  rlimit limit{};
+  if (::fstat(fd, &file) == 0 && ::getrlimit(RLIMIT_FSIZE, &limit) == 0 &&
+      limit.rlim_cur != RLIM_INFINITY && static_cast<rlim_t>(file.st_size) >= limit.rlim_cur) {
+    return std::strerror(EFBIG);
+  }
+  struct statvfs disk {};
+  if (::fstatvfs(fd, &disk) == 0 && disk.f_bavail == 0) {
+    return std::strerror(ENOSPC);
+  }
+  return "the printer did not finish the file";
+}
+
+// Whether the PDF behind `fd` ends with its end-of-file marker, which a PDF writer puts
+// last: a file cut short by a failed write has none.
+bool pdfIsWhole(int fd) {
+  struct stat file {};
+  if (::fstat(fd, &file) != 0 || file.st_size <= 0) {
+    return false;
+  }
+  constexpr off_t kTail = 64;
+  const off_t from = std::max<off_t>(0, file.st_size - kTail);
+  std::string tail(static_cast<std::size_t>(file.st_size - from), '\0');
+  const ssize_t got = ::pread(fd, tail.data(), tail.size(), from);
+  if (got != static_cast<ssize_t>(tail.size())) {
+    return false;
+  }
+  const std::size_t marker = tail.rfind("%%EOF");
+  return marker != std::string::npos &&
+         tail.find_first_not_of("\r\n \t", marker + 5) == std::string::npos;
+}
+
+}  // namespace
+
+bool printPicture(QPrinter& printer, const Picture& picture) {
+  return !printOnto(printer, picture);
+}
+
+std::optional<std::string> printPictureToFile(QPrinter& printer, const std::string& fileName,
+                                              const Picture& picture) {
+  const auto failure = replaceFileSafely(
+      fileName, [&](int fd, const std::string& name) -> std::optional<std::string> {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QFile::decodeName(name.c_str()));
+        if (auto why = printOnto(printer, picture)) {
+          return why;
+        }
+        if (!pdfIsWhole(fd)) {
+          return whyCut(fd);
+        }
+        return std::nullopt;
+      });
+  if (failure) {
+    return "cannot print to " + quotedFileNameForMessage(fileName) + ": " + *failure;
+  }
+  return std::nullopt;
 }
 
 }  // namespace quellor

@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "app/export/picture_file.h"
 
 class QPrinter;
@@ -22,5 +25,14 @@ Picture screenPicture(QWidget& window);
 // Prints the picture centred on the printer's page, as large as fits, its proportions
 // kept. False if the printer could not start.
 bool printPicture(QPrinter& printer, const Picture& picture);
+
+// Prints the picture as printPicture does into the PDF file `fileName` (the bytes of
+// the name), as safely as a picture is saved: the printer writes a temporary file
+// beside the target through replaceFileSafely (files/safe_file.h), and the file takes
+// the target's place only when the painter ended without an error, the printer reports
+// none and the PDF is whole, up to its end-of-file marker. Returns nothing when the
+// file was written, otherwise the message to show the user.
+std::optional<std::string> printPictureToFile(QPrinter& printer, const std::string& fileName,
+                                              const Picture& picture);
 
 }  // namespace quellor

@@ -17,7 +17,9 @@ namespace quellor {
 
 enum class PictureFormat { Png, Svg, Pdf };
 
-// The format a file name asks for by its extension, .png, .svg or .pdf in any case.
+// The format a file name asks for by its extension, .png, .svg or .pdf in any case;
+// the name is the user's bytes, or a name from a dialog as the system spells it.
+std::optional<PictureFormat> pictureFormatOf(std::string_view fileName);
 std::optional<PictureFormat> pictureFormatOf(const QString& fileName);
 
 // One picture, to be painted onto a vector device of `size` pixels or taken as pixels,
@@ -35,22 +37,10 @@ struct Picture {
 // not be drawn or encoded.
 std::optional<QByteArray> encodePicture(const Picture& picture, PictureFormat format);
 
-// Writes `picture` to `fileName` in the format its extension names, by way of
-// writeFileSafely. Returns nothing when the file was written, otherwise the message
-// to show the user ("cannot write 'b.png': File too large").
-std::optional<std::string> savePicture(const QString& fileName, const Picture& picture);
-
-// Replaces the file at `path` with `bytes`, or creates it, so that a failure leaves
-// the old file as it was and nothing new behind:
-//  - a target that exists and is not a regular file (a device node, a FIFO, a socket,
-//    a directory), also when reached through symbolic links, is refused untouched;
-//    a symbolic link to a regular file stays a link and the file it names is replaced;
-//  - the bytes go to a temporary file beside the target, written, synced to the disk
-//    and closed with every error checked (a full disk, a quota, a file-size limit,
-//    whose signal is ignored while writing so that it becomes an error), and only
-//    then renamed over the target, which keeps its permission bits;
-//  - on any failure the temporary file is removed.
-// Returns nothing on success, otherwise why it failed ("No space left on device").
-std::optional<std::string> writeFileSafely(const std::string& path, std::string_view bytes);
+// Writes `picture` to `fileName` (the bytes of the name, as the system takes them) in
+// the format its extension names, by way of writeFileSafely (files/safe_file.h).
+// Returns nothing when the file was written, otherwise the message to show the user
+// ("cannot write 'b.png': File too large").
+std::optional<std::string> savePicture(const std::string& fileName, const Picture& picture);
 
 }  // namespace quellor

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/script/message_text.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 
@@ -65,13 +66,11 @@ void appendHex(std::string& out, const char* format, unsigned value) {
   out += buffer;
 }
 
-}  // namespace
-
-std::string quotedForMessage(std::string_view text) {
-  std::string out = "'";
+// Appends `text` escaped, at most `limit` characters of it, and "..." when it is cut.
+void appendEscaped(std::string& out, std::string_view text, std::size_t limit) {
   std::size_t characters = 0;
   while (!text.empty()) {
-    if (characters == kQuotedLength) {
+    if (characters == limit) {
       out += "...";
       break;
     }
@@ -100,6 +99,42 @@ std::string quotedForMessage(std::string_view text) {
     }
     text.remove_prefix(length);
   }
+}
+
+std::size_t characterCount(std::string_view text) {
+  std::size_t characters = 0;
+  while (!text.empty()) {
+    char32_t c = 0;
+    text.remove_prefix(std::max<std::size_t>(decodeUtf8(text, c), 1));
+    ++characters;
+  }
+  return characters;
+}
+
+}  // namespace
+
+std::string quotedForMessage(std::string_view text) {
+  std::string out = "'";
+  appendEscaped(out, text, kQuotedLength);
+  out += '\'';
+  return out;
+}
+
+std::string quotedFileNameForMessage(std::string_view path) {
+  const std::size_t slash = path.rfind('/');
+  if (characterCount(path) <= kQuotedLength || slash == std::string_view::npos) {
+    std::string out = "'";
+    appendEscaped(out, path, std::string_view::npos);
+    out += '\'';
+    return out;
+  }
+  // The file's own name whole, and as much of the folder's start as the length allows.
+  const std::string_view name = path.substr(slash);
+  const std::size_t nameLength = characterCount(name);
+  const std::size_t folderLength = nameLength < kQuotedLength ? kQuotedLength - nameLength : 0;
+  std::string out = "'";
+  appendEscaped(out, path.substr(0, slash), std::max<std::size_t>(folderLength, 1));
+  appendEscaped(out, name, std::string_view::npos);
   out += '\'';
   return out;
 }

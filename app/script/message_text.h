@@ -15,4 +15,9 @@ namespace quellor {
 inline constexpr std::size_t kQuotedLength = 60;
 std::string quotedForMessage(std::string_view text);
 
+// A file name (the user's bytes) quoted and escaped the same way; a longer one keeps
+// its last part whole and cuts the folder before it ('/home/ann/a-long-fol.../b.png'),
+// so that a message always shows which file it means.
+std::string quotedFileNameForMessage(std::string_view path);
+
 }  // namespace quellor
