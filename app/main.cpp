@@ -6,15 +6,18 @@
 #include <QCommandLineParser>
 #include <QIcon>
 #include <QMenuBar>
+#include <csignal>
 #include <cstdlib>
 #include <iostream>
 #include <string>
+#include <string_view>
 
 #include "app/script/exit_status.h"
-#include "app/window/form1.h"
 #include "app/script/message_text.h"
 #include "app/script/script_mode.h"
 #include "app/script/standard_streams.h"
+#include "app/window/form1.h"
+#include "app/window/window_style.h"
 
 namespace {
 
@@ -74,6 +77,22 @@ bool hasDisplay(int argc, char** argv) {
   return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
 }
 
+// Whether the command line asks for the window's geometry, in any of the forms Qt takes
+// (-qwindowgeometry, and -geometry on X11; one or two dashes, or "=VALUE" attached).
+bool asksForGeometry(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    std::string_view arg = argv[i];
+    if (arg.starts_with("--")) {
+      arg.remove_prefix(1);
+    }
+    arg = arg.substr(0, arg.find('='));
+    if (arg == "-qwindowgeometry" || arg == "-geometry") {
+      return true;
+    }
+  }
+  return false;
+}
+
 // The offscreen platform reports what it cannot do (size hints, a runtime folder);
 // none of it concerns a script, whose standard error is kept for its own messages, nor
 // the answer to --help or --version on a machine without a display.
@@ -81,6 +100,28 @@ void quietPlatformMessages(QtMsgType type, const QMessageLogContext&, const QStr
   if (type == QtFatalMsg || type == QtCriticalMsg) {
     std::cerr << message.toStdString() << '\n';
   }
+}
+
+const char* const kNoDisplayHelp =
+    "Headless alternatives:\n"
+    "  xvfb-run -a quellor        run it on a virtual display\n"
+    "  quellor --script FILE      drive the window from a script (see --help)\n";
+
+// While the application object is made, a fatal message can only be the platform's:
+// a display that is named but cannot be reached, or a platform that cannot start.
+// That is no crash but the documented "no display".
+QtMessageHandler messagesAfterStart = nullptr;
+void platformFailureMeansNoDisplay(QtMsgType type, const QMessageLogContext& context,
+                                   const QString& message) {
+  if (type == QtFatalMsg) {
+    // The platform has said why before this; its closing words would suggest a broken
+    // installation.
+    (void)message;
+    std::cerr << "quellor: the window could not be opened: there is no display it can use.\n"
+              << kNoDisplayHelp << std::flush;
+    std::_Exit(quellor::kExitNoDisplay);
+  }
+  messagesAfterStart(type, context, message);
 }
 
 int usageError(const CommandLine& commandLine, const std::string& message) {
@@ -101,6 +142,7 @@ int main(int argc, char** argv) {
   // window on a screen, and without a display the program still answers --help and
   // --version and explains why it cannot open its window.
   const bool display = hasDisplay(argc, argv);
+  const bool geometryGiven = asksForGeometry(argc, argv);
   bool scriptMode = false;
   {
     CommandLine early;
@@ -111,8 +153,17 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(quietPlatformMessages);
   }
+  if (scriptMode) {
+    // Every write of the script mode checks its result: a closed reader or a size limit
+    // on the output is reported as lost output, a limit during a save as a failed save,
+    // instead of a signal ending the program.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
+  }
+  messagesAfterStart = qInstallMessageHandler(platformFailureMeansNoDisplay);
   QApplication app(argc, argv);
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.svg")));
+  qInstallMessageHandler(messagesAfterStart);
+  QApplication::setWindowIcon(quellor::programIcon());
 
   // Qt's options are gone from the arguments now; what is left is ours.
   CommandLine commandLine;
@@ -161,14 +212,18 @@ int main(int argc, char** argv) {
   if (!display) {
     std::cerr << "quellor: there is no display to open the window on (neither DISPLAY nor "
                  "WAYLAND_DISPLAY is set).\n"
-                 "Headless alternatives:\n"
-                 "  xvfb-run -a quellor        run it on a virtual display\n"
-                 "  quellor --script FILE      drive the window from a script (see --help)\n";
+              << kNoDisplayHelp;
     return quellor::kExitNoDisplay;
   }
   quellor::Form1 window;
   QObject::connect(&window, &quellor::Form1::exitConfirmed, &app,
                    [] { QCoreApplication::exit(0); });
-  window.showMaximized();
+  // A geometry asked for on the command line (Qt applies it to the first window shown)
+  // wins over opening maximised.
+  if (geometryGiven) {
+    window.show();
+  } else {
+    window.showMaximized();
+  }
   return app.exec();
 }

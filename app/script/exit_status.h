@@ -24,16 +24,20 @@ struct ExitStatusMeaning {
 
 inline constexpr std::array<ExitStatusMeaning, 5> kExitStatuses = {{
     {kExitSuccess, "success, also when a script ends the program through its \"Exit\" menu"},
-    {kExitNoDisplay, "the window could not be opened: there is no display"},
+    {kExitNoDisplay,
+     "the window could not be opened: there is no display, or the one named cannot be "
+     "reached"},
     {kExitUsage,
      "usage error: an unknown or repeated argument, a script that cannot be read, or a "
      "bad script line (then no command is run)"},
     {kExitCommandFailed,
-     "a script command failed (a picture could not be saved or printed); the commands "
-     "before it took effect, none after it ran"},
+     "a script command failed (a picture could not be saved or printed, or its file was "
+     "refused); the commands before it took effect, none after it ran, and the old file "
+     "is as it was"},
     {kExitOutputLost,
      "the standard output could not be written (a full disk or device, a closed "
-     "output); the script stops at that command"},
+     "output or a reader that stopped reading, a file-size limit); the script stops at "
+     "that command"},
 }};
 
 // The table as plain text for a terminal: each status, two blanks, its meaning,

@@ -17,10 +17,19 @@ ProgramOutcome runProcess(const std::string& standardInput, const ProgramSetup& 
   QProcess process;
   process.setProgram(QStringLiteral(QUELLOR_EXE));
   process.setArguments(setup.arguments);
-  if (setup.withoutDisplay) {
+  if (setup.withoutDisplay || !setup.environment.empty()) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-      env.remove(QString::fromLatin1(name));
+    if (setup.withoutDisplay) {
+      for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        env.remove(QString::fromLatin1(name));
+      }
+    }
+    for (const auto& [name, value] : setup.environment) {
+      if (value.isEmpty()) {
+        env.remove(name);
+      } else {
+        env.insert(name, value);
+      }
     }
     process.setProcessEnvironment(env);
   }

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quellor::e2e {
@@ -36,11 +37,14 @@ ScriptRun runScript(const std::string& script);
 // the child process before the program starts (limits, signals, closed streams).
 // With `withoutDisplay` no display variable is passed on, as on a server or in a terminal
 // login.
+// `environment` sets variables for the program (an empty value removes one); the
+// environment must never be changed in `inChild`, which may share the test's memory.
 struct ProgramSetup {
   QStringList arguments = {QStringLiteral("--script"), QStringLiteral("-")};
   QString standardOutputFile;
   std::function<void()> inChild;
   bool withoutDisplay = false;
+  std::vector<std::pair<QString, QString>> environment;
 };
 
 // One run of the program as it ended: its exit status (-1 when it did not end normally)
