@@ -4,7 +4,7 @@
 # Builds Quellor and runs every test: the Release build with GCC, its Debian package
 # installed into a scratch root and checked, the same suite under AddressSanitizer and
 # UndefinedBehaviorSanitizer (a Debug build), the Qt-free core built with clang, and a
-# short run of each fuzzer. Every build treats warnings as errors.
+# minute of each fuzzer from its seed corpus. Every build treats warnings as errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh --with-display
@@ -40,18 +40,29 @@ run_suite build-asan
 # The core libraries with the other compiler, optimised as a distribution builds them.
 CXX=clang++ cmake -S . -B build-clang -DCMAKE_BUILD_TYPE=Release -DQUELLOR_WERROR=ON \
   -DBUILD_TESTING=OFF >/dev/null
-cmake --build build-clang -j"$jobs" --target quellor_numbers quellor_plot quellor_window quellor_onedim \
+cmake --build build-clang -j"$jobs" --target quellor_numbers quellor_files quellor_plot quellor_window quellor_onedim \
   quellor_twodim quellor_render3d
 echo "clang: the core builds without a warning"
 
 CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUELLOR_WERROR=ON \
   -DQUELLOR_FUZZ=ON >/dev/null
 cmake --build build-fuzz -j"$jobs"
+# Each fuzzer starts from real entry texts (tests/fuzz/corpus/) and keeps what it finds
+# in a corpus of its own in the build folder, so a run on the same machine goes on from
+# where the last one stopped; a minute each lets it reach inputs of the seeds' length
+# and beyond.
 for fuzzer in build-fuzz/tests/fuzz/*_fuzz; do
   [ -x "$fuzzer" ] || continue
-  echo "fuzzing $(basename "$fuzzer") for 20 s"
-  "$fuzzer" -max_total_time=20 -max_len=4096 -timeout=20 -print_final_stats=0 >/dev/null 2>"build-fuzz/$(basename "$fuzzer").log" \
-    || { tail -n 40 "build-fuzz/$(basename "$fuzzer").log"; exit 1; }
+  name=$(basename "$fuzzer")
+  case "$name" in
+    show_*) seeds=tests/fuzz/corpus/show ;;
+    *) seeds=tests/fuzz/corpus/${name%_fuzz} ;;
+  esac
+  mkdir -p "build-fuzz/corpus/$name"
+  echo "fuzzing $name for 60 s"
+  "$fuzzer" -max_total_time=60 -max_len=4096 -timeout=20 -print_final_stats=0 \
+    "build-fuzz/corpus/$name" "$seeds" >/dev/null 2>"build-fuzz/$name.log" \
+    || { tail -n 40 "build-fuzz/$name.log"; exit 1; }
 done
 echo "fuzzing: no failure"
 echo "summary: $passed passed, 0 failed"
