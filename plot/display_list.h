@@ -70,8 +70,8 @@ class DisplayList final : public PlotSurface {
   // Operations refused because a coordinate was not finite (or a coordinate
   // system had no extent). Correct drawing code never causes one.
   std::size_t droppedOps() const { return dropped_; }
-  // Called by refresh(): the caller wants the drawing on the screen now, not when the
-  // current event ends. The window hooks an immediate repaint here.
+  // Called by refresh(): the caller wants everything drawn so far on the screen. The
+  // window's panels serve it with their next paint, when the handler returns.
   void setRefreshHook(std::function<void()> hook) { refreshHook_ = std::move(hook); }
   // The list's watcher: called when the drawing changes (a clear or a recorded
   // operation), once until the watcher says it has caught up with acknowledgeChanges(),

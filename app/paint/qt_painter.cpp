@@ -227,8 +227,16 @@ class Replay {
   int wholeWidth(int width) const {
     return std::max(1, static_cast<int>(std::lround(width * scale_)));
   }
-  // The same for anti-aliased strokes, which need not be whole.
-  double smoothWidth(int width) const { return std::max(1.0, width * scale_); }
+  // The same for anti-aliased strokes: also whole pixels, so that a line is as heavy as
+  // its neighbours at every scale, and a projector's 1.9 becomes a crisp 2 (a fractional
+  // pen costs many times more to draw).
+  double smoothWidth(int width) const { return wholeWidth(width); }
+  // The marked level, the one light-magenta line of a level panel: from one and a half
+  // times the design on (a projector), twice as heavy as the other lines, so that it is
+  // seen from the back of a room. At the design size it stays as designed.
+  int markedWidth(int width) const {
+    return scale_ >= 1.5 ? 2 * wholeWidth(width) : wholeWidth(width);
+  }
 
   void fill(const QRectF& rect, const QColor& color) {
     flush();
@@ -241,27 +249,36 @@ class Replay {
     return {x - grow, y - grow, width, width};
   }
 
-  // Pixels from `top` to `bottom` in column x, for a stroke `width` pixels wide. Runs in
-  // one column join; one-pixel columns side by side join into one area (a shaded tail is
-  // one filled polygon in a vector file, not a box per pixel).
+  // Pixels from `top` to `bottom` in column x, for a stroke `width` pixels wide. The
+  // stroke's pixels are kept as one run per pixel column; strokes that touch or overlap
+  // the runs gathered so far join them, at every width (a shaded tail is one filled
+  // polygon in a vector file, not a box per pixel, and one fill on the screen).
   void column(int x, int top, int bottom, const QColor& color, int width) {
-    if (pending_ == Pending::Column && width == columnWidth_ && color == columnColor_) {
-      Span& last = columns_.back();
-      if (x == last.x && top <= last.bottom + 1 && bottom >= last.top - 1) {
-        last.top = std::min(last.top, top);
-        last.bottom = std::max(last.bottom, bottom);
-        return;
+    const int grow = (width - 1) / 2;
+    const int left = x - grow;
+    const int right = left + width - 1;
+    const int high = top - grow;
+    const int low = bottom - grow + width - 1;
+    if (pending_ == Pending::Column && color == columnColor_ && joins(left, right, high, low)) {
+      const int first = columns_.front().x;
+      for (int c = left; c <= right; ++c) {
+        if (c <= columns_.back().x) {
+          Span& run = columns_[static_cast<std::size_t>(c - first)];
+          run.top = std::min(run.top, high);
+          run.bottom = std::max(run.bottom, low);
+        } else {
+          columns_.push_back({c, high, low});
+        }
       }
-      if (width == 1 && x == last.x + 1 && top <= last.bottom + 1 && bottom >= last.top - 1) {
-        columns_.push_back({x, top, bottom});
-        return;
-      }
+      return;
     }
     flush();
     pending_ = Pending::Column;
-    columns_.assign(1, {x, top, bottom});
+    columns_.clear();
+    for (int c = left; c <= right; ++c) {
+      columns_.push_back({c, high, low});
+    }
     columnColor_ = color;
-    columnWidth_ = width;
   }
 
   // Pixels from `left` to `right` in row y.
@@ -306,9 +323,15 @@ class Replay {
       pending_ = Pending::Curve;
       curveColor_ = color;
       curveWidth_ = width;
+      curveMiddle_ = strokeMiddle(wholeWidth(width));
+      curveSamples_ = 0;
+      if (curve_.capacity() == 0) {
+        // A few points per pixel column of the device: room for a curve across it.
+        curve_.reserve(4 * std::min(painter_.device()->width(), 4096) + 8);
+      }
     }
     curveX_ = x;
-    curve_.append(p);
+    sample(p);
   }
 
   void text(QPointF baseline, const QString& text, const QColor& color) {
@@ -333,6 +356,7 @@ class Replay {
       case Pending::Curve:
         drawCurve();
         curve_.clear();
+        curveSamples_ = 0;
         break;
     }
     pending_ = Pending::None;
@@ -341,14 +365,35 @@ class Replay {
  private:
   enum class Pending { None, Column, Lines, Curve };
 
-  // One column is a rectangle. Several, side by side, are one staircase polygon along
-  // their pixel edges, filled without anti-aliasing: the same pixels as the rectangles.
+  // Whether the stroke over pixel columns `left` to `right`, rows `high` to `low`, joins
+  // the runs gathered: it starts inside them or right after them, and in every column
+  // it shares with them it touches or overlaps the run there, so that each column stays
+  // one run and the runs one connected staircase.
+  bool joins(int left, int right, int high, int low) const {
+    const Span& first = columns_.front();
+    const Span& last = columns_.back();
+    if (left < first.x || left > last.x + 1) {
+      return false;
+    }
+    const int shared = std::min(right, last.x);
+    for (int c = left; c <= std::max(shared, left); ++c) {
+      const Span& run = columns_[static_cast<std::size_t>(std::min(c, last.x) - first.x)];
+      if (high > run.bottom + 1 || low < run.top - 1) {
+        return false;
+      }
+    }
+    return true;
+  }
+
+  // Runs of one height are a rectangle. Others are one staircase polygon along their
+  // pixel edges, filled without anti-aliasing: the same pixels as the rectangles.
   void drawColumns() {
-    if (columns_.size() == 1) {
-      const Span& only = columns_.front();
-      const int grow = (columnWidth_ - 1) / 2;
-      painter_.fillRect(QRect(only.x - grow, only.top - grow, columnWidth_,
-                              only.bottom - only.top + columnWidth_),
+    const Span& first = columns_.front();
+    if (std::all_of(columns_.begin(), columns_.end(), [&first](const Span& c) {
+          return c.top == first.top && c.bottom == first.bottom;
+        })) {
+      painter_.fillRect(QRect(first.x, first.top, static_cast<int>(columns_.size()),
+                              first.bottom - first.top + 1),
                         columnColor_);
       return;
     }
@@ -377,51 +422,70 @@ class Replay {
     penColor_ = color;
     penWidth_ = width;
     penStyle_ = style;
-    painter_.setPen(QPen(color, width, style, Qt::RoundCap, Qt::RoundJoin));
+    // Round joins are built of arcs at every one of a curve's thousands of corners; a
+    // pen two or more pixels wide (a projector) bevels them instead, which no one can
+    // tell apart at that width and costs a fraction. A one-pixel pen is drawn without
+    // joins either way.
+    painter_.setPen(QPen(color, width, style, Qt::RoundCap,
+                         width > 1 ? Qt::BevelJoin : Qt::RoundJoin));
   }
 
   // One sample is a dot on its pixel. More are joined by a polyline through them, each
   // at the middle of the pixel it falls in, so that a curve lies on the same pixels as
   // a line at the same height. Where many samples fall in one pixel column only the
-  // first, the lowest, the highest and the last of them are needed for the same stroke.
-  void drawCurve() {
-    const int whole = wholeWidth(curveWidth_);
-    if (curve_.size() == 1) {
-      const QPoint at = pixelOf(curve_.front());
-      painter_.fillRect(square(at.x(), at.y(), whole), curveColor_);
+  // first, the lowest, the highest and the last of them are needed for the same stroke:
+  // they are picked as the samples arrive, so a curve of tens of thousands of samples
+  // keeps only a few points per column.
+  void sample(QPointF p) {
+    const int column = pixelOf(p.x());
+    const qsizetype n = curveSamples_++;
+    if (n == 0 || column != group_.column) {
+      if (n > 0) {
+        keepGroup();
+      }
+      group_ = {column, {p, p, p, p}, {n, n, n, n}};
       return;
     }
-    const double middle = strokeMiddle(whole);
-    QPolygonF path;
-    path.reserve(curve_.size());
-    qsizetype start = 0;
-    while (start < curve_.size()) {
-      const int column = pixelOf(curve_[start].x());
-      qsizetype end = start + 1;
-      qsizetype low = start;
-      qsizetype high = start;
-      while (end < curve_.size() && pixelOf(curve_[end].x()) == column) {
-        if (curve_[end].y() < curve_[high].y()) {
-          high = end;
-        }
-        if (curve_[end].y() > curve_[low].y()) {
-          low = end;
-        }
-        ++end;
-      }
-      qsizetype kept[4] = {start, std::min(low, high), std::max(low, high), end - 1};
-      for (int k = 0; k < 4; ++k) {
-        if (k > 0 && kept[k] == kept[k - 1]) {
-          continue;
-        }
-        const QPointF& p = curve_[kept[k]];
-        path.append(QPointF(std::clamp(p.x(), -kFar, kFar) + middle,
-                            std::clamp(p.y(), -kFar, kFar) + middle));
-      }
-      start = end;
+    if (p.y() < group_.at[kHigh].y()) {
+      group_.at[kHigh] = p;
+      group_.index[kHigh] = n;
     }
+    if (p.y() > group_.at[kLow].y()) {
+      group_.at[kLow] = p;
+      group_.index[kLow] = n;
+    }
+    group_.at[kLast] = p;
+    group_.index[kLast] = n;
+  }
+
+  // The samples of the finished column, in the order they came, each once.
+  void keepGroup() {
+    const bool lowFirst = group_.index[kLow] < group_.index[kHigh];
+    const int order[4] = {kFirst, lowFirst ? kLow : kHigh, lowFirst ? kHigh : kLow, kLast};
+    qsizetype previous = -1;
+    for (const int k : order) {
+      if (group_.index[k] == previous) {
+        continue;
+      }
+      previous = group_.index[k];
+      const QPointF& p = group_.at[k];
+      curve_.append(QPointF(std::clamp(p.x(), -kFar, kFar) + curveMiddle_,
+                            std::clamp(p.y(), -kFar, kFar) + curveMiddle_));
+    }
+  }
+
+  void drawCurve() {
+    if (curveSamples_ == 0) {
+      return;
+    }
+    if (curveSamples_ == 1) {
+      const QPoint at = pixelOf(group_.at[kFirst]);
+      painter_.fillRect(square(at.x(), at.y(), wholeWidth(curveWidth_)), curveColor_);
+      return;
+    }
+    keepGroup();
     setPen(curveColor_, smoothWidth(curveWidth_), Qt::SolidLine);
-    painter_.drawPolyline(path);
+    painter_.drawPolyline(curve_);
   }
 
   QPainter& painter_;
@@ -433,8 +497,7 @@ class Replay {
     int top;
     int bottom;
   };
-  std::vector<Span> columns_;
-  int columnWidth_ = 1;
+  std::vector<Span> columns_;  // one run per pixel column, columns in order
   QColor columnColor_;
 
   QList<QLineF> lines_;
@@ -442,7 +505,18 @@ class Replay {
   double lineWidth_ = 1;
   bool lineDotted_ = false;
 
-  QPolygonF curve_;
+  // The samples of the curve's current pixel column: the first, the lowest (largest y),
+  // the highest and the last, and their places in the curve.
+  enum { kFirst, kLow, kHigh, kLast };
+  struct ColumnSamples {
+    int column = 0;
+    QPointF at[4];
+    qsizetype index[4] = {};
+  };
+  QPolygonF curve_;  // the points of the polyline, a few per pixel column
+  ColumnSamples group_;
+  qsizetype curveSamples_ = 0;
+  double curveMiddle_ = 0;
   QColor curveColor_;
   int curveWidth_ = 1;
   float curveX_ = 0;
@@ -454,7 +528,8 @@ class Replay {
 };
 
 void replayLine(Replay& replay, const PlotOp& op, QPointF from, QPointF to, const QColor& color) {
-  const int width = replay.wholeWidth(op.width);
+  const int width =
+      op.color == kLightMagenta ? replay.markedWidth(op.width) : replay.wholeWidth(op.width);
   const bool dotted = op.style == LineStyle::Dot;
   if (op.box) {
     // The rectangle's sides lie on whole pixels; one only a pixel wide is a column,
@@ -551,9 +626,15 @@ void paintDisplayList(QPainter& painter, const DisplayList& list, const PanelLoo
 
   Mapping m = mappingBefore(list, firstOp);
   Replay replay(painter, scale);
+  QColor color = look.fore;
+  int lastColor = -1;
   for (std::size_t i = firstOp; i < ops.size(); ++i) {
     const PlotOp& op = ops[i];
-    const QColor color = op.color < 0 ? look.fore : toQColor(paletteColor(op.color));
+    // Runs of thousands of operations share a colour: it is made once per change.
+    if (op.color != lastColor) {
+      lastColor = op.color;
+      color = op.color < 0 ? look.fore : toQColor(paletteColor(op.color));
+    }
     switch (op.kind) {
       case OpKind::Clear:
         replay.fill(panelRect.normalized(), look.back);

@@ -391,8 +391,10 @@ void Form1::setPrompt(MessagePrompt* prompt) {
   prompt_ = prompt != nullptr ? prompt : &dialogPrompt_;
 }
 
+// Scheduled, not painted here: the handler that asks ends within a frame or two, and the
+// window paints once, with everything drawn, when it does.
 void Form1::refreshWindow() {
-  repaint();
+  update();
 }
 
 QMetaObject::Connection Form1::onExitConfirmed(std::function<void()> then) {

@@ -18,7 +18,10 @@ PlotPanel::PlotPanel(QWidget* parent, QSize pixelSize, PanelLook look)
   setAttribute(Qt::WA_OpaquePaintEvent);
   // Reachable by Tab, so its menu (Menu key, Shift+F10) is there for the keyboard too.
   setFocusPolicy(Qt::StrongFocus);
-  list_.setRefreshHook([this] { repaint(); });
+  // A refresh is served by the next paint, which the change hook has already asked
+  // for: the drawing is on the screen as soon as the handler returns, and a press paints
+  // once instead of once per refresh.
+  list_.setRefreshHook([this] { update(); });
   list_.setChangeHook([this] { update(); });
   list_.setSummaryHook([this] { tellSummary(); });
 }
@@ -39,8 +42,12 @@ void PlotPanel::bringCacheUpToDate() {
                        paintedClears_ != list_.clearCount() || paintedOps_ > list_.ops().size() ||
                        newLabelsSince(paintedOps_);
   if (restart) {
-    cache_ = QImage(pixels, QImage::Format_RGB32);
-    cache_.setDevicePixelRatio(ratio);
+    // The image of the same size is painted over: a new one would be a new mapping whose
+    // pages all fault in again on every press.
+    if (cache_.size() != pixels || cache_.devicePixelRatio() != ratio) {
+      cache_ = QImage(pixels, QImage::Format_RGB32);
+      cache_.setDevicePixelRatio(ratio);
+    }
     cache_.fill(look_.back);
     paintedOps_ = 0;
     paintedClears_ = list_.clearCount();

@@ -6,8 +6,8 @@
 #include <QWidget>
 #include <string>
 
-#include "plot/display_list.h"
 #include "app/paint/qt_painter.h"
+#include "plot/display_list.h"
 
 namespace quellor {
 
@@ -21,8 +21,9 @@ namespace quellor {
 //  - the display list, whenever its drawing changes (a clear or a new operation): the
 //    panel schedules a deferred update(), so whatever a handler draws reaches the
 //    screen when the handler returns, whether or not it asked for it;
-//  - the list's refresh(): an immediate repaint, for a drawing that must be seen while
-//    the handler is still busy (the render pass of the surfaces);
+//  - the list's refresh() (the render pass of the surfaces): the same deferred update.
+//    Every handler that refreshes ends within a frame or two, and painting there and
+//    again when it ends would only paint twice;
 //  - the toolkit, when the panel is shown, uncovered or resized.
 // The list's summary notice sets the panel's accessible description (the summary of its
 // drawing), which the toolkit passes on to assistive technology.

@@ -171,6 +171,59 @@ TEST(QtPainter, ACurveIsOneUnbrokenStrokeThroughItsSamples) {
   }
 }
 
+// The strokes of a shaded region and of a wall (boxes a pixel wide or less, side by side,
+// and vertical lines of draw width 2) are joined into one fill at every scale. Joined,
+// they must cover exactly the pixels each of them covers painted alone.
+TEST(QtPainter, JoinedColumnsCoverThePixelsOfEachStrokeAloneAtEveryScale) {
+  const auto record = [](DisplayList& list, int only) {
+    list.setScale(0, 1, 1, 0);
+    int op = 0;
+    for (const int width : {1, 2}) {
+      list.setDrawWidth(width);
+      for (int i = 0; i < 40; ++i, ++op) {
+        const float x = (width == 1 ? 0.1f : 0.55f) + i * 0.0075f;
+        // Heights that step up and down by more than a pixel, with gaps between some.
+        const float top = 0.5f + 0.3f * std::sin(i * 0.7f) + (i % 9 == 0 ? 0.2f : 0.0f);
+        if (only < 0 || only == op) {
+          if (width == 1 && i % 2 == 0) {
+            list.box(x, top, x + 0.004f, 0.1f, kLightRed);
+          } else {
+            list.line(x, 0.1f, x, top, kLightRed);
+          }
+        }
+      }
+    }
+    return op;
+  };
+  DisplayList all(120, 80);
+  const int strokes = record(all, -1);
+  for (const QSize size : {QSize(120, 80), QSize(230, 154), QSize(240, 160), QSize(360, 240)}) {
+    QImage alone(size, QImage::Format_RGB32);
+    alone.fill(kBack);
+    for (int op = 0; op < strokes; ++op) {
+      DisplayList one(120, 80);
+      record(one, op);
+      const QImage stroke = renderDisplayList(one, look(), 1.0, size);
+      for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+          if (!isBack(stroke.pixel(x, y))) {
+            alone.setPixel(x, y, stroke.pixel(x, y));
+          }
+        }
+      }
+    }
+    const QImage joined = renderDisplayList(all, look(), 1.0, size);
+    int different = 0;
+    for (int y = 0; y < size.height(); ++y) {
+      for (int x = 0; x < size.width(); ++x) {
+        different += joined.pixel(x, y) != alone.pixel(x, y) ? 1 : 0;
+      }
+    }
+    EXPECT_EQ(different, 0) << size.width();
+    EXPECT_GT(countColor(joined, QColor(255, 0, 0)), 40 * size.width() / 120) << size.width();
+  }
+}
+
 TEST(QtPainter, LineWidthsGrowWithTheScaleAndOnePixelStaysOneDevicePixel) {
   DisplayList list(100, 50);
   list.line(10, 20, 90, 20, kLightRed);
