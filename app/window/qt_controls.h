@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -27,6 +28,23 @@ class WidgetTextField final : public TextField {
 
  private:
   QPointer<QWidget> widget_;
+};
+
+// An echo box: a read-only box the screens write the value used into. The value is
+// shown whole: where it is wider than the box, in a font made just small enough that it
+// fits, the box keeping its place and size; the box's tooltip and accessible name are
+// the value too, so that it can be read at full size and is heard as shown. The fit
+// follows the box's font and size as the window's scale changes them.
+class EchoFit;
+class EchoBoxField final : public TextField {
+ public:
+  explicit EchoBoxField(QLabel* label);
+  std::string text() const override;
+  void setText(std::string_view text) override;
+
+ private:
+  QPointer<QLabel> label_;
+  QPointer<EchoFit> fit_;
 };
 
 class WidgetButton final : public CommandButton {

@@ -4,11 +4,14 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QLabel>
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
 #include "app/window/plot_panel.h"
 #include "app/window/scaled_layout.h"
+#include "window/control_table.h"
 
 namespace quellor {
 
@@ -27,7 +30,17 @@ void WindowControls::addPanel(PlotPanel* panel) {
 }
 
 void WindowControls::addTextBox(QWidget* widget) {
-  fields_[widget->objectName()] = std::make_unique<WidgetTextField>(widget);
+  const QString name = widget->objectName();
+  const auto& designs = modelScreenControls();
+  const bool echo = std::any_of(designs.begin(), designs.end(), [&name](const ControlDesign& c) {
+    return c.kind == ControlKind::EchoValue && name == QLatin1String(c.name);
+  });
+  auto* label = qobject_cast<QLabel*>(widget);
+  if (echo && label != nullptr) {
+    fields_[name] = std::make_unique<EchoBoxField>(label);
+  } else {
+    fields_[name] = std::make_unique<WidgetTextField>(widget);
+  }
 }
 
 void WindowControls::addButton(QAbstractButton* button) {

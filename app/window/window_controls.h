@@ -34,6 +34,8 @@ class WindowControls final : public NamedControls {
   void add(QWidget* widget, unsigned screens = 0);
   // A control the screens draw on, write or enable, registered with add() as well.
   void addPanel(PlotPanel* panel);
+  // An echo box of the layout table gets the echo box's adapter, which keeps its value
+  // whole, any other box the plain one.
   void addTextBox(QWidget* widget);
   void addButton(QAbstractButton* button);
   void addMenuItem(QAction* action);
@@ -76,7 +78,7 @@ class WindowControls final : public NamedControls {
   QMap<QString, QWidget*> byName_;
   QMap<QString, QAction*> menuByName_;
   QMap<QString, PlotPanel*> panels_;
-  std::map<QString, std::unique_ptr<WidgetTextField>> fields_;
+  std::map<QString, std::unique_ptr<TextField>> fields_;
   std::map<QString, std::unique_ptr<WidgetButton>> buttons_;
   std::map<const QWidget*, unsigned> screensOf_;
 };
