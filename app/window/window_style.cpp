@@ -34,4 +34,12 @@ QWidget* plainPanel(QWidget* parent, QColor color) {
   return panel;
 }
 
+QIcon programIcon() {
+  QIcon icon;
+  for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+    icon.addFile(QStringLiteral(":/icon/%1.png").arg(size), QSize(size, size));
+  }
+  return icon;
+}
+
 }  // namespace quellor

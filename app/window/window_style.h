@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QIcon>
 #include <QWidget>
 
 namespace quellor {
@@ -24,5 +25,9 @@ QColor rgbColor(unsigned rgb);
 
 // A plain panel of one colour.
 QWidget* plainPanel(QWidget* parent, QColor color);
+
+// The program's icon for its windows, from raster copies of the scalable drawing (the
+// drawing itself would load the toolkit's SVG icon plugin at every start).
+QIcon programIcon();
 
 }  // namespace quellor
