@@ -3,33 +3,9 @@
 #include "onedim/show_protocol.h"
 
 #include "numbers/number_text.h"
-#include "numbers/reading_rule.h"
 #include "plot/palette.h"
 
 namespace quellor {
-
-double readEntry(const TextField& entry) {
-  return readNumber(entry.text());
-}
-
-void emptyFields(std::initializer_list<std::reference_wrapper<TextField>> fields) {
-  for (TextField& field : fields) {
-    field.setText("");
-  }
-}
-
-void clearPanels(std::initializer_list<std::reference_wrapper<PlotSurface>> panels) {
-  for (PlotSurface& panel : panels) {
-    panel.clear();
-  }
-}
-
-void resetForUpperShow(PlotSurface& upperPlot, PlotSurface& lowerPlot, PlotSurface& upperLevels,
-                       PlotSurface& lowerLevels,
-                       std::initializer_list<std::reference_wrapper<TextField>> lowerFields) {
-  clearPanels({upperPlot, lowerPlot, upperLevels, lowerLevels});
-  emptyFields(lowerFields);
-}
 
 void drawWall(PlotSurface& panel, float x, float from, float to, std::optional<int> color) {
   panel.drawLine({x, from}, {x, to}, color, false);

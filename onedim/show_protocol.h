@@ -10,29 +10,12 @@
 
 #include "plot/plot_surface.h"
 #include "window/screen_controls.h"
+#include "window/show_steps.h"
 
-// What the two one-dimensional screens (infinite walls, finite wall) share: how a
-// "Show" starts, how an entry is read and written back, and how plot and level panels
-// are drawn. Each screen keeps its own numbers, limits and coordinates.
+// What the two one-dimensional screens (infinite walls, finite wall) share besides the
+// steps of every "Show" (window/show_steps.h): how plot and level panels are drawn. Each
+// screen keeps its own numbers, limits and coordinates.
 namespace quellor {
-
-// ---- Entries --------------------------------------------------------------------
-
-// The entry's text by the reading rule (double precision, always finite).
-double readEntry(const TextField& entry);
-
-// Sets each entry or echo box to the empty text.
-void emptyFields(std::initializer_list<std::reference_wrapper<TextField>> fields);
-
-// Clears each panel, in the order given.
-void clearPanels(std::initializer_list<std::reference_wrapper<PlotSurface>> panels);
-
-// How every upper "Show" begins: clears the four panels (upper plot, lower plot, upper
-// levels, lower levels, in that order) and empties the lower entries and lower echo
-// boxes given, so that after it the lower set must be entered again.
-void resetForUpperShow(PlotSurface& upperPlot, PlotSurface& lowerPlot, PlotSurface& upperLevels,
-                       PlotSurface& lowerLevels,
-                       std::initializer_list<std::reference_wrapper<TextField>> lowerFields);
 
 // ---- Plot panels ------------------------------------------------------------------
 

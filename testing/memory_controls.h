@@ -17,8 +17,6 @@ namespace quellor {
 class MemoryTextField final : public TextField {
  public:
   std::string text() const override { return text_; }
-  // A fresh string moved in: assigning the view in place makes GCC 12 at -O3 report a
-  // false overlap of the copies (-Wrestrict) wherever a literal is set.
   void setText(std::string_view text) override { text_ = std::string(text); }
 
  private:

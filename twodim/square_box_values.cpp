@@ -8,8 +8,7 @@ namespace quellor {
 
 namespace {
 
-// Texts are built front to back: prefixing a temporary string with a literal makes
-// GCC 12 at -O3 report a false overlap of the copies (-Wrestrict).
+// "(nx, ny)".
 std::string stateText(BoxState state) {
   std::string text = "(";
   text += std::to_string(state.nx);

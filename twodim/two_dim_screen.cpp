@@ -8,6 +8,7 @@
 #include "twodim/level_diagram.h"
 #include "twodim/quantum_number_entry.h"
 #include "twodim/square_box_values.h"
+#include "window/show_steps.h"
 
 namespace quellor {
 namespace {
@@ -33,10 +34,8 @@ void TwoDimScreen::renderSurface(PlotSurface& panel, BoxState state, SurfaceHeig
 }
 
 void TwoDimScreen::showUpper(const SquareBoxControls& ui) {
-  ui.lower.surface.clear();
-  ui.levels.clear();
-  ui.lower.nx.setText("");
-  ui.lower.ny.setText("");
+  clearPanels({ui.lower.surface, ui.levels});
+  emptyFields({ui.lower.nx, ui.lower.ny});
   const BoxState upper = readState(ui.upper);
 
   // The cursor and the cleared panels show before the computation starts.

@@ -10,6 +10,14 @@ namespace quellor {
 // is 15 twips. High-resolution screens scale logical pixels, so this stays exact.
 inline constexpr double kTwipsPerPixel = 15.0;
 
+// A rectangle of the layout, in twips.
+struct TwipsRect {
+  int left;
+  int top;
+  int width;
+  int height;
+};
+
 inline int twipsToPixels(double twips) {
   return static_cast<int>(std::lround(twips / kTwipsPerPixel));
 }

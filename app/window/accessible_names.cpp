@@ -10,6 +10,7 @@
 
 #include "app/window/page_pictures.h"
 #include "window/control_table.h"
+#include "window/page_table.h"
 
 namespace quellor {
 
@@ -109,21 +110,15 @@ void nameLastingControls(const QMap<QString, QWidget*>& byName) {
                                           : QStringLiteral("lower set as drawn in the levels, %1"))
                                          .arg(parameter));
   }
-  const std::pair<const char*, const char*> pages[] = {
-      {"Picture9", "help: two infinite walls"},
-      {"Picture10", "help: one finite wall"},
-      {"Picture11", "help: two-dimensional box"},
-      {"Picture18", "useful constants"},
-  };
-  for (const auto& [page, words] : pages) {
-    setRole(find(byName, page), QAccessible::Document);
-    name(byName, page, QString::fromLatin1(words));
+  for (const PageDesign& page : pageDesigns()) {
+    setRole(find(byName, page.name), QAccessible::Document);
+    name(byName, page.name, QString::fromUtf8(page.spoken));
+    if (page.scroll[0] != '\0') {
+      name(byName, page.scroll, QStringLiteral("position in the help page"));
+    }
   }
-  for (const char* bar : {"VScroll1", "VScroll2", "VScroll3"}) {
-    name(byName, bar, QStringLiteral("position in the help page"));
-  }
-  setRole(find(byName, "Picture5"), QAccessible::Graphic);
-  name(byName, "Picture5", QStringLiteral("Quellor title"),
+  setRole(find(byName, kTitle), QAccessible::Graphic);
+  name(byName, kTitle, QStringLiteral("Quellor title"),
        QStringLiteral("The name Quellor over the probability density of the square box "
                       "state nx = 3, ny = 2"));
 }

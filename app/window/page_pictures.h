@@ -9,10 +9,9 @@
 #include <QString>
 #include <memory>
 
-namespace quellor {
+#include "window/page_table.h"
 
-// The four pages of the "&Help" menu.
-enum class PageId { InfiniteWalls, FiniteWall, TwoDimensional, Constants };
+namespace quellor {
 
 // A page kept as its source, not as pixels: the text laid out once on a white sheet of
 // `sheetSize` pixels (the control's design size), drawn from there, part by part, at any

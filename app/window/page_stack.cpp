@@ -17,19 +17,11 @@
 #include "app/window/window_style.h"
 #include "numbers/single_precision.h"
 #include "window/control_table.h"
+#include "window/page_table.h"
 
 namespace quellor {
 
 namespace {
-
-// The bottom of the page window: a scrolled page ends here, under the bottom band.
-constexpr int kPageWindowBottom = 9960;
-
-// The page frame's outer edges in twips, from the left of its top band to the right of
-// its bottom band and the bottom of the layout: no part of a page is ever drawn outside
-// them.
-constexpr int kFrameLeft = 960;
-constexpr int kFrameWidth = 12615;
 
 // The axis names left of the panels on the given screens, which a page covers only in
 // part and so hides.
@@ -53,30 +45,11 @@ PageStack::PageStack(QWidget* canvas, ScaledLayout& layout, WindowControls& cont
 PageStack::~PageStack() = default;
 
 void PageStack::build(QWidget* canvas, WindowControls& controls) {
-  struct PageDesign {
-    const char* name;
-    PageId id;
-    Screen screen;  // whose help it is; the title for the constants page
-    int left, top, width, height;
-    const char* scroll;
-    int scrollWidth;
-    double factor;
-  };
-  const std::array<PageDesign, 4> designs = {{
-      {"Picture9", PageId::InfiniteWalls, Screen::InfiniteWalls, 1200, 135, 11565, 26551,
-       "VScroll1", 250, 11.1},
-      {"Picture10", PageId::FiniteWall, Screen::FiniteWall, 1200, 490, 11565, 44252, "VScroll2",
-       250, 13.2},
-      {"Picture11", PageId::TwoDimensional, Screen::TwoDimensional, 1200, 490, 11565, 14063,
-       "VScroll3", 255, 4.8},
-      {"Picture18", PageId::Constants, Screen::Title, 1200, 454, 11565, 9505, "", 0, 1},
-  }};
-
-  for (const PageDesign& d : designs) {
+  for (const PageDesign& d : pageDesigns()) {
     auto page = std::make_unique<Page>();
     page->name = QString::fromLatin1(d.name);
     page->id = d.id;
-    page->designTwips = QRect(d.left, d.top, d.width, d.height);
+    page->designTwips = QRect(d.place.left, d.place.top, d.place.width, d.place.height);
     page->scrollName = QString::fromLatin1(d.scroll);
     page->factor = d.factor;
     // A help page belongs to its screen's help item and "Return" and hides its screen's
@@ -89,9 +62,9 @@ void PageStack::build(QWidget* canvas, WindowControls& controls) {
       page->menuName = QString::fromLatin1(kConstantsItem);
       page->hiddenLabels = axisNamesOn(kAllScreens);
     }
-    page->topTwips = static_cast<float>(d.top);
+    page->topTwips = static_cast<float>(d.place.top);
     const PageId id = d.id;
-    const QRect design = twipsRect(d.left, d.top, d.width, d.height);
+    const QRect design = twipsRect(d.place);
     // The page is drawn from its source, part by part as it comes into view; its text is
     // laid out when it is shown, again only when the figures are needed at another
     // resolution, and let go when it is hidden.
@@ -111,8 +84,9 @@ void PageStack::build(QWidget* canvas, WindowControls& controls) {
     if (!page->scrollName.isEmpty()) {
       // The value falls as the thumb moves down: from the design top (top / factor)
       // to the value that brings the page's bottom edge just under the bottom band.
-      page->designValue = static_cast<int>(std::lround(d.top / d.factor));
-      page->bottomValue = static_cast<int>(std::trunc((kPageWindowBottom - d.height) / d.factor));
+      page->designValue = static_cast<int>(std::lround(d.place.top / d.factor));
+      page->bottomValue =
+          static_cast<int>(std::trunc((kPageWindowBottom - d.place.height) / d.factor));
       auto* bar = new QScrollBar(Qt::Vertical, canvas);
       bar->setRange(0, page->designValue - page->bottomValue);
       bar->setSingleStep(std::max(1, static_cast<int>(std::lround(240 / d.factor))));
@@ -124,26 +98,19 @@ void PageStack::build(QWidget* canvas, WindowControls& controls) {
         setTopFromScroll(*scrolled, scrolled->designValue - position);
       });
       page->bar = bar;
-      addLastingControl(controls, layout_, bar, page->scrollName,
-                        twipsRect(13320, 360, d.scrollWidth, 9615));
+      addLastingControl(controls, layout_, bar, page->scrollName, twipsRect(scrollBarPlace(d)));
     }
     clip(*page);
     pages_.push_back(std::move(page));
   }
 
   // The frame around the pages, above them.
-  const auto addFrame = [&](const char* name, QColor color, QRect twips) {
-    QWidget* panel = plainPanel(canvas, color);
-    addLastingControl(controls, layout_, panel, QString::fromLatin1(name), twips);
+  for (const FramePart& part : pageFrame()) {
+    QWidget* panel = plainPanel(canvas, part.dark ? kDarkBlue : QColor(Qt::white));
+    addLastingControl(controls, layout_, panel, QString::fromLatin1(part.name),
+                      twipsRect(part.place));
     frame_.push_back(panel);
-  };
-  addFrame("Picture12", kDarkBlue, twipsRect(kFrameLeft, 0, 12255, 375));
-  addFrame("Picture16", Qt::white, twipsRect(kFrameLeft, 360, 12060, 135));
-  addFrame("Picture15", Qt::white, twipsRect(kFrameLeft, 480, 255, 9485));
-  addFrame("Picture13", Qt::white, twipsRect(12760, 490, 255, 9470));
-  addFrame(
-      "Picture14", kDarkBlue,
-      twipsRect(kFrameLeft, kPageWindowBottom, kFrameWidth, kPageFrameBottom - kPageWindowBottom));
+  }
 }
 
 void PageStack::showFrame() const {

@@ -19,12 +19,6 @@ namespace quellor {
 class ScaledLayout;
 class WindowControls;
 
-// The help menu's item of the constants page; the help pages' items are their screens'.
-inline constexpr const char* kConstantsItem = "mnuconstants";
-
-// Where the page frame's bottom band ends, in twips: the bottom of the whole layout.
-inline constexpr int kPageFrameBottom = 10815;
-
 // One help or constants page: its picture, where it was designed to stand, its menu
 // item, its scroll bar and the labels it hides.
 struct Page {

@@ -4,6 +4,7 @@
 
 #include <QRect>
 
+#include "window/page_table.h"
 #include "window/twips.h"
 
 namespace quellor {
@@ -11,6 +12,10 @@ namespace quellor {
 inline QRect twipsRect(int left, int top, int width, int height) {
   return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
                twipsToPixels(height));
+}
+
+inline QRect twipsRect(const TwipsRect& r) {
+  return twipsRect(r.left, r.top, r.width, r.height);
 }
 
 }  // namespace quellor

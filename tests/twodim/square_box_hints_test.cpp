@@ -16,8 +16,7 @@
 namespace quellor {
 namespace {
 
-// "(a, b)", built by snprintf: prefixing a string with a literal makes GCC 12 at -O3
-// report a false overlap (-Wrestrict).
+// "(a, b)".
 std::string pairText(int a, int b) {
   char text[32];
   std::snprintf(text, sizeof text, "(%d, %d)", a, b);
