@@ -85,7 +85,7 @@ void InfiniteWallsScreen::showLower(const InfiniteWallsControls& ui) {
     const float labelY = toSingle(e + 0.018 * top);
     const bool marked = k == nEntry;
     drawLevel(levels, 3, 6, e, marked);
-    hintLevel(levels, 3, 6, e, static_cast<int>(k), energy);
+    hintLevel(levels, 3, 6, e, labelY, static_cast<int>(k), energy);
     rows.push_back({static_cast<int>(k), energy, probabilityBelow(k, set.exactL, exactA)});
     if (marked) {
       levels.printAt(6.5f, labelY, levelLabel(k), TextRole::Marked);

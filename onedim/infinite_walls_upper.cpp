@@ -71,7 +71,7 @@ void InfiniteWallsScreen::showUpper(const InfiniteWallsControls& ui) {
     const float labelY = toSingle(energy + 0.018 * top);
     const bool marked = k == nEntry;
     drawLevel(levels, 4, 7, e, marked);
-    hintLevel(levels, 4, 7, e, static_cast<int>(k), energy);
+    hintLevel(levels, 4, 7, e, labelY, static_cast<int>(k), energy);
     rows.push_back({static_cast<int>(k), energy, std::nullopt});
     if (marked) {
       levels.line(2.25f, e, 2.45f, e);

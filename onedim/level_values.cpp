@@ -36,10 +36,14 @@ std::string levelHintText(int n, double energy) {
   return text;
 }
 
-void hintLevel(PlotSurface& panel, float x1, float x2, float e, int n, double energy) {
-  // A level line is one pixel high: the pointer may be a few pixels off.
-  constexpr float kReachPixels = 3;
-  panel.hint({x1, e}, {x2, e}, levelHintText(n, energy), kReachPixels);
+void hintLevel(PlotSurface& panel, float x1, float x2, float e, float labelY, int n,
+               double energy) {
+  // A level line is one pixel high: the pointer may be a few pixels off it, or on the
+  // label "n= 3" that stands above its right end (to the panel's right edge).
+  constexpr float kReachPixels = 5;
+  const std::string text = levelHintText(n, energy);
+  panel.hint({x1, e}, {x2, e}, text, kReachPixels);
+  panel.hint({x2, e}, {kLabelRight, labelY}, text, kReachPixels);
 }
 
 ValueTable levelTable(std::string caption, const std::vector<LevelRow>& rows,

@@ -21,8 +21,13 @@ std::string fileNameNumber(float value);
 // electron-volts.
 std::string levelHintText(int n, double energy);
 
-// Makes the level line from (x1, e) to (x2, e) of level n tell its number and exact energy.
-void hintLevel(PlotSurface& panel, float x1, float x2, float e, int n, double energy);
+// Makes the level line from (x1, e) to (x2, e) of level n, and its label standing at
+// labelY to its right, tell the level's number and exact energy.
+void hintLevel(PlotSurface& panel, float x1, float x2, float e, float labelY, int n,
+               double energy);
+
+// The right edge of a level panel's coordinates, where the level labels end.
+inline constexpr float kLabelRight = 10;
 
 // A values table of one-dimensional levels: n, E in hartree and in eV, and, when given,
 // one probability column in percent under `probabilityHeading`.

@@ -50,7 +50,7 @@ void drawStepWallLevels(PlotSurface& panel, const BoundLevels& levels, int n, fl
     const float E = std::min(toSingle(energy), std::nextafter(U, 0.0f));
     const float labelY = toSingle(energy + labelRise);
     drawLevel(panel, 4, 7, E, i == n);
-    hintLevel(panel, 4, 7, E, i, energy);
+    hintLevel(panel, 4, 7, E, labelY, i, energy);
     if (i == n && markChosen) {
       panel.line(2.4f, E, 2.6f, E, kBlack);
       panel.printAt(0.2f, labelY, printRounded(energy, 2), TextRole::Marked);

@@ -29,6 +29,7 @@ version=$(dpkg-deb -f "$deb" Version)
 # dpkg-shlibdeps wrote the dependencies; each must be a package this machine has.
 depends=$(dpkg-deb -f "$deb" Depends)
 case "$depends" in *libqt6widgets6*) ;; *) fail "no Qt in Depends: $depends" ;; esac
+case "$depends" in *fonts-dejavu-core*) ;; *) fail "no DejaVu fonts in Depends: $depends" ;; esac
 IFS=',' read -ra entries <<<"$depends"
 for entry in "${entries[@]}"; do
   name=$(sed -e 's/^ *//' -e 's/[ (|].*//' <<<"$entry")

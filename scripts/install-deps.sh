@@ -6,8 +6,9 @@
 #   install-deps.sh             that, and what the tests need: GoogleTest, Google Benchmark,
 #                               clang with its sanitizer runtime, and the tools that check
 #                               the Debian package
-#   --with-display              adds a virtual display (Xvfb) and the desktop's accessibility
-#                               bus (AT-SPI, with its Python bindings) to either
+#   --with-display              adds a virtual display (Xvfb), a window manager (openbox) and
+#                               the desktop's accessibility bus (AT-SPI, with its Python
+#                               bindings) to either
 set -euo pipefail
 
 program=(cmake make g++ pkg-config qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core)
@@ -23,7 +24,8 @@ for arg in "$@"; do
   case "$arg" in
     --program) with_tests=0 ;;
     --with-display)
-      packages+=(xvfb xauth xdotool poppler-utils at-spi2-core python3-pyatspi "dbus-daemon|dbus")
+      packages+=(xvfb xauth xdotool openbox poppler-utils at-spi2-core python3-pyatspi
+        "dbus-daemon|dbus")
       ;;
     *)
       echo "usage: install-deps.sh [--program] [--with-display]" >&2

@@ -371,6 +371,28 @@ std::vector<const ControlDesign*> tabOrder() {
   return order;
 }
 
+TwipsRect contentOf(Screen screen) {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+  bool any = false;
+  for (const ControlDesign& c : kControls) {
+    if (!shownOn(c, screen)) {
+      continue;
+    }
+    left = any ? std::min(left, c.left) : c.left;
+    top = any ? std::min(top, c.top) : c.top;
+    right = any ? std::max(right, c.left + c.width) : c.left + c.width;
+    bottom = any ? std::max(bottom, c.top + c.height) : c.top + c.height;
+    any = true;
+  }
+  constexpr int kMargin = kBoxH / 2;
+  left = std::max(0, left - kMargin);
+  top = std::max(0, top - kMargin);
+  return {left, top, right + kMargin - left, bottom + kMargin - top};
+}
+
 const char* firstEntryOf(Screen screen) {
   for (const ControlDesign* c : tabOrder()) {
     if (c->kind == ControlKind::Entry && shownOn(*c, screen)) {

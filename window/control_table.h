@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "window/twips.h"
+
 // The one layout table of the model screens' controls. Each control is one row: its
 // public name (`Text16`), its kind and place in twips, the row it belongs to and the role
 // it plays on each screen that shows it (`Text16` is U on the finite wall, A on the
@@ -137,6 +139,11 @@ std::vector<const ControlDesign*> blanksOf(Screen screen);
 // the "Show" buttons, then the panels in panelOrder(). Controls a screen does not show
 // are passed over by the toolkit.
 std::vector<const ControlDesign*> tabOrder();
+
+// What a model screen shows of the layout: the smallest rectangle that holds every
+// control it shows, with a margin of half an entry's height. The window fits this, not
+// the whole layout, to a large screen.
+TwipsRect contentOf(Screen screen);
 
 // The first entry of a screen's upper row, where the keys go when it opens.
 const char* firstEntryOf(Screen screen);

@@ -11,14 +11,18 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QToolTip>
 #include <algorithm>
 #include <stdexcept>
+#include <string_view>
 
 #include "app/window/accessible_names.h"
 #include "app/window/plot_panel.h"
+#include "app/window/row_hints.h"
 #include "app/window/twips_rect.h"
 #include "app/window/window_style.h"
 #include "window/control_table.h"
+#include "window/page_table.h"
 
 namespace quellor {
 
@@ -27,8 +31,8 @@ namespace {
 // Each Ctrl+Plus makes the content this much larger, each Ctrl+Minus smaller, within the
 // limits below.
 constexpr double kZoomStep = 1.25;
-constexpr double kSmallestFactor = 0.25;
-constexpr double kLargestFactor = 8;
+constexpr double kSmallestFactor = 0.5;
+constexpr double kLargestFactor = 4;
 
 }  // namespace
 
@@ -57,7 +61,6 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent), dialogPrompt_(this) {
   buildPages();
   nameLastingControls(controls_.byName());
   buildMenus();
-  buildZoomKeys();
   applyStacking();
   applyTabOrder();
   connectExportMenus();
@@ -85,41 +88,98 @@ void Form1::zoomOut() {
 
 void Form1::zoomToFit() {
   chosenFactor_.reset();
-  applyScale(ScaledLayout::fitFactor(view_->size(), layoutSize()));
+  refit();
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == view_ && event->type() == QEvent::Resize && !chosenFactor_) {
-    applyScale(ScaledLayout::fitFactor(view_->size(), layoutSize()));
+  if (watched == view_ && event->type() == QEvent::Resize) {
+    refit();
+  }
+  if (event->type() == QEvent::EnabledChange && watched->isWidgetType()) {
+    explainLowerRow();
   }
   return QMainWindow::eventFilter(watched, event);
 }
 
 void Form1::setChosenFactor(double factor) {
   chosenFactor_ = std::clamp(factor, kSmallestFactor, kLargestFactor);
-  applyScale(*chosenFactor_);
+  refit();
 }
 
-void Form1::applyScale(double factor) {
-  if (factor <= 0 || factor == layout_.factor()) {
+QRect Form1::shownArea() const {
+  const QRect whole(QPoint(0, 0), layoutSize());
+  if (modelScreen(screen_) == nullptr || pageShown_) {
+    return whole;
+  }
+  // A window no larger than the design shows the whole design as it was laid out; a larger
+  // one, a projector's or a maximised desktop's, gives the screen's own content the room.
+  if (ScaledLayout::fitFactor(view_->size(), whole.size()) <= 1) {
+    return whole;
+  }
+  const TwipsRect content = contentOf(screen_);
+  return twipsRect(content);
+}
+
+void Form1::refit() {
+  const QRect area = shownArea();
+  const double factor =
+      chosenFactor_ ? *chosenFactor_ : ScaledLayout::fitFactor(view_->size(), area.size());
+  if (factor <= 0 || (factor == layout_.factor() && area.topLeft() == layout_.origin() &&
+                      canvas_->size() == ScaledLayout::scaled(area, factor).size())) {
     return;
   }
-  layout_.setFactor(factor);
-  canvas_->resize(ScaledLayout::scaled(QRect(QPoint(0, 0), layoutSize()), factor).size());
-  pages_->clipToFrame();
+  layout_.setView(factor, area.topLeft());
+  canvas_->resize(ScaledLayout::scaled(QRect(QPoint(0, 0), area.size()), factor).size());
+  if (pages_ != nullptr) {
+    pages_->clipToFrame();
+  }
 }
 
-void Form1::buildZoomKeys() {
-  const auto key = [this](QList<QKeySequence> keys, void (Form1::*step)()) {
-    auto* action = new QAction(this);
+void Form1::buildViewMenu(QMenuBar* bar) {
+  QMenu* view = bar->addMenu(QStringLiteral("&View"));
+  view->menuAction()->setObjectName(QStringLiteral("mnuview"));
+  controls_.addMenuItem(view->menuAction());
+  const auto item = [this, view](const QString& caption, const char* name, QList<QKeySequence> keys,
+                                 auto slot) {
+    QAction* action = view->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
     action->setShortcuts(keys);
     action->setShortcutContext(Qt::WindowShortcut);
-    connect(action, &QAction::triggered, this, step);
-    addAction(action);
+    controls_.addMenuItem(action);
+    connect(action, &QAction::triggered, this, slot);
+    return action;
   };
-  key({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)}, &Form1::zoomIn);
-  key({QKeySequence::ZoomOut}, &Form1::zoomOut);
-  key({QKeySequence(Qt::CTRL | Qt::Key_0)}, &Form1::zoomToFit);
+  item(QStringLiteral("Zoom &In"), "mnuzoomin",
+       {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)}, [this] { zoomIn(); });
+  item(QStringLiteral("Zoom &Out"), "mnuzoomout", {QKeySequence::ZoomOut}, [this] { zoomOut(); });
+  item(QStringLiteral("&Fit to Window"), "mnufit", {QKeySequence(Qt::CTRL | Qt::Key_0)},
+       [this] { zoomToFit(); });
+  view->addSeparator();
+  QAction* full = item(QStringLiteral("F&ull Screen"), "mnufullscreen", {QKeySequence(Qt::Key_F11)},
+                       [this](bool on) { setFullScreen(on); });
+  full->setCheckable(true);
+  fullScreenItem_ = full;
+}
+
+void Form1::setFullScreen(bool on) {
+  if (on == isFullScreen()) {
+    return;
+  }
+  if (on) {
+    wasMaximized_ = isMaximized();
+    showFullScreen();
+  } else if (wasMaximized_) {
+    showMaximized();
+  } else {
+    showNormal();
+  }
+}
+
+void Form1::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::WindowStateChange && fullScreenItem_ != nullptr) {
+    fullScreenItem_->setChecked(isFullScreen());
+  }
+  QMainWindow::changeEvent(event);
 }
 
 QSize Form1::layoutSize() {
@@ -185,6 +245,11 @@ void Form1::buildControls() {
                                 : design.font == LabelFont::Symbol20 ? 20.25
                                                                      : 8.25;
           layout_.setFont(label, sansFont(points, true));
+          // A superscript lies partly over the bar beside it: without a ground of its own
+          // it leaves the bar whole.
+          if (design.font == LabelFont::Sans && design.text == std::string_view("2")) {
+            label->setAutoFillBackground(false);
+          }
         }
         widget = label;
         break;
@@ -210,10 +275,20 @@ void Form1::bindScreens() {
   stepWallControls_.emplace(bindStepWallControls(controls_));
   squareBoxControls_.emplace(bindSquareBoxControls(controls_));
   const auto onClick = [this](Screen screen, bool upper, auto action) {
-    const char* name =
-        nameOf(screen, upper ? Row::Upper : Row::Lower, Role::Show, ControlKind::Button);
-    connect(qobject_cast<QPushButton*>(&controls_.widget(name)), &QPushButton::clicked, this,
-            action);
+    const Row row = upper ? Row::Upper : Row::Lower;
+    auto* show =
+        qobject_cast<QPushButton*>(&controls_.widget(nameOf(screen, row, Role::Show,
+                                                             ControlKind::Button)));
+    connect(show, &QPushButton::clicked, this, [this, screen, row, action] {
+      const QString comma = commaHintOfRow(screen, row);
+      action();
+      if (!comma.isEmpty()) {
+        pointOut(comma);
+      }
+    });
+    if (!upper) {
+      show->installEventFilter(this);
+    }
   };
   onClick(Screen::InfiniteWalls, true,
           [this] { infiniteWalls_.showUpper(*infiniteWallsControls_); });
@@ -246,6 +321,15 @@ void Form1::buildMenus() {
 
   connect(named(bar->addAction(QStringLiteral("&Exit")), "mnusair"), &QAction::triggered, this,
           [this] { confirmExit(); });
+  // The desktop's key for quitting asks the same question as "&Exit"; closing the window
+  // by its frame still ends the program without asking.
+  auto* quit = new QAction(this);
+  quit->setShortcuts({QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)});
+  quit->setShortcutContext(Qt::WindowShortcut);
+  connect(quit, &QAction::triggered, this, [this] { confirmExit(); });
+  addAction(quit);
+
+  buildViewMenu(bar);
 
   QMenu* help = bar->addMenu(QStringLiteral("&Help"));
   named(help->menuAction(), "mnuajuda");
@@ -268,10 +352,7 @@ void Form1::buildMenus() {
 void Form1::applyStacking() {
   // Bottom to top: the model screens (already created), the help pages, the frame,
   // the constants page, the page controls, the backdrop and the title picture.
-  for (const char* name :
-       {"Picture9", "Picture10", "Picture11", "Picture14", "Picture15", "Picture13", "Picture12",
-        "Picture16", "Picture18", "VScroll1", "VScroll2", "VScroll3", "Command7", "Command8",
-        "Command9", "Picture17", "Picture5"}) {
+  for (const char* name : layersOverScreens()) {
     controls_.widget(name).raise();
   }
 }
@@ -303,6 +384,7 @@ void Form1::applyVisibleSet(Screen screen) {
     widget->setVisible((controls_.screensOf(widget) & flagOf(screen)) != 0);
   }
   nameModelScreenControls(controls_.byName(), screen);
+  explainLowerRow();
 }
 
 void Form1::openModelScreen(Screen screen) {
@@ -322,12 +404,16 @@ void Form1::openModelScreen(Screen screen) {
     controls_.field(blank->name).setText(" ");
   }
   focusBeforePage_ = nullptr;
+  pageShown_ = false;
+  refit();
   focusFirstEntry();
 }
 
 void Form1::restoreModelScreen(Screen screen) {
   enableHelpItemsFor(screen);
   applyVisibleSet(screen);
+  pageShown_ = false;
+  refit();
   setModelScreenFocusable(true);
   if (focusBeforePage_ != nullptr && focusBeforePage_->isVisibleTo(this) &&
       focusBeforePage_->isEnabled()) {
@@ -367,6 +453,50 @@ void Form1::pressShowOfRow(bool upperRow) {
       nameOf(screen_, upperRow ? Row::Upper : Row::Lower, Role::Show, ControlKind::Button)));
   if (show->isEnabled() && show->isVisibleTo(this)) {
     show->click();
+  } else if (!upperRow && show->isVisibleTo(this)) {
+    pointOut(lowerRowWaitsHint());
+  }
+}
+
+QString Form1::commaHintOfRow(Screen screen, Row row) const {
+  for (const ControlDesign& c : modelScreenControls()) {
+    if (c.kind == ControlKind::Entry && c.row == row && c.roleOn(screen) != Role::None) {
+      if (const auto* entry = qobject_cast<const QLineEdit*>(controls_.control(c.name))) {
+        if (QString hint = decimalCommaHint(entry->text()); !hint.isEmpty()) {
+          commaEntry_ = entry;
+          return hint;
+        }
+      }
+    }
+  }
+  return {};
+}
+
+void Form1::pointOut(const QString& text) {
+  QWidget* near = commaEntry_ != nullptr ? const_cast<QLineEdit*>(commaEntry_.data())
+                                         : focusWidget();
+  commaEntry_ = nullptr;
+  if (near == nullptr) {
+    near = this;
+  }
+  lastHint_ = text;
+  QToolTip::showText(near->mapToGlobal(QPoint(0, near->height())), text, near);
+}
+
+void Form1::explainLowerRow() {
+  if (modelScreen(screen_) == nullptr) {
+    return;
+  }
+  const auto* show =
+      &controls_.widget(nameOf(screen_, Row::Lower, Role::Show, ControlKind::Button));
+  const QString why = show->isEnabled() ? QString() : lowerRowWaitsHint();
+  for (const ControlDesign& c : modelScreenControls()) {
+    if (c.row == Row::Lower && c.roleOn(screen_) != Role::None &&
+        (c.kind == ControlKind::Entry || c.kind == ControlKind::Button)) {
+      QWidget& widget = controls_.widget(c.name);
+      widget.setToolTip(why);
+      widget.setAccessibleDescription(why);
+    }
   }
 }
 

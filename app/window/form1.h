@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QLineEdit>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -11,22 +13,23 @@
 #include <memory>
 #include <optional>
 
-#include "app/window/page_stack.h"
 #include "app/export/panel_export.h"
+#include "app/script/scripted_window.h"
+#include "app/window/page_stack.h"
 #include "app/window/qt_controls.h"
 #include "app/window/scaled_layout.h"
-#include "app/script/scripted_window.h"
 #include "app/window/window_controls.h"
 #include "onedim/infinite_walls_screen.h"
 #include "onedim/step_wall_screen.h"
+#include "render3d/surface_window.h"
+#include "twodim/two_dim_screen.h"
 #include "window/control_table.h"
 #include "window/screen_controls.h"
 #include "window/screen_handles.h"
-#include "render3d/surface_window.h"
-#include "twodim/two_dim_screen.h"
 
 class QAction;
 class QMenu;
+class QMenuBar;
 class QPrinter;
 class QPushButton;
 class QScrollArea;
@@ -92,16 +95,21 @@ class Form1 : public QMainWindow, public ScreenWindow, public ScriptedWindow {
   std::vector<PlotPanel*> shownPanels() const;
 
   // The factor the whole content is shown at: fitted to the window unless the reader
-  // chose another with zoomIn() or zoomOut() (Ctrl+Plus, Ctrl+Minus); zoomToFit()
-  // (Ctrl+0) fits it again. Controls, fonts, panels, pages and the title all grow with it.
+  // chose another with zoomIn() or zoomOut() (Ctrl+Plus, Ctrl+Minus, between half and
+  // four times the designed size); zoomToFit() (Ctrl+0) fits it again. Controls, fonts, panels,
+  // pages and the title all grow with it.
   double scaleFactor() const;
   void zoomIn();
   void zoomOut();
   void zoomToFit();
+  // The last hint pointed out under an entry (a tooltip goes away; tests read it here).
+  const QString& lastHint() const { return lastHint_; }
 
  protected:
   // The content is fitted again when the window's size changes.
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // Keeps the full-screen item's check mark true to the window, however it changed.
+  void changeEvent(QEvent* event) override;
 
  signals:
   // "&Exit" was confirmed: the program ends.
@@ -111,10 +119,16 @@ class Form1 : public QMainWindow, public ScreenWindow, public ScriptedWindow {
   void buildControls();
   void buildPages();
   void buildMenus();
-  void buildZoomKeys();
+  // "&View": zoom in and out, fit to the window, full screen, with their keys shown.
+  void buildViewMenu(QMenuBar* bar);
+  void setFullScreen(bool on);
   void bindScreens();
   void setChosenFactor(double factor);
-  void applyScale(double factor);
+  // The part of the design the window shows: a model screen's own content on a window
+  // larger than the design, else the whole design (the title, a page, a small window).
+  QRect shownArea() const;
+  // Shows shownArea() at the chosen factor, or fitted to the window and centred.
+  void refit();
   void applyStacking();
   void applyTabOrder();
 
@@ -128,6 +142,13 @@ class Form1 : public QMainWindow, public ScreenWindow, public ScriptedWindow {
   void setModelScreenFocusable(bool focusable);
   void focusFirstEntry();
   void pressShowOfRow(bool upperRow);
+  // The hint for an entry of the row whose reading will stop at a decimal comma; the
+  // entry is kept for pointOut().
+  QString commaHintOfRow(Screen screen, Row row) const;
+  // Shows a hint as a tooltip under the entry it concerns (or the focused control).
+  void pointOut(const QString& text);
+  // While the lower "Show" is disabled, its row's entries and button say why.
+  void explainLowerRow();
   void confirmExit();
   void connectExportMenus();
   QMenu* exportMenu(const std::function<Picture()>& picture, const QString& stem,
@@ -140,6 +161,11 @@ class Form1 : public QMainWindow, public ScreenWindow, public ScriptedWindow {
   QWidget* canvas_ = nullptr;
   ScaledLayout layout_;
   std::optional<double> chosenFactor_;
+  QAction* fullScreenItem_ = nullptr;
+  bool wasMaximized_ = true;
+  bool pageShown_ = false;
+  mutable QPointer<const QLineEdit> commaEntry_;
+  QString lastHint_;
   WindowControls controls_{*this};
   std::unique_ptr<PageStack> pages_;
   QWidget* focusBeforePage_ = nullptr;

@@ -28,14 +28,14 @@ void Form1::buildPages() {
     auto* button = new QPushButton(QStringLiteral("&Return"), canvas_);
     layout_.setFont(button, sansFont(8.25, false));
     const QString qname = QString::fromLatin1(modelScreen(screen)->returnButton);
-    addNamed(button, qname, twipsRect(13800, 9480, 1215, 495));
+    addNamed(button, qname, twipsRect(kReturnPlace));
     controls_.addButton(button);
     connect(button, &QPushButton::clicked, this, [this, screen] { restoreModelScreen(screen); });
   }
 
   // The title screen: the title picture lying on a backdrop that hides everything else.
   QWidget* backdrop = plainPanel(canvas_, kDarkBlue);
-  addNamed(backdrop, QStringLiteral("Picture17"), twipsRect(-240, 0, 15787, 245745));
+  addNamed(backdrop, QString::fromLatin1(kBackdrop), twipsRect(kBackdropPlace));
   // The density plot is the title's one part made of pixels, made once per resolution.
   struct Density {
     qreal resolution = 0;
@@ -52,7 +52,7 @@ void Form1::buildPages() {
         paintTitle(painter, density->image);
       },
       [density] { *density = Density(); });
-  addNamed(title, QStringLiteral("Picture5"), twipsRect(2160, 500, 11384, 9438));
+  addNamed(title, QString::fromLatin1(kTitle), twipsRect(kTitlePlace));
   backdrop->setVisible(true);
   title->setVisible(true);
 }
@@ -72,6 +72,8 @@ void Form1::showPage(std::size_t pageIndex) {
       item.setEnabled(i == pageIndex);
     }
   }
+  pageShown_ = true;
+  refit();
   page.widget->setVisible(true);
   describePage(*page.widget, page.id);
   pages_->showFrame();

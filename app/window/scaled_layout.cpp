@@ -23,8 +23,9 @@ double ScaledLayout::fitFactor(QSize area, QSize design) {
                   area.height() / static_cast<double>(design.height()));
 }
 
-void ScaledLayout::setFactor(double factor) {
+void ScaledLayout::setView(double factor, QPoint origin) {
   factor_ = factor;
+  origin_ = origin;
   for (const Control& control : controls_) {
     apply(control);
   }

@@ -23,8 +23,11 @@ class ScaledLayout {
   static double fitFactor(QSize area, QSize design);
 
   double factor() const { return factor_; }
-  // Places every control again at the new factor.
-  void setFactor(double factor);
+  // The point of the design (pixels) shown at the canvas's top-left corner.
+  QPoint origin() const { return origin_; }
+  // Places every control again at the new factor, the design's `origin` at the canvas's
+  // corner.
+  void setView(double factor, QPoint origin);
 
   // Where the control stands in the design (pixels); it is placed there at once.
   void place(QWidget* widget, const QRect& design);
@@ -32,7 +35,8 @@ class ScaledLayout {
   // The control's designed font; it gets it at the current factor at once.
   void setFont(QWidget* widget, const QFont& design);
 
-  QRect scaled(const QRect& design) const { return scaled(design, factor_); }
+  // Where a rectangle of the design stands on the canvas.
+  QRect scaled(const QRect& design) const { return scaled(design.translated(-origin_), factor_); }
 
  private:
   struct Control {
@@ -45,6 +49,7 @@ class ScaledLayout {
   void apply(const Control& control) const;
 
   double factor_ = 1;
+  QPoint origin_;
   std::vector<Control> controls_;
 };
 

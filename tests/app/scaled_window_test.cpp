@@ -110,12 +110,26 @@ class ScaledWindow : public ::testing::Test {
     }
   }
 
+  // The part of the design the window shows of the finite wall: on a window larger than
+  // the design, the screen's own content, so that it fills a projector; else the whole
+  // design as it was laid out.
+  static QRect shownAreaFor(QSize client) {
+    const QRect whole(QPoint(0, 0), Form1::layoutSize());
+    if (std::min(client.width() / static_cast<double>(whole.width()),
+                 client.height() / static_cast<double>(whole.height())) <= 1) {
+      return whole;
+    }
+    return twipsRect(contentOf(Screen::FiniteWall));
+  }
+  QRect shownArea() const { return shownAreaFor(window.centralWidget()->size()); }
+
   // The canvas at `factor` stands centred in the window's client area, every control at
-  // its designed place multiplied by the factor, the letterbox around it in the window's
-  // dark blue.
+  // its designed place (from the shown area's corner) multiplied by the factor, the
+  // letterbox around it in the window's dark blue.
   void expectLayoutAt(double factor, const char* when) {
     QWidget* area = window.centralWidget();
-    const QSize canvasSize = scaledEdges(QRect(QPoint(0, 0), Form1::layoutSize()), factor).size();
+    const QRect shown = shownArea();
+    const QSize canvasSize = scaledEdges(QRect(QPoint(0, 0), shown.size()), factor).size();
     EXPECT_EQ(canvas()->size(), canvasSize) << when;
     const QPoint offset = canvas()->mapTo(area, QPoint(0, 0));
     if (canvasSize.width() <= area->width() && canvasSize.height() <= area->height()) {
@@ -123,7 +137,7 @@ class ScaledWindow : public ::testing::Test {
       EXPECT_NEAR(offset.y(), (area->height() - canvasSize.height()) / 2.0, 1.0) << when;
     }
     for (const auto& [widget, rect] : design) {
-      EXPECT_EQ(widget->geometry(), scaledEdges(rect, factor))
+      EXPECT_EQ(widget->geometry(), scaledEdges(rect.translated(-shown.topLeft()), factor))
           << when << " " << widget->objectName().toStdString();
     }
     auto* entry = qobject_cast<QLineEdit*>(control(kFin.entry(kUpper, Role::Level)));
@@ -145,7 +159,7 @@ class ScaledWindow : public ::testing::Test {
   }
 
   double fitFor(QSize area) const {
-    const QSize designed = Form1::layoutSize();
+    const QSize designed = shownAreaFor(area).size();
     return std::min(area.width() / static_cast<double>(designed.width()),
                     area.height() / static_cast<double>(designed.height()));
   }
@@ -212,7 +226,9 @@ TEST_F(ScaledWindow, CtrlPlusMinusAndZeroStepTheScaleLikeAViewer) {
   zoomKey(Qt::Key_Plus);
   EXPECT_NEAR(window.scaleFactor(), fit * 1.25, 1e-9);
   expectLayoutAt(window.scaleFactor(), "larger");
-  expectPanelsOnScreen({kFin.plot(kUpper), kFin.levels(kUpper)}, "larger");
+  // At this factor the screen's content is wider than the window: the level panels lie
+  // beyond its right edge, to be scrolled to; the upper plot is on the screen.
+  expectPanelsOnScreen({kFin.plot(kUpper)}, "larger");
 
   zoomKey(Qt::Key_Minus);
   zoomKey(Qt::Key_Minus);

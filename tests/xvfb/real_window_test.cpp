@@ -28,9 +28,9 @@
 #include <memory>
 #include <string>
 
+#include "app/paint/qt_painter.h"
 #include "app/window/form1.h"
 #include "app/window/plot_panel.h"
-#include "app/paint/qt_painter.h"
 
 namespace quellor {
 namespace {
@@ -440,6 +440,175 @@ TEST_F(RealWindow, ScalesToTheScreenAndByTheZoomKeys) {
     clickAt(controlRect("Command8").center());
     expectPanels(fitted.panels(panels), (name + "-after-help").c_str());
   }
+}
+
+// The program as a class meets it on a projector: under a window manager, opened
+// maximised on the 1920 x 1080 screen, driven by keys alone.
+class Projector : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty()) {
+      GTEST_SKIP() << "no window manager (openbox) to maximise the window";
+    }
+    if (qApp->devicePixelRatio() != 1) {
+      GTEST_SKIP() << "a projector's screen is 1920 x 1080 logical pixels; at this ratio the "
+                      "logical screen is smaller than the designed layout";
+    }
+    manager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+    ASSERT_TRUE(manager.waitForStarted());
+    QThread::msleep(1500);
+  }
+  void TearDown() override {
+    program.kill();
+    program.waitForFinished();
+    manager.kill();
+    manager.waitForFinished();
+  }
+
+  // Starts the program with `arguments` and waits for its window; its geometry on the
+  // screen once it has stopped changing.
+  QRect start(const QStringList& arguments) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(QUELLOR_EXE), arguments);
+    EXPECT_TRUE(program.waitForStarted());
+    windowId =
+        xdotool({"search", "--sync", "--onlyvisible", "--name", "^Quellor$"}).split('\n').value(0);
+    EXPECT_FALSE(windowId.isEmpty());
+    QRect last;
+    for (int tries = 0; tries < 40; ++tries) {
+      QThread::msleep(150);
+      const QRect now = geometry();
+      if (now == last && !now.isEmpty()) {
+        break;
+      }
+      last = now;
+    }
+    return last;
+  }
+
+  QRect geometry() {
+    QRect rect;
+    for (const QString& line : xdotool({"getwindowgeometry", "--shell", windowId}).split('\n')) {
+      const int value = line.section('=', 1).toInt();
+      if (line.startsWith("X=")) {
+        rect.moveLeft(value);
+      } else if (line.startsWith("Y=")) {
+        rect.moveTop(value);
+      } else if (line.startsWith("WIDTH=")) {
+        rect.setWidth(value);
+      } else if (line.startsWith("HEIGHT=")) {
+        rect.setHeight(value);
+      }
+    }
+    return rect;
+  }
+
+  void keys(const QString& sequence) {
+    xdotool({"key", "--delay", "80", sequence});
+    QThread::msleep(300);
+  }
+  void type(const char* text) {
+    xdotool({"type", "--delay", "30", QString::fromLatin1(text)});
+    QThread::msleep(100);
+  }
+
+  // The smallest rectangle holding every pixel of `rgb` inside `area` of the screen.
+  static QRect extentOf(const QImage& screen, QRgb rgb, const QRect& area) {
+    QRect extent;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+      for (int x = area.left(); x <= area.right(); ++x) {
+        if (screen.pixel(x, y) == rgb) {
+          extent |= QRect(x, y, 1, 1);
+        }
+      }
+    }
+    return extent;
+  }
+
+  // The most common height of the vertical runs of `rgb`: the thickness of the
+  // horizontal lines drawn in it.
+  static int commonThickness(const QImage& screen, QRgb rgb, const QRect& area) {
+    std::map<int, int> runs;
+    for (int x = area.left(); x <= area.right(); ++x) {
+      int run = 0;
+      for (int y = area.top(); y <= area.bottom() + 1; ++y) {
+        if (y <= area.bottom() && screen.pixel(x, y) == rgb) {
+          ++run;
+        } else if (run > 0) {
+          ++runs[run];
+          run = 0;
+        }
+      }
+    }
+    int best = 0;
+    int count = 0;
+    for (const auto& [length, n] : runs) {
+      if (n > count) {
+        best = length;
+        count = n;
+      }
+    }
+    return best;
+  }
+
+  QProcess manager;
+  QProcess program;
+  QString windowId;
+};
+
+// Maximised at 1920 x 1080, the finite wall's panels fill the window; every level line is
+// at least two pixels thick and the marked one clearly heavier; the View menu opens from
+// the keyboard and its Zoom Out makes the content smaller.
+TEST_F(Projector, AMaximisedScreenFillsTheProjector) {
+  const QRect window = start({});
+  const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+  ASSERT_GE(window.width(), screen.width() * 9 / 10) << "the window was not maximised";
+  ASSERT_GE(window.height(), screen.height() * 8 / 10) << "the window was not maximised";
+
+  keys(QStringLiteral("alt+t o f"));
+  for (const char* value : {"20", "5", "100"}) {
+    type(value);
+    keys(QStringLiteral("Tab"));
+  }
+  type("4");
+  keys(QStringLiteral("Return"));
+  QThread::msleep(1500);
+  QImage shown = screenNow();
+  if (const QByteArray dir = qgetenv("QUELLOR_SCREENSHOT_DIR"); !dir.isEmpty()) {
+    shown.save(QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("projector-finite.png")));
+  }
+
+  const QRgb paleYellow = qRgb(255, 255, 192);
+  const QRect panels = extentOf(shown, paleYellow, window & QRect(QPoint(0, 0), shown.size()));
+  ASSERT_FALSE(panels.isEmpty()) << "no panel on the screen";
+  const double across = panels.width() / static_cast<double>(window.width());
+  const double down = panels.height() / static_cast<double>(window.height());
+  EXPECT_GE(std::max(across, down), 0.85) << across << " x " << down;
+
+  const int level = commonThickness(shown, qRgb(0, 0, 255), panels);
+  const int marked = commonThickness(shown, qRgb(255, 0, 255), panels);
+  EXPECT_GE(level, 2);
+  EXPECT_GE(marked, 2 * level);
+
+  // View, then Zoom Out by its underlined letter.
+  keys(QStringLiteral("alt+v"));
+  keys(QStringLiteral("o"));
+  QThread::msleep(800);
+  const QImage smaller = screenNow();
+  const QRect zoomedOut = extentOf(smaller, paleYellow, window & QRect(QPoint(0, 0), shown.size()));
+  EXPECT_LT(zoomedOut.width(), panels.width() * 0.9);
+  EXPECT_GT(zoomedOut.width(), panels.width() * 0.7);
+}
+
+// A geometry on the command line is honoured instead of opening maximised.
+TEST_F(Projector, TheCommandLineGeometryWins) {
+  const QRect window =
+      start({QStringLiteral("-qwindowgeometry"), QStringLiteral("400x300+100+100")});
+  EXPECT_EQ(window.size(), QSize(400, 300));
+  EXPECT_NEAR(window.left(), 100, 40);
+  EXPECT_NEAR(window.top(), 100, 60);
 }
 
 }  // namespace
