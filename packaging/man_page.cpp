@@ -44,6 +44,7 @@ std::string scriptCommands() {
   while (std::getline(lines, line)) {
     const std::size_t first = line.find_first_not_of(' ');
     if (first == std::string::npos) {
+      inParagraph = false;  // a blank line ends a paragraph of rules
       continue;
     }
     const bool continued = first == kMeaningColumn;

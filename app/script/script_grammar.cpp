@@ -262,7 +262,9 @@ const std::vector<VerbRule>& verbRules() {
          "in .png, .svg or .pdf (SVG and PDF are vector art)"},
         {"save window FILE",
          "write what the screen shows of the window, read back\n"
-         "from the screen (.png; .svg and .pdf hold that image)"}}},
+         "from the screen (.png; .svg and .pdf hold that image);\n"
+         "below a scale factor of 1, where the window is not\n"
+         "drawn right, it fails"}}},
       {"print",
        Verb::Print,
        readPrint,
