@@ -505,8 +505,9 @@ class Projector : public ::testing::Test {
     return rect;
   }
 
+  // Key presses one after the other, as "alt+t o f".
   void keys(const QString& sequence) {
-    xdotool({"key", "--delay", "80", sequence});
+    xdotool(QStringList{"key", "--delay", "80"} + sequence.split(' '));
     QThread::msleep(300);
   }
   void type(const char* text) {
@@ -600,6 +601,107 @@ TEST_F(Projector, AMaximisedScreenFillsTheProjector) {
   const QRect zoomedOut = extentOf(smaller, paleYellow, window & QRect(QPoint(0, 0), shown.size()));
   EXPECT_LT(zoomedOut.width(), panels.width() * 0.9);
   EXPECT_GT(zoomedOut.width(), panels.width() * 0.7);
+}
+
+// Full screen (F11), each model screen fills the projector, whether it was opened by
+// the keys or by the mouse; a help page keeps its own fit inside the screen.
+TEST_F(Projector, FullScreenEveryScreenByKeysAndByMouse) {
+  start({});
+  keys(QStringLiteral("F11"));
+  QThread::msleep(1000);
+  const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+  const QRect full = geometry();
+  ASSERT_EQ(full.size(), screen) << "F11 did not fill the screen";
+
+  const auto capture = [&](const char* name) {
+    QThread::msleep(1200);
+    const QImage shown = screenNow();
+    if (const QByteArray dir = qgetenv("QUELLOR_SCREENSHOT_DIR"); !dir.isEmpty()) {
+      shown.save(QDir(QString::fromLocal8Bit(dir)).filePath(QString::fromLatin1(name) + ".png"));
+    }
+    return shown;
+  };
+  const auto expectFilled = [&](const QImage& shown, const char* what) {
+    const QRect panels = extentOf(shown, qRgb(255, 255, 192), QRect(QPoint(0, 0), screen));
+    EXPECT_GE(std::max(panels.width() / double(screen.width()),
+                       panels.height() / double(screen.height())),
+              0.85)
+        << what;
+  };
+
+  // The square box by its keys, both states shown.
+  keys(QStringLiteral("alt+t t"));
+  type("3");
+  keys(QStringLiteral("Tab"));
+  type("2");
+  keys(QStringLiteral("Return"));
+  // Tab leads from the upper row's last entry to the lower row's first.
+  keys(QStringLiteral("Tab"));
+  type("2");
+  keys(QStringLiteral("Tab"));
+  type("3");
+  keys(QStringLiteral("Return"));
+  const QImage box = capture("projector-two-dim-by-keys");
+  expectFilled(box, "the square box");
+  // Both surfaces drawn: the upper one's blue and the lower one's red lines.
+  EXPECT_GT(extentOf(box, qRgb(0, 0, 255), QRect(QPoint(0, 0), screen)).width(),
+            screen.width() / 4);
+  EXPECT_GT(extentOf(box, qRgb(255, 0, 0), QRect(QPoint(0, 0), screen)).width(),
+            screen.width() / 4);
+
+  // The infinite walls by the mouse: the menu bar's "Type of box", its submenu, the item.
+  Form1 reference;
+  reference.setAttribute(Qt::WA_DontShowOnScreen);
+  reference.resize(screen);
+  reference.show();
+  QCoreApplication::processEvents();
+  QMenuBar* bar = reference.menuBar();
+  const auto click = [&](QPoint at) {
+    xdotool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y())});
+    QThread::msleep(200);
+    xdotool({"click", "1"});
+    QThread::msleep(400);
+  };
+  QAction* top = reference.menuItem(QStringLiteral("mnupoco"));
+  const QRect title = bar->actionGeometry(top);
+  click(full.topLeft() + title.center());
+  QMenu* menu = top->menu();
+  menu->ensurePolished();
+  const QRect one = menu->actionGeometry(reference.menuItem(QStringLiteral("mnuunidimensional")));
+  const QPoint menuOrigin = full.topLeft() + QPoint(title.left(), bar->height());
+  click(menuOrigin + one.center());
+  QMenu* sub = reference.menuItem(QStringLiteral("mnuunidimensional"))->menu();
+  sub->ensurePolished();
+  const QRect inf = sub->actionGeometry(reference.menuItem(QStringLiteral("mnuinf")));
+  click(menuOrigin + QPoint(menu->sizeHint().width(), one.top()) + inf.center());
+  for (const char* value : {"3", "1"}) {
+    type(value);
+    keys(QStringLiteral("Tab"));
+  }
+  type("1");
+  keys(QStringLiteral("Return"));
+  keys(QStringLiteral("Tab"));
+  for (const char* value : {"2", "1", "1"}) {
+    type(value);
+    keys(QStringLiteral("Tab"));
+  }
+  type(".5");
+  keys(QStringLiteral("Return"));
+  const QImage walls = capture("projector-infinite-by-mouse");
+  expectFilled(walls, "the infinite walls");
+  // The lower density with its shaded interval P(x < A), light red.
+  EXPECT_GT(extentOf(walls, qRgb(255, 0, 0), QRect(QPoint(0, 0), screen)).width(),
+            screen.width() / 8);
+
+  // Its help page by the keys: the page and its frame stay inside the screen.
+  keys(QStringLiteral("alt+h i"));
+  const QImage page = capture("projector-help-page");
+  int white = 0;
+  for (int x = 0; x < page.width(); x += 4) {
+    white += page.pixel(x, page.height() / 2) == qRgb(255, 255, 255) ? 1 : 0;
+  }
+  EXPECT_GT(white, page.width() / 4 / 3) << "no page in the middle of the screen";
+  keys(QStringLiteral("F11"));
 }
 
 // A geometry on the command line is honoured instead of opening maximised.
