@@ -578,7 +578,7 @@ TEST_F(Projector, AMaximisedScreenFillsTheProjector) {
   QThread::msleep(1500);
   QImage shown = screenNow();
   if (const QByteArray dir = qgetenv("QUELLOR_SCREENSHOT_DIR"); !dir.isEmpty()) {
-    shown.save(QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("projector-finite.png")));
+    shown.save(QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("projector_1920x1080.png")));
   }
 
   const QRgb paleYellow = qRgb(255, 255, 192);
@@ -641,7 +641,7 @@ TEST_F(Projector, FullScreenEveryScreenByKeysAndByMouse) {
   keys(QStringLiteral("Tab"));
   type("3");
   keys(QStringLiteral("Return"));
-  const QImage box = capture("projector-two-dim-by-keys");
+  const QImage box = capture("projector_two_dim_full_screen");
   expectFilled(box, "the square box");
   // Both surfaces drawn: the upper one's blue and the lower one's red lines.
   EXPECT_GT(extentOf(box, qRgb(0, 0, 255), QRect(QPoint(0, 0), screen)).width(),
@@ -687,7 +687,7 @@ TEST_F(Projector, FullScreenEveryScreenByKeysAndByMouse) {
   }
   type(".5");
   keys(QStringLiteral("Return"));
-  const QImage walls = capture("projector-infinite-by-mouse");
+  const QImage walls = capture("projector_infinite_walls_full_screen");
   expectFilled(walls, "the infinite walls");
   // The lower density with its shaded interval P(x < A), light red.
   EXPECT_GT(extentOf(walls, qRgb(255, 0, 0), QRect(QPoint(0, 0), screen)).width(),
@@ -695,7 +695,7 @@ TEST_F(Projector, FullScreenEveryScreenByKeysAndByMouse) {
 
   // Its help page by the keys: the page and its frame stay inside the screen.
   keys(QStringLiteral("alt+h i"));
-  const QImage page = capture("projector-help-page");
+  const QImage page = capture("projector_help_full_screen");
   int white = 0;
   for (int x = 0; x < page.width(); x += 4) {
     white += page.pixel(x, page.height() / 2) == qRgb(255, 255, 255) ? 1 : 0;
