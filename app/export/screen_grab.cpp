@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <cmath>
+#include <utility>
 
 namespace quellor {
 
@@ -25,11 +26,13 @@ QImage grabOffscreenScaled(QWidget& widget, QWindow& handle, qreal ratio) {
   const QSize pixels(static_cast<int>(std::lround(widget.width() * ratio)),
                      static_cast<int>(std::lround(widget.height() * ratio)));
   const auto logical = [ratio](int device) { return static_cast<int>(std::ceil(device / ratio)); };
-  const QImage screen = handle.screen()
-                            ->grabWindow(0, 0, 0, logical(corner.x() + pixels.width()),
-                                         logical(corner.y() + pixels.height()))
-                            .toImage();
-  QImage cut = screen.copy(QRect(corner, pixels));
+  QImage screen = handle.screen()
+                      ->grabWindow(0, 0, 0, logical(corner.x() + pixels.width()),
+                                   logical(corner.y() + pixels.height()))
+                      .toImage();
+  // A window at the screen's corner is the whole grab: no second copy of it.
+  const QRect place(corner, pixels);
+  QImage cut = place == screen.rect() ? std::move(screen) : screen.copy(place);
   cut.setDevicePixelRatio(ratio);
   return cut;
 }
@@ -49,9 +52,13 @@ QImage grabFromScreen(QWidget& widget) {
     return grabOffscreenScaled(widget, *handle, ratio).convertToFormat(QImage::Format_RGB32);
   }
   const QPoint origin = widget.mapTo(top, QPoint(0, 0));
-  const QPixmap pixels = handle->screen()->grabWindow(top->winId(), origin.x(), origin.y(),
-                                                      widget.width(), widget.height());
-  return pixels.toImage().convertToFormat(QImage::Format_RGB32);
+  // The grab's pixels are let go of before the conversion, which can then work in place
+  // instead of holding a second copy of the window.
+  QImage image =
+      handle->screen()
+          ->grabWindow(top->winId(), origin.x(), origin.y(), widget.width(), widget.height())
+          .toImage();
+  return std::move(image).convertToFormat(QImage::Format_RGB32);
 }
 
 }  // namespace quellor
