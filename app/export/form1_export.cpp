@@ -60,8 +60,16 @@ std::vector<PlotPanel*> Form1::shownPanels() const {
 QMenu* Form1::exportMenu(const std::function<Picture()>& picture, const QString& stem,
                          const std::function<std::vector<const ValueTable*>()>& values) {
   auto* menu = new QMenu(this);
-  connect(menu->addAction(QStringLiteral("Copy picture")), &QAction::triggered, this,
-          [picture] { QApplication::clipboard()->setImage(picture().pixels()); });
+  connect(menu->addAction(QStringLiteral("Copy picture")), &QAction::triggered, this, [picture] {
+    // As the screen shows it, and as vector art for the programs that take it.
+    const Picture copied = picture();
+    auto* mime = new QMimeData;
+    mime->setImageData(copied.shownPixels ? copied.shownPixels() : copied.pixels());
+    if (const auto svg = encodePicture(copied, PictureFormat::Svg)) {
+      mime->setData(QStringLiteral("image/svg+xml"), *svg);
+    }
+    QApplication::clipboard()->setMimeData(mime);
+  });
   connect(
       menu->addAction(QStringLiteral("Save picture as\u2026")), &QAction::triggered, this,
       [this, picture, stem] {
@@ -75,8 +83,11 @@ QMenu* Form1::exportMenu(const std::function<Picture()>& picture, const QString&
         }
       });
   connect(
-      menu->addAction(QStringLiteral("Print\u2026")), &QAction::triggered, this, [this, picture] {
+      menu->addAction(QStringLiteral("Print\u2026")), &QAction::triggered, this,
+      [this, picture, stem] {
         QPrinter printer(QPrinter::HighResolution);
+        // The dialog proposes a file of this name when printing to a file, as Save does.
+        printer.setDocName(stem + QStringLiteral(".pdf"));
         const bool chosen = printSetup_ ? printSetup_(printer) : [&] {
           QPrintDialog dialog(&printer, this);
           return dialog.exec() == QDialog::Accepted;

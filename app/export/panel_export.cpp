@@ -32,11 +32,16 @@ Picture panelPicture(const PlotPanel& panel) {
     paintDisplayList(painter, list, look);
   };
   picture.pixels = [&list, look] { return renderDisplayList(list, look); };
+  picture.shownPixels = [&panel, &list, look] {
+    return renderDisplayList(list, look, panel.devicePixelRatioF(), panel.size());
+  };
+  // The title names what is drawn, as a reader of the file's metadata would want it: the
+  // set's parameters, else what the panel shows.
   const PanelFacts& facts = list.facts();
-  picture.title = QStringLiteral("Quellor: ") + panel.objectName();
-  if (!facts.values.caption.empty()) {
-    picture.title += QStringLiteral(", ") + QString::fromStdString(facts.values.caption);
-  }
+  const QString what = !facts.values.caption.empty() ? QString::fromStdString(facts.values.caption)
+                                                     : panel.accessibleName();
+  picture.title =
+      what.isEmpty() ? QStringLiteral("Quellor") : QStringLiteral("Quellor: %1").arg(what);
   picture.description = QString::fromStdString(facts.description);
   return picture;
 }

@@ -28,6 +28,9 @@ struct Picture {
   QSize size;
   std::function<void(QPainter&)> paint;
   std::function<QImage()> pixels;
+  // The pixels as the screen shows the picture now (its shown size, the screen's device
+  // pixels), for the clipboard; empty: the same as `pixels`.
+  std::function<QImage()> shownPixels;
   QString title = QStringLiteral("Quellor");
   QString description;
 };

@@ -163,6 +163,37 @@ TEST_F(PanelMenu, PrintGoesThroughThePrinterTheUserChose) {
   EXPECT_TRUE(printed.readAll().startsWith("%PDF"));
 }
 
+// On a larger window "Copy picture" gives the panel as the screen shows it, with its
+// vector art beside it; an exported file's title names the set, never an internal name;
+// the print dialog proposes the descriptive name that Save proposes.
+TEST_F(PanelMenu, CopiesAsShownAndNamesWhatIsDrawn) {
+  window.resize(1920, 1080);
+  QCoreApplication::processEvents();
+  PlotPanel* panel = window.plotPanel(kFin.plot(Row::Upper));
+  ASSERT_GT(panel->width(), windowPanelSize(kFin.plot(Row::Upper)).width);
+  QApplication::clipboard()->clear();
+  pickFromMenu([&] { emit panel->menuRequested(panel->mapToGlobal(QPoint(5, 5))); },
+               "Copy picture");
+  const QMimeData* copied = QApplication::clipboard()->mimeData();
+  ASSERT_NE(copied, nullptr);
+  const QImage image = qvariant_cast<QImage>(copied->imageData());
+  EXPECT_EQ(image.size(), panel->size() * panel->devicePixelRatioF());
+  const QByteArray svg = copied->data(QStringLiteral("image/svg+xml"));
+  ASSERT_FALSE(svg.isEmpty());
+  EXPECT_TRUE(svg.contains("<title>Quellor: ")) << svg.left(400).toStdString();
+  EXPECT_FALSE(svg.contains("Picture1"));
+  EXPECT_TRUE(svg.contains("L = 5")) << svg.left(400).toStdString();
+
+  QString docName;
+  window.setPrintSetup([&](QPrinter& printer) {
+    docName = printer.docName();
+    return false;
+  });
+  pickFromMenu([&] { emit panel->menuRequested(panel->mapToGlobal(QPoint(5, 5))); },
+               QString::fromUtf8("Print\u2026"));
+  EXPECT_EQ(docName, "finite-wall_L5_m1_U4_level3.pdf");
+}
+
 TEST_F(PanelMenu, TheWindowsMenuCopiesWhatTheScreenShows) {
   QApplication::clipboard()->clear();
   // The window's own background, around the controls.
@@ -199,8 +230,12 @@ TEST_F(PanelMenu, HoveringALevelLineTellsItsNumberAndEnergy) {
   ASSERT_EQ(energies.size(), rows.size());
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const int n = static_cast<int>(rows.size() - i);
-    for (int offset : {0, 2, -2}) {
-      const QString text = panel->hintAt(QPoint(column, rows[i] + offset));
+    // On the line, a few pixels off it, and on its label "n= 3" to its right.
+    const int labelColumn = picture.width() * 85 / 100;
+    for (QPoint at : {QPoint(column, rows[i]), QPoint(column, rows[i] + 2),
+                      QPoint(column, rows[i] - 2), QPoint(column, rows[i] + 4),
+                      QPoint(column, rows[i] - 4), QPoint(labelColumn, rows[i] - 4)}) {
+      const QString text = panel->hintAt(at);
       EXPECT_TRUE(text.startsWith(QStringLiteral("n = %1\n").arg(n))) << text.toStdString();
       EXPECT_TRUE(text.contains(" hartree = ") && text.endsWith(" eV")) << text.toStdString();
       const double shown = text.section('=', 2, 2).section(' ', 1, 1).toDouble();
@@ -216,6 +251,20 @@ TEST_F(PanelMenu, HoveringALevelLineTellsItsNumberAndEnergy) {
   const QPoint at(column, rows.front());
   QHelpEvent help(QEvent::ToolTip, at, panel->mapToGlobal(at));
   QApplication::sendEvent(panel, &help);
+  EXPECT_TRUE(QToolTip::isVisible());
+  EXPECT_TRUE(QToolTip::text().startsWith("n = 5"));
+
+  // On a projector the panel is shown larger: four of its pixels off the line still reach
+  // the level.
+  window.resize(1920, 1080);
+  QCoreApplication::processEvents();
+  const double scale = panel->height() / static_cast<double>(picture.height());
+  ASSERT_GT(scale, 1.5);
+  QToolTip::hideText();
+  const QPoint near(static_cast<int>(column * scale),
+                    static_cast<int>(rows.front() * scale) + static_cast<int>(4 * scale));
+  QHelpEvent nearHelp(QEvent::ToolTip, near, panel->mapToGlobal(near));
+  QApplication::sendEvent(panel, &nearHelp);
   EXPECT_TRUE(QToolTip::isVisible());
   EXPECT_TRUE(QToolTip::text().startsWith("n = 5"));
 }
