@@ -175,6 +175,7 @@ TEST(PagePictures, ConstantsTableHoldsItsValues) {
       "6.582×10−16 eV s",
       "Rest mass of electron",
       "9.109×10−31 kg",
+      "the unit of charge the elementary charge e = 1.602176634×10−19 C (exact)",
       "Speed of light in vacuum",
       "137.036",
       "2.998×108 m s−1",
@@ -198,7 +199,8 @@ TEST(PagePictures, HelpPagesStateTheirResults) {
         "n²h² / (8mL²)", "ψn(x) = √(2/L) · sin(nπx/L)", "Quick guide to the screen"}},
       {PageId::FiniteWall,
        {"One-dimensional box with one step potential", "region III", "F · e−κx + G · e+κx",
-        "tan(kL) = −k / κ = −√(E / (U − E))", "P(x > L)", "the particle is not bound",
+        "tan(kL) = −k / κ = −√(E / (U − E))", "P(x > L)", "Case E < U: bound states",
+        "Case E ≥ U: the particle is not bound",
         "There are no bound states (E<U) under these conditions", "Quick guide to the screen"}},
       {PageId::TwoDimensional,
        {"Two-dimensional box with infinite walls", "2/√(LxLy) · sin(nxπx/Lx) · sin(nyπy/Ly)",
@@ -211,6 +213,8 @@ TEST(PagePictures, HelpPagesStateTheirResults) {
       EXPECT_NE(text.find(phrase), std::string::npos) << phrase;
     }
   }
+  // At E = U the particle is not bound: the two cases must not both claim it.
+  EXPECT_EQ(plainText(PageId::FiniteWall).find("E ≤ U"), std::string::npos);
 }
 
 // The examples of the finite-wall page are what the program shows for them.
