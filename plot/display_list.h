@@ -109,8 +109,10 @@ class DisplayList final : public PlotSurface {
   bool changePending_ = false;
 };
 
-// The list as a JSON object {"panel":NAME,"ops":[...]}; numbers are written so that
-// they read back to the same single-precision value.
+// The list as a JSON object {"panel":NAME,"ops":[...]}, with "summary" once the drawing
+// says what it shows and "hints" (each {"left","top","right","bottom","text"}, in the
+// panel's pixels) once it has places a pointer can ask about; numbers are written so
+// that they read back to the same single-precision value.
 std::string displayListJson(std::string_view panelName, const DisplayList& list);
 
 }  // namespace quellor

@@ -77,6 +77,19 @@ std::string displayListJson(std::string_view panelName, const DisplayList& list)
   if (!list.facts().summary.empty()) {
     json.key("summary").string(list.facts().summary);
   }
+  // What the pointer is told over each place of the drawing, as the panel's tooltips
+  // show it, in the panel's pixels.
+  if (!list.facts().hints.empty()) {
+    json.key("hints").beginArray();
+    for (const PanelHint& hint : list.facts().hints) {
+      json.beginObject();
+      json.key("left").number(hint.left).key("top").number(hint.top);
+      json.key("right").number(hint.right).key("bottom").number(hint.bottom);
+      json.key("text").string(hint.text);
+      json.endObject();
+    }
+    json.endArray();
+  }
   json.endObject();
   return json.text();
 }

@@ -52,7 +52,11 @@ TEST(Values, FiniteWallLevelsEnergiesInBothUnitsAndTunnellingProbabilities) {
     EXPECT_EQ(table["rows"], valuesOf(run, "Picture1")["rows"]);
     EXPECT_EQ(table["columns"].toArray().size(), 4);
     EXPECT_TRUE(table["columns"].toArray()[3].toString().contains("P(x > L)"));
-    const std::vector<Real> levels = exact::stepWallLevels(set.L, set.m, set.U);
+    // The program computes with the two-decimal values the student reads, not their singles.
+    const Real L = exact::twoDecimals(set.L);
+    const Real m = exact::twoDecimals(set.m);
+    const Real U = exact::twoDecimals(set.U);
+    const std::vector<Real> levels = exact::stepWallLevels(L, m, U);
     const QJsonArray rows = table["rows"].toArray();
     ASSERT_EQ(rows.size(), static_cast<qsizetype>(levels.size()));
     for (qsizetype i = 0; i < rows.size(); ++i) {
@@ -61,10 +65,8 @@ TEST(Values, FiniteWallLevelsEnergiesInBothUnitsAndTunnellingProbabilities) {
       EXPECT_EQ(row[0].toInt(), n);
       expectExact(row[1].toDouble(), levels[i], "E / hartree", n);
       expectExact(row[2].toDouble(), levels[i] * kHartreeInEv, "E / eV", n);
-      EXPECT_NEAR(
-          row[3].toDouble(),
-          static_cast<double>(100 * exact::tunnellingProbability(set.L, set.m, set.U, levels[i])),
-          1e-7)
+      EXPECT_NEAR(row[3].toDouble(),
+                  static_cast<double>(100 * exact::tunnellingProbability(L, m, U, levels[i])), 1e-7)
           << "P in row " << n;
     }
   }
@@ -84,8 +86,9 @@ TEST(Values, InfiniteWallsLowerSetWithTheProbabilityOfTheInterval) {
     const Real energy = exact::infiniteWellEnergy(n, 1, 1.5L);
     expectExact(row[1].toDouble(), energy, "E / hartree", static_cast<int>(i) + 1);
     expectExact(row[2].toDouble(), energy * kHartreeInEv, "E / eV", static_cast<int>(i) + 1);
-    EXPECT_NEAR(row[3].toDouble(),
-                static_cast<double>(100 * exact::probabilityBelow(n, 1.5L, Real{0.3f})), 1e-9);
+    EXPECT_NEAR(
+        row[3].toDouble(),
+        static_cast<double>(100 * exact::probabilityBelow(n, 1.5L, exact::twoDecimals(0.3))), 1e-9);
   }
   // The upper set: levels 1 to n + 1, without an interval.
   const QJsonObject upper = valuesOf(run, "Picture3");
