@@ -11,6 +11,7 @@
 #include "window/recording_prompt.h"
 #include "window/screen_controls.h"
 #include "window/screen_handles.h"
+#include "window/show_steps.h"
 
 namespace quellor {
 
@@ -43,6 +44,9 @@ class MemoryControls final : public NamedControls, private BusyCursor {
   InfiniteWallsControls infiniteWalls() { return bindInfiniteWallsControls(*this); }
   StepWallControls stepWall() { return bindStepWallControls(*this); }
   SquareBoxControls squareBox() { return bindSquareBoxControls(*this); }
+  // Opens a model screen as the window does: its lower "Show" disabled, its panels
+  // cleared, its entries and echo boxes blank.
+  void open(Screen screen) { resetScreen(*this, screen); }
 
   DisplayList& addPanel(const std::string& name, int widthPixels, int heightPixels);
 

@@ -22,6 +22,16 @@ void clearPanels(std::initializer_list<std::reference_wrapper<PlotSurface>> pane
   }
 }
 
+void resetScreen(NamedControls& window, Screen screen) {
+  window.button(nameOf(screen, Row::Lower, Role::Show, ControlKind::Button)).setEnabled(false);
+  for (const ControlDesign* panel : panelsOf(screen)) {
+    window.panel(panel->name).clear();
+  }
+  for (const ControlDesign* blank : blanksOf(screen)) {
+    window.field(blank->name).setText(" ");
+  }
+}
+
 void resetForUpperShow(PlotSurface& upperPlot, PlotSurface& lowerPlot, PlotSurface& upperLevels,
                        PlotSurface& lowerLevels,
                        std::initializer_list<std::reference_wrapper<TextField>> lowerFields) {

@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "plot/plot_surface.h"
+#include "window/control_table.h"
 #include "window/screen_controls.h"
 
 // The steps every screen's "Show" shares, whatever its model: reading an entry, emptying
@@ -21,6 +22,11 @@ void emptyFields(std::initializer_list<std::reference_wrapper<TextField>> fields
 
 // Clears each panel, in the order given.
 void clearPanels(std::initializer_list<std::reference_wrapper<PlotSurface>> panels);
+
+// What opening a model screen does to its controls, in the window and in the stand-in
+// window of the tests alike: its lower "Show" disabled, its panels cleared, its entries
+// and echo boxes set to a single blank, all as the layout table lists them.
+void resetScreen(NamedControls& window, Screen screen);
 
 // How every upper "Show" of a one-dimensional screen begins: clears the four panels
 // (upper plot, lower plot, upper levels, lower levels, in that order) and empties the

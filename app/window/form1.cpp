@@ -23,6 +23,7 @@
 #include "app/window/window_style.h"
 #include "window/control_table.h"
 #include "window/page_table.h"
+#include "window/show_steps.h"
 
 namespace quellor {
 
@@ -121,6 +122,10 @@ QRect Form1::shownArea() const {
 }
 
 void Form1::refit() {
+  // A window not yet shown has no size of its own to fit; its first showing fits it.
+  if (!isVisible()) {
+    return;
+  }
   const QRect area = shownArea();
   const double factor =
       chosenFactor_ ? *chosenFactor_ : ScaledLayout::fitFactor(view_->size(), area.size());
@@ -393,16 +398,9 @@ void Form1::openModelScreen(Screen screen) {
   }
   screen_ = screen;
   enableHelpItemsFor(screen);
-  controls_.widget(nameOf(screen, Row::Lower, Role::Show, ControlKind::Button)).setEnabled(false);
+  resetScreen(controls_, screen);
   applyVisibleSet(screen);
   setModelScreenFocusable(true);
-
-  for (const ControlDesign* panel : panelsOf(screen)) {
-    controls_.panel(panel->name).clear();
-  }
-  for (const ControlDesign* blank : blanksOf(screen)) {
-    controls_.field(blank->name).setText(" ");
-  }
   focusBeforePage_ = nullptr;
   pageShown_ = false;
   refit();

@@ -36,16 +36,7 @@ struct Screen {
   MemoryControls ui;
   InfiniteWallsScreen screen;
 
-  Screen() {
-    const InfiniteWallsControls controls = c();
-    for (const InfiniteWallsRow* row : {&controls.upper, &controls.lower}) {
-      for (const auto& [what, box] : boxesOf(*row)) {
-        box->setText(" ");
-      }
-    }
-    controls.A.setText(" ");
-    controls.showLower.setEnabled(false);
-  }
+  Screen() { ui.open(::quellor::Screen::InfiniteWalls); }
   // The screen's controls by their role.
   InfiniteWallsControls c() { return ui.infiniteWalls(); }
   void upper(const char* n, const char* L, const char* m) {
@@ -185,15 +176,15 @@ TEST(InfiniteWallsUpper, ReadsAndChecksTheUpperSet) {
       {"  7", "2.345", "1e1", " 7", "2.345", "1e1", "2.35", "10", 8},
       {"0.5", "1.005", "-.5", "1", "1.005", " 1", "1", "1", 2},
       // the upper limits, written back like the defaults
-      {"1e30", "1e9", "1e300", " 1000", " 20", " 1000000", "20", "1E6", 1001},
+      {"1e30", "1e9", "1e300", " 1000", " 20", " 1000000", "20", "1000000", 1001},
       {"16777216", "8192", "5", " 1000", " 20", "5", "20", "5", 1001},
       // at a limit after rounding the entry stays as typed; just above it is replaced
-      {"1001", "20.004", "1000000.004", " 1000", "20.004", "1000000.004", "20", "1E6", 1001},
-      {"1000.9", "20.005", "1000000.1", " 1000", " 20", " 1000000", "20", "1E6", 1001},
-      {"1000", "20", "1000000", " 1000", "20", "1000000", "20", "1E6", 1001},
-      // an echo holds four digits: a longer value is rounded to fit
-      {"1", "19.99", "123.45", " 1", "19.99", "123.45", "19.99", "123.5", 2},
-      {"1", "0.01", "99999.99", " 1", "0.01", "99999.99", "0.01", "1E5", 2},
+      {"1001", "20.004", "1000000.004", " 1000", "20.004", "1000000.004", "20", "1000000", 1001},
+      {"1000.9", "20.005", "1000000.1", " 1000", " 20", " 1000000", "20", "1000000", 1001},
+      {"1000", "20", "1000000", " 1000", "20", "1000000", "20", "1000000", 1001},
+      // an echo reads as the value used, in full, however long
+      {"1", "19.99", "123.45", " 1", "19.99", "123.45", "19.99", "123.45", 2},
+      {"1", "0.01", "99999.99", " 1", "0.01", "99999.99", "0.01", "99999.99", 2},
       {"&H10", "&H2", "1", " 16", "&H2", "1", "2", "1", 17},
   };
   for (const auto& c : cases) {

@@ -36,19 +36,12 @@ Boxes boxesOf(const StepWallRow& row) {
   return boxes;
 }
 
-// The window with the finite-wall panels at their pixel sizes.
+// The window with the finite-wall panels at their pixel sizes, the screen opened as the
+// window opens it.
 struct Window {
   MemoryControls ui;
   StepWallScreen screen;
-  Window() {
-    const StepWallControls controls = c();
-    for (const StepWallRow* row : {&controls.upper, &controls.lower}) {
-      for (const auto& [what, box] : boxesOf(*row)) {
-        box->setText(" ");
-      }
-    }
-    controls.showLower.setEnabled(false);
-  }
+  Window() { ui.open(Screen::FiniteWall); }
   // The screen's controls by their role.
   StepWallControls c() { return ui.stepWall(); }
   void upper(const char* n, const char* L, const char* m, const char* U) {
