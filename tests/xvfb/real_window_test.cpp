@@ -578,7 +578,8 @@ TEST_F(Projector, AMaximisedScreenFillsTheProjector) {
   QThread::msleep(1500);
   QImage shown = screenNow();
   if (const QByteArray dir = qgetenv("QUELLOR_SCREENSHOT_DIR"); !dir.isEmpty()) {
-    shown.save(QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("projector_1920x1080.png")));
+    shown.save(
+        QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("projector_1920x1080.png")));
   }
 
   const QRgb paleYellow = qRgb(255, 255, 192);
