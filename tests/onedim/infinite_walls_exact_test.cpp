@@ -19,6 +19,7 @@
 #include "plot/palette.h"
 #include "testing/display_list_queries.h"
 #include "testing/memory_controls.h"
+#include "window/control_table.h"
 
 namespace quellor {
 namespace {
@@ -51,14 +52,15 @@ void expectExact(const Typed& t) {
   SCOPED_TRACE(describe(t));
   MemoryControls ui;
   InfiniteWallsScreen screen;
-  ui.field("Text2").setText(t.n);
-  ui.field("Text4").setText(t.L);
-  ui.field("Text6").setText(t.m);
+  const InfiniteWallsControls c = ui.infiniteWalls();
+  c.upper.n.setText(t.n);
+  c.upper.L.setText(t.L);
+  c.upper.m.setText(t.m);
   screen.showUpper(ui.infiniteWalls());
-  ui.field("Text10").setText(t.n);
-  ui.field("Text12").setText(t.L);
-  ui.field("Text14").setText(t.m);
-  ui.field("Text16").setText(t.A);
+  c.lower.n.setText(t.n);
+  c.lower.L.setText(t.L);
+  c.lower.m.setText(t.m);
+  c.A.setText(t.A);
   screen.showLower(ui.infiniteWalls());
 
   // The values in use, as the entries read: n whole, L, m and A the two-decimal values.
@@ -67,7 +69,8 @@ void expectExact(const Typed& t) {
   const Real m = exact::twoDecimals(readNumber(t.m));
   const Real A = std::fmin(exact::twoDecimals(readNumber(t.A)), L);
 
-  const DisplayList& upper = ui.panel("Picture3");
+  const DisplayList& upper =
+      ui.panel(nameOf(Screen::InfiniteWalls, Row::Upper, Role::Levels, ControlKind::Panel));
   // The texts printed at x = 0: the tick label, then level n's value.
   const std::vector<std::string> left = textsPrintedAt(upper, 0);
   ASSERT_EQ(left.size(), 2u);
@@ -86,11 +89,14 @@ void expectExact(const Typed& t) {
     const Real E = exact::infiniteWellEnergy(k, m, L);
     EXPECT_LE(std::fabs(heights[k - 1] - E), E * 0x1p-23L) << "level " << k;
   }
-  const DisplayList& lower = ui.panel("Picture4");
+  const DisplayList& lower =
+      ui.panel(nameOf(Screen::InfiniteWalls, Row::Lower, Role::Levels, ControlKind::Panel));
   EXPECT_EQ(scaleTop(lower), scaleTop(upper));
   EXPECT_EQ(heightsOf(linesOfColor(lower, kLightBlue)), heights);
 
-  const std::string percent = printedWith(ui.panel("Picture2"), "P(x < A )=");
+  const std::string percent = printedWith(
+      ui.panel(nameOf(Screen::InfiniteWalls, Row::Lower, Role::Plot, ControlKind::Panel)),
+      "P(x < A )=");
   const Real P = exact::probabilityBelow(n, L, A);
   EXPECT_TRUE(exact::roundsTo(exact::shownNumber(percent, "P(x < A )="), 100 * P, 0.01L))
       << percent << " for " << static_cast<double>(100 * P) << '%';

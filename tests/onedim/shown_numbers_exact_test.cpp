@@ -19,6 +19,7 @@
 #include "plot/palette.h"
 #include "testing/display_list_queries.h"
 #include "testing/memory_controls.h"
+#include "window/control_table.h"
 
 namespace quellor {
 namespace {
@@ -59,9 +60,10 @@ TEST(ShownNumbersExact, InfiniteWallsTickLabelsAndCopiedEnergies) {
     SCOPED_TRACE("n=" + std::to_string(n) + " L=" + typed(L) + " m=" + typed(m));
     MemoryControls ui;
     InfiniteWallsScreen screen;
-    ui.field("Text2").setText(std::to_string(n));
-    ui.field("Text4").setText(typed(L));
-    ui.field("Text6").setText(typed(m));
+    const InfiniteWallsControls c = ui.infiniteWalls();
+    c.upper.n.setText(std::to_string(n));
+    c.upper.L.setText(typed(L));
+    c.upper.m.setText(typed(m));
     screen.showUpper(ui.infiniteWalls());
 
     const Real exactL = L / 100.0L;
@@ -70,7 +72,8 @@ TEST(ShownNumbersExact, InfiniteWallsTickLabelsAndCopiedEnergies) {
     for (int k = 1; k <= n + 1; ++k) {
       levels.push_back(exact::infiniteWellEnergy(k, exactM, exactL));
     }
-    const DisplayList& panel = ui.panel("Picture3");
+    const DisplayList& panel =
+        ui.panel(nameOf(Screen::InfiniteWalls, Row::Upper, Role::Levels, ControlKind::Panel));
     const std::vector<std::string> left = textsPrintedAt(panel, 0);
     ASSERT_EQ(left.size(), 2u);
     // The tick: 0.84 times the energy of level n + 2, cut down.
@@ -134,13 +137,15 @@ TEST(ShownNumbersExact, BarelyBoundFiniteWallSets) {
                  std::to_string(static_cast<double>(gap)));
     MemoryControls ui;
     StepWallScreen screen;
-    ui.field("Text2").setText(std::to_string(n));
-    ui.field("Text4").setText(typed(L));
-    ui.field("Text6").setText(typed(m));
-    ui.field("Text8").setText(typed(U));
+    const StepWallControls c = ui.stepWall();
+    c.upper.level.setText(std::to_string(n));
+    c.upper.L.setText(typed(L));
+    c.upper.m.setText(typed(m));
+    c.upper.U.setText(typed(U));
     screen.showUpper(ui.stepWall());
 
-    const DisplayList& panel = ui.panel("Picture3");
+    const DisplayList& panel =
+        ui.panel(nameOf(Screen::FiniteWall, Row::Upper, Role::Levels, ControlKind::Panel));
     expectCopiedEnergies(panel.facts().values, levels);
     const ValueTable& values = panel.facts().values;
     for (std::size_t i = 0; i < values.rows.size(); ++i) {
@@ -160,7 +165,8 @@ TEST(ShownNumbersExact, BarelyBoundFiniteWallSets) {
     EXPECT_TRUE(exact::roundsTo(exact::shownNumber(left[1]), levels.back(),
                                 exact::displayUnit(levels.back(), 2)))
         << left[1];
-    const std::vector<PrintedText> texts = printsStartingWith(ui.panel("Picture1"), "P(");
+    const std::vector<PrintedText> texts = printsStartingWith(
+        ui.panel(nameOf(Screen::FiniteWall, Row::Upper, Role::Plot, ControlKind::Panel)), "P(");
     ASSERT_FALSE(texts.empty());
     const Real P = exact::tunnellingProbability(exactL, exactM, exactU, levels.back());
     EXPECT_TRUE(

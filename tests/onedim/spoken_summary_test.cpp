@@ -19,6 +19,7 @@
 #include "onedim/infinite_walls_screen.h"
 #include "onedim/step_wall_screen.h"
 #include "testing/memory_controls.h"
+#include "window/control_table.h"
 
 namespace quellor {
 namespace {
@@ -79,16 +80,16 @@ TEST(SpokenSummary, InfiniteWallsOverTheEntryRange) {
                  " A=" + shortNumber(A));
     MemoryControls ui;
     InfiniteWallsScreen screen;
-    const auto type = [&](std::initializer_list<std::pair<const char*, std::string>> entries) {
-      for (const auto& [entry, text] : entries) ui.field(entry).setText(text);
-    };
+    const InfiniteWallsControls c = ui.infiniteWalls();
     // The upper "Show" empties the lower row: it is typed after.
-    type({{"Text2", std::to_string(n)}, {"Text4", shortNumber(L)}, {"Text6", shortNumber(m)}});
+    c.upper.n.setText(std::to_string(n));
+    c.upper.L.setText(shortNumber(L));
+    c.upper.m.setText(shortNumber(m));
     screen.showUpper(ui.infiniteWalls());
-    type({{"Text10", std::to_string(n)},
-          {"Text12", shortNumber(L)},
-          {"Text14", shortNumber(m)},
-          {"Text16", shortNumber(A)}});
+    c.lower.n.setText(std::to_string(n));
+    c.lower.L.setText(shortNumber(L));
+    c.lower.m.setText(shortNumber(m));
+    c.A.setText(shortNumber(A));
     screen.showLower(ui.infiniteWalls());
 
     // The two-decimal values the entries read (as typed: seven significant digits).
@@ -99,10 +100,21 @@ TEST(SpokenSummary, InfiniteWallsOverTheEntryRange) {
     for (int k = 1; k <= n + 1; ++k) {
       energies.push_back(exact::infiniteWellEnergy(k, typedM, typedL));
     }
-    expectLevelsListed(ui.panel("Picture3").facts().summary, energies, n);
-    expectLevelsListed(ui.panel("Picture4").facts().summary, energies, n);
+    expectLevelsListed(
+        ui.panel(nameOf(Screen::InfiniteWalls, Row::Upper, Role::Levels, ControlKind::Panel))
+            .facts()
+            .summary,
+        energies, n);
+    expectLevelsListed(
+        ui.panel(nameOf(Screen::InfiniteWalls, Row::Lower, Role::Levels, ControlKind::Panel))
+            .facts()
+            .summary,
+        energies, n);
 
-    const std::string wave = ui.panel("Picture1").facts().summary;
+    const std::string wave =
+        ui.panel(nameOf(Screen::InfiniteWalls, Row::Upper, Role::Plot, ControlKind::Panel))
+            .facts()
+            .summary;
     EXPECT_NE(wave.find(std::to_string(n) + (n == 1 ? " half-wave, " : " half-waves, ") +
                         std::to_string(n - 1) + (n == 2 ? " node " : " nodes ")),
               std::string::npos)
@@ -110,7 +122,10 @@ TEST(SpokenSummary, InfiniteWallsOverTheEntryRange) {
     const Real En = energies[static_cast<std::size_t>(n - 1)];
     EXPECT_TRUE(exact::roundsTo(numberAfter(wave, "E = "), En, exact::displayUnit(En, 2))) << wave;
 
-    const std::string density = ui.panel("Picture2").facts().summary;
+    const std::string density =
+        ui.panel(nameOf(Screen::InfiniteWalls, Row::Lower, Role::Plot, ControlKind::Panel))
+            .facts()
+            .summary;
     EXPECT_NE(density.find(std::to_string(n) + (n == 1 ? " maximum " : " maxima ")),
               std::string::npos)
         << density;
@@ -137,12 +152,11 @@ TEST(SpokenSummary, FiniteWallOverTheEntryRange) {
                  " U=" + shortNumber(U));
     MemoryControls ui;
     StepWallScreen screen;
-    for (const auto& [entry, text] : {std::pair{"Text2", std::to_string(n)},
-                                      {"Text4", shortNumber(L)},
-                                      {"Text6", shortNumber(m)},
-                                      {"Text8", shortNumber(U)}}) {
-      ui.field(entry).setText(text);
-    }
+    const StepWallControls c = ui.stepWall();
+    c.upper.level.setText(std::to_string(n));
+    c.upper.L.setText(shortNumber(L));
+    c.upper.m.setText(shortNumber(m));
+    c.upper.U.setText(shortNumber(U));
     screen.showUpper(ui.stepWall());
     // The two-decimal values the entries read, not their singles.
     const Real exactL = exact::twoDecimals(L);
@@ -150,12 +164,17 @@ TEST(SpokenSummary, FiniteWallOverTheEntryRange) {
     const Real exactU = exact::twoDecimals(U);
     const std::vector<Real> energies = exact::stepWallLevels(exactL, exactM, exactU);
     if (energies.empty()) {
-      EXPECT_TRUE(ui.panel("Picture1").facts().summary.empty());
+      EXPECT_TRUE(ui.panel(nameOf(Screen::FiniteWall, Row::Upper, Role::Plot, ControlKind::Panel))
+                      .facts()
+                      .summary.empty());
       continue;
     }
     ++drawn;
     const int shown = std::min<int>(n, static_cast<int>(energies.size()));
-    const std::string levels = ui.panel("Picture3").facts().summary;
+    const std::string levels =
+        ui.panel(nameOf(Screen::FiniteWall, Row::Upper, Role::Levels, ControlKind::Panel))
+            .facts()
+            .summary;
     EXPECT_EQ(levels.rfind(std::to_string(energies.size()) +
                                (energies.size() == 1 ? " bound level " : " bound levels "),
                            0),
@@ -163,7 +182,10 @@ TEST(SpokenSummary, FiniteWallOverTheEntryRange) {
         << levels;
     expectLevelsListed(levels, energies, shown);
 
-    const std::string density = ui.panel("Picture1").facts().summary;
+    const std::string density =
+        ui.panel(nameOf(Screen::FiniteWall, Row::Upper, Role::Plot, ControlKind::Panel))
+            .facts()
+            .summary;
     EXPECT_NE(density.find("level " + std::to_string(shown) + " "), std::string::npos);
     EXPECT_NE(density.find(std::to_string(shown) + (shown == 1 ? " maximum " : " maxima ")),
               std::string::npos)

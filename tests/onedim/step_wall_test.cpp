@@ -17,6 +17,7 @@
 #include "plot/palette.h"
 #include "testing/display_list_queries.h"
 #include "testing/memory_controls.h"
+#include "window/control_table.h"
 
 namespace quellor {
 namespace {
@@ -199,10 +200,11 @@ TEST(StepWall, TheScreenShowsTheExactLevelsAndPercentage) {
     SCOPED_TRACE(describe(b) + " n=" + std::to_string(n));
     MemoryControls ui;
     StepWallScreen screen;
-    ui.field("Text2").setText(std::to_string(n));
-    ui.field("Text4").setText(shortNumber(b.L));
-    ui.field("Text6").setText(shortNumber(b.m));
-    ui.field("Text8").setText(shortNumber(b.U));
+    const StepWallControls c = ui.stepWall();
+    c.upper.level.setText(std::to_string(n));
+    c.upper.L.setText(shortNumber(b.L));
+    c.upper.m.setText(shortNumber(b.m));
+    c.upper.U.setText(shortNumber(b.U));
     screen.showUpper(ui.stepWall());
 
     // The values the entries read: the two-decimal values themselves.
@@ -215,7 +217,8 @@ TEST(StepWall, TheScreenShowsTheExactLevelsAndPercentage) {
       continue;
     }
     EXPECT_TRUE(ui.messages.shown.empty());
-    const DisplayList& levels = ui.panel("Picture3");
+    const DisplayList& levels =
+        ui.panel(nameOf(Screen::FiniteWall, Row::Upper, Role::Levels, ControlKind::Panel));
     const std::vector<float> heights = heightsOf(opsOf(levels, OpKind::Line, kLightBlue));
     const std::vector<std::string> values = textsPrintedAt(levels, 0.2f);
     ASSERT_EQ(heights.size(), exact.size());
@@ -229,7 +232,8 @@ TEST(StepWall, TheScreenShowsTheExactLevelsAndPercentage) {
     EXPECT_TRUE(exact::roundsTo(exact::shownNumber(values[1]), E, exact::displayUnit(E, 2)))
         << values[1];
     // The last text that starts with "P(", empty when there is none.
-    const std::vector<PrintedText> probabilities = printsStartingWith(ui.panel("Picture1"), "P(");
+    const std::vector<PrintedText> probabilities = printsStartingWith(
+        ui.panel(nameOf(Screen::FiniteWall, Row::Upper, Role::Plot, ControlKind::Panel)), "P(");
     const std::string tunnelling = probabilities.empty() ? "" : probabilities.back().text;
     const Real P = exact::tunnellingProbability(L, m, U, E);
     EXPECT_TRUE(exact::roundsTo(exact::shownNumber(tunnelling, "P(tunneling)="), 100 * P, 0.01L))
