@@ -5,6 +5,7 @@
 #include "app/paint/qt_painter.h"
 #include "onedim/infinite_walls_screen.h"
 #include "testing/memory_controls.h"
+#include "window/control_table.h"
 
 namespace quellor {
 namespace {
@@ -17,18 +18,27 @@ const char* levelFor(const benchmark::State& state) {
   return state.range(0) == 0 ? "3" : "1000";
 }
 
-// One upper "Show": read the set, record Picture1 and Picture3, paint both to images.
+// The name of a row's panel of the infinite walls, its plot or its level panel.
+const char* panelOf(Row row, Role role) {
+  return nameOf(Screen::InfiniteWalls, row, role, ControlKind::Panel);
+}
+
+// One upper "Show": read the set, record the upper plot and level panel, paint both to
+// images.
 void BM_InfiniteWallsUpperShow(benchmark::State& state) {
   const PanelLook look;
   MemoryControls ui;
   InfiniteWallsScreen screen;
+  const InfiniteWallsControls c = ui.infiniteWalls();
+  const char* plot = panelOf(Row::Upper, Role::Plot);
+  const char* levels = panelOf(Row::Upper, Role::Levels);
   for (auto _ : state) {
-    ui.field("Text2").setText(levelFor(state));
-    ui.field("Text4").setText(lengthFor(state));
-    ui.field("Text6").setText("1");
+    c.upper.n.setText(levelFor(state));
+    c.upper.L.setText(lengthFor(state));
+    c.upper.m.setText("1");
     screen.showUpper(ui.infiniteWalls());
-    benchmark::DoNotOptimize(renderDisplayList(ui.panel("Picture1"), look));
-    benchmark::DoNotOptimize(renderDisplayList(ui.panel("Picture3"), look));
+    benchmark::DoNotOptimize(renderDisplayList(ui.panel(plot), look));
+    benchmark::DoNotOptimize(renderDisplayList(ui.panel(levels), look));
   }
 }
 BENCHMARK(BM_InfiniteWallsUpperShow)
@@ -38,23 +48,26 @@ BENCHMARK(BM_InfiniteWallsUpperShow)
     ->Unit(benchmark::kMillisecond);
 
 // One lower "Show" with A = L (the whole box shaded), after an upper one for n = 3,
-// L = 1, m = 1: record Picture2 and Picture4, paint both to images.
+// L = 1, m = 1: record the lower plot and level panel, paint both to images.
 void BM_InfiniteWallsLowerShow(benchmark::State& state) {
   const PanelLook look;
   MemoryControls ui;
   InfiniteWallsScreen screen;
-  ui.field("Text2").setText("3");
-  ui.field("Text4").setText("1");
-  ui.field("Text6").setText("1");
+  const InfiniteWallsControls c = ui.infiniteWalls();
+  const char* plot = panelOf(Row::Lower, Role::Plot);
+  const char* levels = panelOf(Row::Lower, Role::Levels);
+  c.upper.n.setText("3");
+  c.upper.L.setText("1");
+  c.upper.m.setText("1");
   screen.showUpper(ui.infiniteWalls());
   for (auto _ : state) {
-    ui.field("Text10").setText(levelFor(state));
-    ui.field("Text12").setText(lengthFor(state));
-    ui.field("Text14").setText("1");
-    ui.field("Text16").setText(lengthFor(state));
+    c.lower.n.setText(levelFor(state));
+    c.lower.L.setText(lengthFor(state));
+    c.lower.m.setText("1");
+    c.A.setText(lengthFor(state));
     screen.showLower(ui.infiniteWalls());
-    benchmark::DoNotOptimize(renderDisplayList(ui.panel("Picture2"), look));
-    benchmark::DoNotOptimize(renderDisplayList(ui.panel("Picture4"), look));
+    benchmark::DoNotOptimize(renderDisplayList(ui.panel(plot), look));
+    benchmark::DoNotOptimize(renderDisplayList(ui.panel(levels), look));
   }
 }
 BENCHMARK(BM_InfiniteWallsLowerShow)

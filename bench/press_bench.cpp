@@ -18,6 +18,7 @@
 
 #include "app/window/form1.h"
 #include "bench/measure.h"
+#include "window/control_table.h"
 
 namespace quellor::bench {
 namespace {
@@ -57,6 +58,14 @@ void type(Form1& window, const char* entry, const char* text) {
 
 QPushButton* button(Form1& window, const char* name) {
   return qobject_cast<QPushButton*>(window.control(QString::fromLatin1(name)));
+}
+
+// The upper row's entry of `role` on `screen`, and that row's "Show".
+const char* upperEntry(Screen screen, Role role) {
+  return nameOf(screen, Row::Upper, role);
+}
+const char* upperShow(Screen screen) {
+  return nameOf(screen, Row::Upper, Role::Show, ControlKind::Button);
 }
 
 // One press a user waits for, taken in turns with the plain scan. `prepare` types the
@@ -104,11 +113,11 @@ void pressAgainstScan(benchmark::State& state, const char* screenMenu, const cha
 
 // The finite wall's worst press: L = 5, m = 100, U = 4, level 45 of 45, upper "Show".
 void BM_FiniteWallPressLevel45(benchmark::State& state) {
-  pressAgainstScan(state, "mnufin", "Command3", [](Form1& window) {
-    type(window, "Text2", "45");
-    type(window, "Text4", "5");
-    type(window, "Text6", "100");
-    type(window, "Text8", "4");
+  pressAgainstScan(state, "mnufin", upperShow(Screen::FiniteWall), [](Form1& window) {
+    type(window, upperEntry(Screen::FiniteWall, Role::Level), "45");
+    type(window, upperEntry(Screen::FiniteWall, Role::L), "5");
+    type(window, upperEntry(Screen::FiniteWall, Role::m), "100");
+    type(window, upperEntry(Screen::FiniteWall, Role::U), "4");
   });
 }
 BENCHMARK(BM_FiniteWallPressLevel45)
@@ -118,9 +127,9 @@ BENCHMARK(BM_FiniteWallPressLevel45)
 
 // The square box's press for the state (7, 7), upper "Show".
 void BM_SquareBoxPress77(benchmark::State& state) {
-  pressAgainstScan(state, "mnubidimensional", "Command5", [](Form1& window) {
-    type(window, "Text4", "7");
-    type(window, "Text8", "7");
+  pressAgainstScan(state, "mnubidimensional", upperShow(Screen::TwoDimensional), [](Form1& window) {
+    type(window, upperEntry(Screen::TwoDimensional, Role::nx), "7");
+    type(window, upperEntry(Screen::TwoDimensional, Role::ny), "7");
   });
 }
 BENCHMARK(BM_SquareBoxPress77)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);

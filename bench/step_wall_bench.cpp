@@ -7,9 +7,15 @@
 #include "onedim/step_wall.h"
 #include "onedim/step_wall_screen.h"
 #include "testing/memory_controls.h"
+#include "window/control_table.h"
 
 namespace quellor {
 namespace {
+
+// The name of a row's panel of the finite wall, its plot or its level panel.
+const char* panelOf(Row row, Role role) {
+  return nameOf(Screen::FiniteWall, row, role, ControlKind::Panel);
+}
 
 // The most levels the entries allow: L = 5, m = 100, U = 4 gives 45.
 constexpr float kL = 5;
@@ -47,15 +53,18 @@ void BM_StepWallUpperLists(benchmark::State& state) {
   const PanelLook look;
   StepWallScreen screen;
   MemoryControls ui;
+  const StepWallControls c = ui.stepWall();
+  const char* plot = panelOf(Row::Upper, Role::Plot);
+  const char* levels = panelOf(Row::Upper, Role::Levels);
   for (auto _ : state) {
-    ui.field("Text2").setText("45");
-    ui.field("Text4").setText("5");
-    ui.field("Text6").setText("100");
-    ui.field("Text8").setText("4");
+    c.upper.level.setText("45");
+    c.upper.L.setText("5");
+    c.upper.m.setText("100");
+    c.upper.U.setText("4");
     screen.showUpper(ui.stepWall());
     if (paint) {
-      benchmark::DoNotOptimize(renderDisplayList(ui.panel("Picture1"), look));
-      benchmark::DoNotOptimize(renderDisplayList(ui.panel("Picture3"), look));
+      benchmark::DoNotOptimize(renderDisplayList(ui.panel(plot), look));
+      benchmark::DoNotOptimize(renderDisplayList(ui.panel(levels), look));
     }
   }
 }
@@ -68,20 +77,23 @@ void BM_StepWallLowerLists(benchmark::State& state) {
   const PanelLook look;
   StepWallScreen screen;
   MemoryControls ui;
-  ui.field("Text2").setText("1");
-  ui.field("Text4").setText("1");
-  ui.field("Text6").setText("1");
-  ui.field("Text8").setText("4");
+  const StepWallControls c = ui.stepWall();
+  const char* plot = panelOf(Row::Lower, Role::Plot);
+  const char* levels = panelOf(Row::Lower, Role::Levels);
+  c.upper.level.setText("1");
+  c.upper.L.setText("1");
+  c.upper.m.setText("1");
+  c.upper.U.setText("4");
   screen.showUpper(ui.stepWall());
   for (auto _ : state) {
-    ui.field("Text10").setText("1");
-    ui.field("Text12").setText("5");
-    ui.field("Text14").setText("100");
-    ui.field("Text16").setText("4");
+    c.lower.level.setText("1");
+    c.lower.L.setText("5");
+    c.lower.m.setText("100");
+    c.lower.U.setText("4");
     screen.showLower(ui.stepWall());
     if (paint) {
-      benchmark::DoNotOptimize(renderDisplayList(ui.panel("Picture2"), look));
-      benchmark::DoNotOptimize(renderDisplayList(ui.panel("Picture4"), look));
+      benchmark::DoNotOptimize(renderDisplayList(ui.panel(plot), look));
+      benchmark::DoNotOptimize(renderDisplayList(ui.panel(levels), look));
     }
   }
 }

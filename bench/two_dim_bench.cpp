@@ -6,9 +6,15 @@
 #include "render3d/surface_window.h"
 #include "testing/memory_controls.h"
 #include "twodim/two_dim_screen.h"
+#include "window/control_table.h"
 
 namespace quellor {
 namespace {
+
+// The name of a panel of the square box: a row's surface, or the level diagram (Row::None).
+const char* panelOf(Row row, Role role) {
+  return nameOf(Screen::TwoDimensional, row, role, ControlKind::Panel);
+}
 
 // A whole upper "Show" for the state (3, 5): grid fill, render pass, axis arrows and
 // level diagram; with argument 1 the two panels it draws are painted as well.
@@ -18,13 +24,16 @@ void BM_TwoDimUpperShow(benchmark::State& state) {
   SurfaceWindow window;
   TwoDimScreen screen(window);
   MemoryControls ui;
+  const SquareBoxControls c = ui.squareBox();
+  const char* surface = panelOf(Row::Upper, Role::Plot);
+  const char* levels = panelOf(Row::None, Role::Levels);
   for (auto _ : state) {
-    ui.field("Text4").setText("3");
-    ui.field("Text8").setText("5");
+    c.upper.nx.setText("3");
+    c.upper.ny.setText("5");
     screen.showUpper(ui.squareBox());
     if (paint) {
-      benchmark::DoNotOptimize(renderDisplayList(ui.panel("Picture6"), look));
-      benchmark::DoNotOptimize(renderDisplayList(ui.panel("Picture8"), look));
+      benchmark::DoNotOptimize(renderDisplayList(ui.panel(surface), look));
+      benchmark::DoNotOptimize(renderDisplayList(ui.panel(levels), look));
     }
   }
 }
@@ -37,16 +46,19 @@ void BM_TwoDimLowerShow(benchmark::State& state) {
   SurfaceWindow window;
   TwoDimScreen screen(window);
   MemoryControls ui;
-  ui.field("Text4").setText("1");
-  ui.field("Text8").setText("2");
+  const SquareBoxControls c = ui.squareBox();
+  const char* surface = panelOf(Row::Lower, Role::Plot);
+  const char* levels = panelOf(Row::None, Role::Levels);
+  c.upper.nx.setText("1");
+  c.upper.ny.setText("2");
   screen.showUpper(ui.squareBox());
   for (auto _ : state) {
-    ui.field("Text12").setText("3");
-    ui.field("Text16").setText("5");
+    c.lower.nx.setText("3");
+    c.lower.ny.setText("5");
     screen.showLower(ui.squareBox());
     if (paint) {
-      benchmark::DoNotOptimize(renderDisplayList(ui.panel("Picture7"), look));
-      benchmark::DoNotOptimize(renderDisplayList(ui.panel("Picture8"), look));
+      benchmark::DoNotOptimize(renderDisplayList(ui.panel(surface), look));
+      benchmark::DoNotOptimize(renderDisplayList(ui.panel(levels), look));
     }
   }
 }

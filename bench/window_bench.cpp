@@ -18,6 +18,7 @@
 #include "app/window/form1.h"
 #include "bench/bare_window/bare_window.h"
 #include "bench/measure.h"
+#include "window/control_table.h"
 
 namespace {
 
@@ -160,16 +161,25 @@ void showDeepWell(quellor::Form1& window) {
   window.resize(kProjector);
   window.show();
   window.menuItem(QStringLiteral("mnufin"))->trigger();
-  for (const auto& [entry, text] :
-       {std::pair{"Text2", "20"}, {"Text4", "5"}, {"Text6", "100"}, {"Text8", "4"}}) {
-    type(window, entry, text);
+  using quellor::Role;
+  using quellor::Row;
+  const auto entry = [](Row row, Role role) {
+    return quellor::nameOf(quellor::Screen::FiniteWall, row, role);
+  };
+  const auto show = [](Row row) {
+    return quellor::nameOf(quellor::Screen::FiniteWall, row, Role::Show,
+                           quellor::ControlKind::Button);
+  };
+  for (const auto& [role, text] :
+       {std::pair{Role::Level, "20"}, {Role::L, "5"}, {Role::m, "100"}, {Role::U, "4"}}) {
+    type(window, entry(Row::Upper, role), text);
   }
-  click(window, "Command3");
-  for (const auto& [entry, text] :
-       {std::pair{"Text10", "3"}, {"Text12", "5"}, {"Text14", "1"}, {"Text16", "4"}}) {
-    type(window, entry, text);
+  click(window, show(Row::Upper));
+  for (const auto& [role, text] :
+       {std::pair{Role::Level, "3"}, {Role::L, "5"}, {Role::m, "1"}, {Role::U, "4"}}) {
+    type(window, entry(Row::Lower, role), text);
   }
-  click(window, "Command4");
+  click(window, show(Row::Lower));
   QCoreApplication::processEvents();
 }
 
