@@ -229,6 +229,13 @@ class RealWindow : public ::testing::Test {
         QThread::msleep(250);
       }
     }
+    // The twin follows to the same screen or page: where the controls stand depends on
+    // what the window shows (a model screen's own content fills a large window).
+    if (QAction* chosen = reference.menuItem(QString::fromLatin1(path.back()));
+        chosen != nullptr && chosen->isEnabled()) {
+      chosen->trigger();
+      QCoreApplication::processEvents();
+    }
   }
 
   QRect controlRect(const char* name) { return twin->place(name); }
@@ -374,6 +381,8 @@ TEST_F(RealWindow, EachScreenShowsItsDrawingsAndAHelpPageKeepsTheKeys) {
     pressKey("Tab");
     typeKeys(QStringLiteral("7"));
     clickAt(controlRect(screen.returnButton).center());
+    qobject_cast<QAbstractButton*>(twin->form.control(QString::fromLatin1(screen.returnButton)))
+        ->click();
     clickAt(controlRect(screen.upperShow).center());
     expectPanels(expectedUpper, (std::string(screen.name) + "-after-help").c_str());
   }
@@ -438,6 +447,8 @@ TEST_F(RealWindow, ScalesToTheScreenAndByTheZoomKeys) {
           QDir(QString::fromLocal8Bit(dir)).filePath(QString::fromStdString(name) + "-help.png"));
     }
     clickAt(controlRect("Command8").center());
+    qobject_cast<QAbstractButton*>(twin->form.control(QStringLiteral("Command8")))->click();
+    QCoreApplication::processEvents();
     expectPanels(fitted.panels(panels), (name + "-after-help").c_str());
   }
 }
