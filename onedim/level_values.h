@@ -23,8 +23,7 @@ std::string levelHintText(int n, double energy);
 
 // Makes the level line from (x1, e) to (x2, e) of level n, and its label standing at
 // labelY to its right, tell the level's number and exact energy.
-void hintLevel(PlotSurface& panel, float x1, float x2, float e, float labelY, int n,
-               double energy);
+void hintLevel(PlotSurface& panel, float x1, float x2, float e, float labelY, int n, double energy);
 
 // The right edge of a level panel's coordinates, where the level labels end.
 inline constexpr float kLabelRight = 10;

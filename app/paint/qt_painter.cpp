@@ -426,8 +426,8 @@ class Replay {
     // pen two or more pixels wide (a projector) bevels them instead, which no one can
     // tell apart at that width and costs a fraction. A one-pixel pen is drawn without
     // joins either way.
-    painter_.setPen(QPen(color, width, style, Qt::RoundCap,
-                         width > 1 ? Qt::BevelJoin : Qt::RoundJoin));
+    painter_.setPen(
+        QPen(color, width, style, Qt::RoundCap, width > 1 ? Qt::BevelJoin : Qt::RoundJoin));
   }
 
   // One sample is a dot on its pixel. More are joined by a polyline through them, each

@@ -281,9 +281,8 @@ void Form1::bindScreens() {
   squareBoxControls_.emplace(bindSquareBoxControls(controls_));
   const auto onClick = [this](Screen screen, bool upper, auto action) {
     const Row row = upper ? Row::Upper : Row::Lower;
-    auto* show =
-        qobject_cast<QPushButton*>(&controls_.widget(nameOf(screen, row, Role::Show,
-                                                             ControlKind::Button)));
+    auto* show = qobject_cast<QPushButton*>(
+        &controls_.widget(nameOf(screen, row, Role::Show, ControlKind::Button)));
     connect(show, &QPushButton::clicked, this, [this, screen, row, action] {
       const QString comma = commaHintOfRow(screen, row);
       action();
@@ -471,8 +470,8 @@ QString Form1::commaHintOfRow(Screen screen, Row row) const {
 }
 
 void Form1::pointOut(const QString& text) {
-  QWidget* near = commaEntry_ != nullptr ? const_cast<QLineEdit*>(commaEntry_.data())
-                                         : focusWidget();
+  QWidget* near =
+      commaEntry_ != nullptr ? const_cast<QLineEdit*>(commaEntry_.data()) : focusWidget();
   commaEntry_ = nullptr;
   if (near == nullptr) {
     near = this;

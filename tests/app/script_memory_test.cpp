@@ -14,8 +14,8 @@
 #include <sstream>
 #include <string>
 
-#include "app/window/form1.h"
 #include "app/script/script_mode.h"
+#include "app/window/form1.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define QUELLOR_ASAN 1
