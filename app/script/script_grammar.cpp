@@ -252,7 +252,8 @@ const std::vector<VerbRule>& verbRules() {
        readOps,
        {{"ops PANEL",
          "write a panel's display list as one JSON line, with\n"
-         "what the drawing shows in words as its summary"}}},
+         "what the drawing shows in words as its summary and\n"
+         "what its tooltips tell as its hints"}}},
       {"save",
        Verb::Save,
        readSave,

@@ -22,26 +22,10 @@
 #include <string>
 
 #include "e2e/script_runner.h"
+#include "testing/folder_names.h"
 
 namespace quellor::e2e {
 namespace {
-
-// The names in a folder as the system spells them, bytes and all.
-std::set<std::string> namesIn(const std::string& folder) {
-  std::set<std::string> names;
-  DIR* dir = ::opendir(folder.c_str());
-  if (dir == nullptr) {
-    return names;
-  }
-  while (dirent* entry = ::readdir(dir)) {
-    const std::string name = entry->d_name;
-    if (name != "." && name != "..") {
-      names.insert(name);
-    }
-  }
-  ::closedir(dir);
-  return names;
-}
 
 std::string folderOf(const QTemporaryDir& dir) {
   return QFile::encodeName(dir.path()).toStdString();

@@ -21,6 +21,8 @@
 #include <set>
 #include <string>
 
+#include "testing/folder_names.h"
+
 namespace quellor {
 namespace {
 
@@ -87,18 +89,7 @@ class SafeFile : public ::testing::Test {
     return text;
   }
 
-  std::set<std::string> entries() const {
-    std::set<std::string> names;
-    DIR* dir = ::opendir(dir_.c_str());
-    while (dirent* entry = ::readdir(dir)) {
-      const std::string name = entry->d_name;
-      if (name != "." && name != "..") {
-        names.insert(name);
-      }
-    }
-    ::closedir(dir);
-    return names;
-  }
+  std::set<std::string> entries() const { return namesIn(dir_); }
 
   std::string dir_;
 };
