@@ -284,10 +284,10 @@ void Form1::bindScreens() {
     auto* show = qobject_cast<QPushButton*>(
         &controls_.widget(nameOf(screen, row, Role::Show, ControlKind::Button)));
     connect(show, &QPushButton::clicked, this, [this, screen, row, action] {
-      const QString comma = commaHintOfRow(screen, row);
+      const EntryHint comma = commaHintOfRow(screen, row);
       action();
-      if (!comma.isEmpty()) {
-        pointOut(comma);
+      if (comma.entry != nullptr) {
+        pointOut(comma.entry, comma.text);
       }
     });
     if (!upper) {
@@ -451,17 +451,16 @@ void Form1::pressShowOfRow(bool upperRow) {
   if (show->isEnabled() && show->isVisibleTo(this)) {
     show->click();
   } else if (!upperRow && show->isVisibleTo(this)) {
-    pointOut(lowerRowWaitsHint());
+    pointOut(focusWidget(), lowerRowWaitsHint());
   }
 }
 
-QString Form1::commaHintOfRow(Screen screen, Row row) const {
+Form1::EntryHint Form1::commaHintOfRow(Screen screen, Row row) const {
   for (const ControlDesign& c : modelScreenControls()) {
     if (c.kind == ControlKind::Entry && c.row == row && c.roleOn(screen) != Role::None) {
-      if (const auto* entry = qobject_cast<const QLineEdit*>(controls_.control(c.name))) {
+      if (auto* entry = qobject_cast<QLineEdit*>(controls_.control(c.name))) {
         if (QString hint = decimalCommaHint(entry->text()); !hint.isEmpty()) {
-          commaEntry_ = entry;
-          return hint;
+          return {entry, hint};
         }
       }
     }
@@ -469,10 +468,7 @@ QString Form1::commaHintOfRow(Screen screen, Row row) const {
   return {};
 }
 
-void Form1::pointOut(const QString& text) {
-  QWidget* near =
-      commaEntry_ != nullptr ? const_cast<QLineEdit*>(commaEntry_.data()) : focusWidget();
-  commaEntry_ = nullptr;
+void Form1::pointOut(QWidget* near, const QString& text) {
   if (near == nullptr) {
     near = this;
   }

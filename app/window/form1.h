@@ -4,7 +4,6 @@
 
 #include <QLineEdit>
 #include <QMainWindow>
-#include <QPointer>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -142,11 +141,15 @@ class Form1 : public QMainWindow, public ScreenWindow, public ScriptedWindow {
   void setModelScreenFocusable(bool focusable);
   void focusFirstEntry();
   void pressShowOfRow(bool upperRow);
-  // The hint for an entry of the row whose reading will stop at a decimal comma; the
-  // entry is kept for pointOut().
-  QString commaHintOfRow(Screen screen, Row row) const;
-  // Shows a hint as a tooltip under the entry it concerns (or the focused control).
-  void pointOut(const QString& text);
+  // An entry of the row whose reading will stop at a decimal comma, and what to tell
+  // about it; no entry when none will.
+  struct EntryHint {
+    QLineEdit* entry = nullptr;
+    QString text;
+  };
+  EntryHint commaHintOfRow(Screen screen, Row row) const;
+  // Shows a hint as a tooltip under the control it concerns.
+  void pointOut(QWidget* near, const QString& text);
   // While the lower "Show" is disabled, its row's entries and button say why.
   void explainLowerRow();
   void confirmExit();
@@ -164,7 +167,6 @@ class Form1 : public QMainWindow, public ScreenWindow, public ScriptedWindow {
   QAction* fullScreenItem_ = nullptr;
   bool wasMaximized_ = true;
   bool pageShown_ = false;
-  mutable QPointer<const QLineEdit> commaEntry_;
   QString lastHint_;
   WindowControls controls_{*this};
   std::unique_ptr<PageStack> pages_;

@@ -525,6 +525,19 @@ class Projector : public ::testing::Test {
     xdotool({"type", "--delay", "30", QString::fromLatin1(text)});
     QThread::msleep(100);
   }
+  // Fills a row from the entry that has the focus, Tab between the values, and presses
+  // its "Show" with Return.
+  void fillRow(std::initializer_list<const char*> values) {
+    bool first = true;
+    for (const char* value : values) {
+      if (!first) {
+        keys(QStringLiteral("Tab"));
+      }
+      first = false;
+      type(value);
+    }
+    keys(QStringLiteral("Return"));
+  }
 
   // The smallest rectangle holding every pixel of `rgb` inside `area` of the screen.
   static QRect extentOf(const QImage& screen, QRgb rgb, const QRect& area) {
@@ -580,12 +593,7 @@ TEST_F(Projector, AMaximisedScreenFillsTheProjector) {
   ASSERT_GE(window.height(), screen.height() * 8 / 10) << "the window was not maximised";
 
   keys(QStringLiteral("alt+t o f"));
-  for (const char* value : {"20", "5", "100"}) {
-    type(value);
-    keys(QStringLiteral("Tab"));
-  }
-  type("4");
-  keys(QStringLiteral("Return"));
+  fillRow({"20", "5", "100", "4"});
   QThread::msleep(1500);
   QImage shown = screenNow();
   if (const QByteArray dir = qgetenv("QUELLOR_SCREENSHOT_DIR"); !dir.isEmpty()) {
@@ -643,16 +651,10 @@ TEST_F(Projector, FullScreenEveryScreenByKeysAndByMouse) {
 
   // The square box by its keys, both states shown.
   keys(QStringLiteral("alt+t t"));
-  type("3");
-  keys(QStringLiteral("Tab"));
-  type("2");
-  keys(QStringLiteral("Return"));
+  fillRow({"3", "2"});
   // Tab leads from the upper row's last entry to the lower row's first.
   keys(QStringLiteral("Tab"));
-  type("2");
-  keys(QStringLiteral("Tab"));
-  type("3");
-  keys(QStringLiteral("Return"));
+  fillRow({"2", "3"});
   const QImage box = capture("projector_two_dim_full_screen");
   expectFilled(box, "the square box");
   // Both surfaces drawn: the upper one's blue and the lower one's red lines.
@@ -686,19 +688,9 @@ TEST_F(Projector, FullScreenEveryScreenByKeysAndByMouse) {
   sub->ensurePolished();
   const QRect inf = sub->actionGeometry(reference.menuItem(QStringLiteral("mnuinf")));
   click(menuOrigin + QPoint(menu->sizeHint().width(), one.top()) + inf.center());
-  for (const char* value : {"3", "1"}) {
-    type(value);
-    keys(QStringLiteral("Tab"));
-  }
-  type("1");
-  keys(QStringLiteral("Return"));
+  fillRow({"3", "1", "1"});
   keys(QStringLiteral("Tab"));
-  for (const char* value : {"2", "1", "1"}) {
-    type(value);
-    keys(QStringLiteral("Tab"));
-  }
-  type(".5");
-  keys(QStringLiteral("Return"));
+  fillRow({"2", "1", "1", ".5"});
   const QImage walls = capture("projector_infinite_walls_full_screen");
   expectFilled(walls, "the infinite walls");
   // The lower density with its shaded interval P(x < A), light red.
