@@ -1,0 +1,314 @@
+// SPDX-FileCopyrightText: The Quellor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "superpose/superposition.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "numbers/pi.h"
+#include "onedim/infinite_well.h"
+#include "onedim/step_wall.h"
+
+namespace quellor {
+
+namespace {
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+// The smallest kappa L a level keeps: one that lies so close to U that it rounds to 0
+// would otherwise hold no norm at all.
+constexpr double kLeastDecay = 1e-12;
+
+// sin(u)/u, from its series where the quotient would lose digits.
+double sinc(double u) {
+  if (std::abs(u) < 1e-4) {
+    return 1 - u * u / 6;
+  }
+  return std::sin(u) / u;
+}
+
+// int_0^b sin(k1 x) sin(k2 x) dx.
+double sineOverlap(double k1, double k2, double b) {
+  return b / 2 * (sinc((k1 - k2) * b) - sinc((k1 + k2) * b));
+}
+
+// int_0^L x cos(q x) dx.
+double cosineMoment(double q, double L) {
+  const double half = sinc(q * L / 2);
+  return L * L * (sinc(q * L) - half * half / 2);
+}
+
+// int_0^L x sin(k1 x) sin(k2 x) dx.
+double sineMoment(double k1, double k2, double L) {
+  return (cosineMoment(k1 - k2, L) - cosineMoment(k1 + k2, L)) / 2;
+}
+
+double clampedWeight(double w) {
+  return std::isnan(w) ? 1 : std::clamp(w, 0.0, 1.0);
+}
+
+double periodOf(double deltaE) {
+  return deltaE == 0 ? kInfinity : 2 * kNearestPi / std::abs(deltaE);
+}
+
+LineState infiniteWallsState(double L, double m, int n) {
+  LineState s;
+  s.n = std::max(n, 1);
+  s.E = levelEnergy(s.n, m, L);
+  s.k = s.n * kInfiniteWallsPi / L;
+  s.N = std::sqrt(2 / L);
+  return s;
+}
+
+LineState stepWallState(double L, double m, double U, int n, double E) {
+  const StepWallState wall = MakeStepWallState(L, m, U, E);
+  LineState s;
+  s.n = n;
+  s.E = E;
+  s.k = wall.k;
+  const double decay = std::max(wall.kappa * L, kLeastDecay);
+  s.kappa = decay / L;
+  s.N = std::sqrt(2 * decay / (L * (1 + decay)));
+  const double sine = std::sqrt(std::min(E / U, 1.0));
+  s.edge = s.N * (n % 2 == 1 ? sine : -sine);
+  s.beyond = wall.P;
+  return s;
+}
+
+}  // namespace
+
+double Beat::at(double t) const {
+  return mean + amplitude * std::cos(omega * t - phase);
+}
+
+double Beat::low() const {
+  return mean - std::abs(amplitude);
+}
+
+double Beat::high() const {
+  return mean + std::abs(amplitude);
+}
+
+double LineState::value(double x, double L) const {
+  if (!(x >= 0)) {
+    return 0;
+  }
+  if (x <= L) {
+    return N * std::sin(k * x);
+  }
+  return edge == 0 ? 0 : edge * std::exp(-kappa * (x - L));
+}
+
+double LineSuperposition::deltaE() const {
+  return E2 - E1;
+}
+
+double LineSuperposition::period() const {
+  return periodOf(deltaE());
+}
+
+double LineSuperposition::crossWeight() const {
+  return first.n == second.n ? 0 : 2 * std::sqrt(w * (1 - w));
+}
+
+double LineSuperposition::density(double x, double t) const {
+  const double a = psi1(x);
+  const double b = psi2(x);
+  return w * a * a + (1 - w) * b * b + crossWeight() * a * b * std::cos(deltaE() * t - phase);
+}
+
+double LineSuperposition::overlapBelow(int i, int j, double a) const {
+  const LineState& s = i == 1 ? first : second;
+  const LineState& r = j == 1 ? first : second;
+  const double end = std::isnan(a) ? 0 : std::max(a, 0.0);
+  double sum = s.N * r.N * sineOverlap(s.k, r.k, std::min(end, L));
+  if (hasTail && end > L) {
+    const double K = s.kappa + r.kappa;
+    sum += s.edge * r.edge * -std::expm1(-K * (end - L)) / K;
+  }
+  return sum;
+}
+
+double LineSuperposition::overlapX(int i, int j) const {
+  const LineState& s = i == 1 ? first : second;
+  const LineState& r = j == 1 ? first : second;
+  double sum = s.N * r.N * sineMoment(s.k, r.k, L);
+  if (hasTail) {
+    const double K = s.kappa + r.kappa;
+    sum += s.edge * r.edge * (L / K + 1 / (K * K));
+  }
+  return sum;
+}
+
+Beat LineSuperposition::probabilityBelow(double a) const {
+  return {w * overlapBelow(1, 1, a) + (1 - w) * overlapBelow(2, 2, a),
+          crossWeight() * overlapBelow(1, 2, a), deltaE(), phase};
+}
+
+Beat LineSuperposition::probabilityBeyondL() const {
+  if (!hasTail) {
+    return {0, 0, deltaE(), phase};
+  }
+  const double K = first.kappa + second.kappa;
+  return {w * first.beyond + (1 - w) * second.beyond, crossWeight() * first.edge * second.edge / K,
+          deltaE(), phase};
+}
+
+Beat LineSuperposition::meanX() const {
+  return {w * overlapX(1, 1) + (1 - w) * overlapX(2, 2), crossWeight() * overlapX(1, 2), deltaE(),
+          phase};
+}
+
+double LineSuperposition::xEnd() const {
+  if (!hasTail) {
+    return L;
+  }
+  const double slowest = std::min(first.kappa, second.kappa);
+  return L + std::min(3 / slowest, L);
+}
+
+double LineSuperposition::densityCeiling() const {
+  const auto peak = [](const LineState& s) { return std::max(s.N, std::abs(s.edge)); };
+  const double sum = std::sqrt(w) * peak(first) + std::sqrt(1 - w) * peak(second);
+  return first.n == second.n ? peak(first) * peak(first) : sum * sum;
+}
+
+LineSuperposition infiniteWallsSuperposition(double L, double m, int n1, int n2, double w,
+                                             double phase) {
+  LineSuperposition s;
+  s.L = L;
+  s.w = clampedWeight(w);
+  s.phase = phase;
+  s.first = infiniteWallsState(L, m, n1);
+  s.second = infiniteWallsState(L, m, n2);
+  if (s.first.n == s.second.n) {
+    s.w = 1;
+  }
+  s.E1 = s.first.E;
+  s.E2 = s.second.E;
+  return s;
+}
+
+LineSuperposition finiteWallSuperposition(double L, double m, double U, int n1, int n2, double w,
+                                          double phase) {
+  LineSuperposition s;
+  s.L = L;
+  s.w = clampedWeight(w);
+  s.phase = phase;
+  s.hasTail = true;
+  const BoundLevels levels = FindBoundLevels(L, m, U);
+  if (levels.count == 0) {
+    s.first.n = s.second.n = 0;
+    s.first.kappa = s.second.kappa = 1;
+    s.w = 1;
+    return s;
+  }
+  const int a = std::max(chosenLevel(n1, levels.count), 1);
+  const int b = std::max(chosenLevel(n2, levels.count), 1);
+  s.first = stepWallState(L, m, U, a, levels.energy[static_cast<std::size_t>(a)]);
+  s.second = stepWallState(L, m, U, b, levels.energy[static_cast<std::size_t>(b)]);
+  if (a == b) {
+    s.w = 1;
+  }
+  s.E1 = s.first.E;
+  s.E2 = s.second.E;
+  return s;
+}
+
+double SquareSuperposition::deltaE() const {
+  return E2 - E1;
+}
+
+double SquareSuperposition::period() const {
+  return stationary() ? kInfinity : periodOf(deltaE());
+}
+
+bool SquareSuperposition::stationary() const {
+  return boxEnergy(first) == boxEnergy(second);
+}
+
+double SquareSuperposition::crossWeight() const {
+  return first == second ? 0 : 2 * std::sqrt(w * (1 - w));
+}
+
+double SquareSuperposition::psi1(double x, double y) const {
+  if (!(x >= 0 && x <= L && y >= 0 && y <= L)) {
+    return 0;
+  }
+  return 2 / L * boxHalfWaves(first.nx, x, L) * boxHalfWaves(first.ny, y, L);
+}
+
+double SquareSuperposition::psi2(double x, double y) const {
+  if (!(x >= 0 && x <= L && y >= 0 && y <= L)) {
+    return 0;
+  }
+  return 2 / L * boxHalfWaves(second.nx, x, L) * boxHalfWaves(second.ny, y, L);
+}
+
+double SquareSuperposition::density(double x, double y, double t) const {
+  const double a = psi1(x, y);
+  const double b = psi2(x, y);
+  // A stationary pair keeps its cross term at cos(-phi) for every t, whatever the
+  // rounding of E1 and E2 would make of dE t.
+  const double beat = stationary() ? std::cos(phase) : std::cos(deltaE() * t - phase);
+  return w * a * a + (1 - w) * b * b + crossWeight() * a * b * beat;
+}
+
+double SquareSuperposition::densityCeiling() const {
+  const double sum = first == second ? 1 : std::sqrt(w) + std::sqrt(1 - w);
+  return sum * sum * 4 / (L * L);
+}
+
+namespace {
+
+// int_0^L x phi_n phi_m dx for the normalised sqrt(2/L) sin(n pi x / L): L/2 for n = m,
+// 0 for an even n - m, -(8 L / pi^2) n m / (n^2 - m^2)^2 for an odd one.
+double halfWaveMoment(int n, int m, double L) {
+  if (n == m) {
+    return L / 2;
+  }
+  if ((n - m) % 2 == 0) {
+    return 0;
+  }
+  const double d = static_cast<double>(n - m) * (n + m);
+  return -8 * L / (kNearestPi * kNearestPi) * n * m / (d * d);
+}
+
+Beat squareMean(const SquareSuperposition& s, int a1, int b1, int a2, int b2) {
+  const double cross = b1 == b2 ? halfWaveMoment(a1, a2, s.L) : 0;
+  return {s.L / 2, s.crossWeight() * cross, s.stationary() ? 0 : s.deltaE(), s.phase};
+}
+
+std::int16_t quantumNumber(int n) {
+  return static_cast<std::int16_t>(std::clamp(n, 1, 32767));
+}
+
+}  // namespace
+
+Beat SquareSuperposition::meanX() const {
+  return squareMean(*this, first.nx, first.ny, second.nx, second.ny);
+}
+
+Beat SquareSuperposition::meanY() const {
+  return squareMean(*this, first.ny, first.nx, second.ny, second.nx);
+}
+
+SquareSuperposition squareBoxSuperposition(double L, double m, int nx1, int ny1, int nx2, int ny2,
+                                           double w, double phase) {
+  SquareSuperposition s;
+  s.L = L;
+  s.w = clampedWeight(w);
+  s.phase = phase;
+  s.first = {quantumNumber(nx1), quantumNumber(ny1)};
+  s.second = {quantumNumber(nx2), quantumNumber(ny2)};
+  if (s.first == s.second) {
+    s.w = 1;
+  }
+  const double unit = kNearestPi * kNearestPi / (2 * m * L * L);
+  s.E1 = boxEnergy(s.first) * unit;
+  s.E2 = boxEnergy(s.second) * unit;
+  return s;
+}
+
+}  // namespace quellor
