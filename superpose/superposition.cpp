@@ -48,6 +48,10 @@ double clampedWeight(double w) {
   return std::isnan(w) ? 1 : std::clamp(w, 0.0, 1.0);
 }
 
+double finitePhase(double phase) {
+  return std::isfinite(phase) ? phase : 0;
+}
+
 double periodOf(double deltaE) {
   return deltaE == 0 ? kInfinity : 2 * kNearestPi / std::abs(deltaE);
 }
@@ -76,10 +80,16 @@ LineState stepWallState(double L, double m, double U, int n, double E) {
   return s;
 }
 
+// cos(omega t - phase), with an instant that is not finite taken as t = 0: a clock
+// never shows one, and nothing drawn from it may become NaN.
+double beatCosine(double omega, double t, double phase) {
+  return std::cos(omega * (std::isfinite(t) ? t : 0) - phase);
+}
+
 }  // namespace
 
 double Beat::at(double t) const {
-  return mean + amplitude * std::cos(omega * t - phase);
+  return amplitude == 0 ? mean : mean + amplitude * beatCosine(omega, t, phase);
 }
 
 double Beat::low() const {
@@ -115,7 +125,8 @@ double LineSuperposition::crossWeight() const {
 double LineSuperposition::density(double x, double t) const {
   const double a = psi1(x);
   const double b = psi2(x);
-  return w * a * a + (1 - w) * b * b + crossWeight() * a * b * std::cos(deltaE() * t - phase);
+  const double cross = crossWeight() * a * b;
+  return w * a * a + (1 - w) * b * b + (cross == 0 ? 0 : cross * beatCosine(deltaE(), t, phase));
 }
 
 double LineSuperposition::overlapBelow(int i, int j, double a) const {
@@ -179,7 +190,7 @@ LineSuperposition infiniteWallsSuperposition(double L, double m, int n1, int n2,
   LineSuperposition s;
   s.L = L;
   s.w = clampedWeight(w);
-  s.phase = phase;
+  s.phase = finitePhase(phase);
   s.first = infiniteWallsState(L, m, n1);
   s.second = infiniteWallsState(L, m, n2);
   if (s.first.n == s.second.n) {
@@ -195,7 +206,7 @@ LineSuperposition finiteWallSuperposition(double L, double m, double U, int n1, 
   LineSuperposition s;
   s.L = L;
   s.w = clampedWeight(w);
-  s.phase = phase;
+  s.phase = finitePhase(phase);
   s.hasTail = true;
   const BoundLevels levels = FindBoundLevels(L, m, U);
   if (levels.count == 0) {
@@ -251,7 +262,7 @@ double SquareSuperposition::density(double x, double y, double t) const {
   const double b = psi2(x, y);
   // A stationary pair keeps its cross term at cos(-phi) for every t, whatever the
   // rounding of E1 and E2 would make of dE t.
-  const double beat = stationary() ? std::cos(phase) : std::cos(deltaE() * t - phase);
+  const double beat = beatCosine(stationary() ? 0 : deltaE(), t, phase);
   return w * a * a + (1 - w) * b * b + crossWeight() * a * b * beat;
 }
 
@@ -299,7 +310,7 @@ SquareSuperposition squareBoxSuperposition(double L, double m, int nx1, int ny1,
   SquareSuperposition s;
   s.L = L;
   s.w = clampedWeight(w);
-  s.phase = phase;
+  s.phase = finitePhase(phase);
   s.first = {quantumNumber(nx1), quantumNumber(ny1)};
   s.second = {quantumNumber(nx2), quantumNumber(ny2)};
   if (s.first == s.second) {

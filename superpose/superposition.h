@@ -39,7 +39,8 @@
 //   int_L^inf x e^(-K (x - L)) dx = L / K + 1 / K^2.
 // A level lying so close to U that kappa L underflows to 0 has its kappa L held at
 // 1e-12 (its state spreads without end; a tail as long as the double range would be
-// no truer): nothing is infinite or NaN.
+// no truer). A weight is held to 0..1 (NaN counts as 1), a phase that is not finite
+// counts as 0 and so does an instant t that is not finite: nothing is infinite or NaN.
 //
 // Precision: each value is formed in double precision from the two-decimal L, m, U as
 // the student reads them; a probability is within a few 1e-15 of its exact value and
