@@ -233,3 +233,43 @@ def graphical():
     open(OUT+'finite_wall_condition.svg','w').write(s)
 
 graphical()
+
+# --- superposition: two states of the infinite walls beating --------------------------
+def superposition():
+    w,h=600,250
+    s=head(w,h,'The density of states 1 and 2 at t = 0 and t = T/2, and P(x &lt; L/2) over one period')
+    # left: |Psi(x, t)|^2 = sin^2(pi x) + sin^2(2 pi x) + 2 sin(pi x) sin(2 pi x) cos(dE t), L = 1
+    x0,x1=40,260; base=210; amp=36
+    def rho(u,c):
+        a=math.sqrt(2)*math.sin(math.pi*u); b=math.sqrt(2)*math.sin(2*math.pi*u)
+        return 0.5*a*a+0.5*b*b+a*b*c
+    left=[(x0,base)]+[(x0+(x1-x0)*i/120, base-amp*rho(i/120,1)) for i in range(61)]+[((x0+x1)/2,base)]
+    s+=f'  <polygon points="{poly(left)}" fill="#f6bcbc" stroke="none"/>\n'
+    s+=line(x0,base,x0,30,2.5); s+=line(x1,base,x1,30,2.5); s+=line(x0,base,x1,base,1.5)
+    s+=line((x0+x1)/2,base,(x0+x1)/2,40,1,'#000','4,3')
+    s+=curve([(x0+(x1-x0)*i/120, base-amp*rho(i/120,1)) for i in range(121)],RED)
+    s+=curve([(x0+(x1-x0)*i/120, base-amp*rho(i/120,-1)) for i in range(121)],BLUE)
+    s+=text(x0,230,'0',14); s+=text((x0+x1)/2,230,'L/2',14,serif=True); s+=text(x1,230,'L',15,serif=True)
+    s+=text(x0+14,34,var('t')+' = 0',14,anchor='start',fill=RED)
+    s+=text(x1-14,34,var('t')+' = '+var('T')+'/2',14,anchor='end',fill=BLUE)
+    s+=text((x0+x1)/2,18,'|Ψ('+var('x')+', '+var('t')+')|²',16,serif=True)
+    # right: P(x < L/2, t) = 1/2 + (4 / 3 pi) cos(2 pi t / T) over one period
+    ox,oy,pw,ph=350,210,220,170
+    s+=axis(ox,oy,ox+pw+20)
+    s+=line(ox,oy,ox,oy-ph-10,1.5)
+    for p,label in ((0.5,'50%'),(1,'100%')):
+        s+=line(ox,oy-ph*p,ox+pw,oy-ph*p,1,'#888','5,4')
+        s+=text(ox-6,oy-ph*p+5,label,12,anchor='end')
+    P=lambda u: 0.5+4/(3*math.pi)*math.cos(2*math.pi*u)
+    s+=curve([(ox+pw*i/120, oy-ph*P(i/120)) for i in range(121)],RED)
+    s+=f'  <circle cx="{ox:.1f}" cy="{oy-ph*P(0):.1f}" r="4" fill="{RED}"/>\n'
+    s+=f'  <circle cx="{ox+pw/2:.1f}" cy="{oy-ph*P(0.5):.1f}" r="4" fill="{BLUE}"/>\n'
+    s+=text(ox+46,oy-ph*P(0)+14,'92.44%',12,anchor='start',fill=RED)
+    s+=text(ox+pw/2,oy-ph*P(0.5)-10,'7.56%',12,fill=BLUE)
+    s+=text(ox,230,'0',14); s+=text(ox+pw/2,230,var('T')+'/2',14); s+=text(ox+pw,230,var('T'),14)
+    s+=text(ox+pw+24,oy+5,var('t'),15,anchor='start')
+    s+=text(ox+pw/2,18,var('P')+'('+var('x')+' &lt; '+var('L')+'/2, '+var('t')+')',16)
+    s+='</svg>\n'
+    open(OUT+'superposition_beat.svg','w').write(s)
+
+superposition()
