@@ -46,13 +46,24 @@ Picture panelPicture(const PlotPanel& panel) {
   return picture;
 }
 
-Picture screenPicture(QWidget& window) {
-  const QImage screen = grabFromScreen(window);
+namespace {
+
+Picture pictureOfScreen(const QImage& screen) {
   Picture picture;
   picture.size = screen.deviceIndependentSize().toSize();
   picture.paint = [screen](QPainter& painter) { painter.drawImage(QPoint(0, 0), screen); };
   picture.pixels = [screen] { return screen; };
   return picture;
+}
+
+}  // namespace
+
+Picture screenPicture(QWidget& window) {
+  return pictureOfScreen(grabFromScreen(window));
+}
+
+void withScreenPicture(QWidget& window, const std::function<void(const Picture&)>& use) {
+  withScreenPixels(window, [&use](const QImage& screen) { use(pictureOfScreen(screen)); });
 }
 
 namespace {

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -21,6 +22,10 @@ Picture panelPicture(const PlotPanel& panel);
 // What the screen shows of a window, as it shows it (its pixels read back from the
 // screen); null pixels when the window is not on a screen.
 Picture screenPicture(QWidget& window);
+
+// Calls `use` once with screenPicture(window), whose pixels may be the screen's own rather
+// than a copy (see withScreenPixels()): the picture is valid only during the call.
+void withScreenPicture(QWidget& window, const std::function<void(const Picture&)>& use);
 
 // Prints the picture centred on the printer's page, as large as fits, its proportions
 // kept. False if the printer could not start.

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/export/screen_grab.h"
 
+#include <QBackingStore>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPixmap>
@@ -37,7 +38,44 @@ QImage grabOffscreenScaled(QWidget& widget, QWindow& handle, qreal ratio) {
   return cut;
 }
 
+// The window's backing store as the offscreen screen shows it, or null where the store
+// is not that: another platform, a store that is not an image, or one not yet painted at
+// the window's present size (it would not hold the window as it stands).
+QImage offscreenStore(QWidget& top, QWindow& handle, qreal ratio) {
+  if (QGuiApplication::platformName() != QLatin1String("offscreen") || !handle.isExposed()) {
+    return {};
+  }
+  QBackingStore* store = top.backingStore();
+  QPaintDevice* device = store != nullptr ? store->paintDevice() : nullptr;
+  if (device == nullptr || device->devType() != QInternal::Image) {
+    return {};
+  }
+  const auto& pixels = *static_cast<const QImage*>(device);
+  const QSize expected(static_cast<int>(std::lround(top.width() * ratio)),
+                       static_cast<int>(std::lround(top.height() * ratio)));
+  if (pixels.size() != expected || pixels.format() != QImage::Format_RGB32 ||
+      pixels.devicePixelRatio() != ratio) {
+    return {};
+  }
+  return pixels;
+}
+
 }  // namespace
+
+void withScreenPixels(QWidget& window, const std::function<void(const QImage&)>& use) {
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents();
+  QWidget* top = window.window();
+  QWindow* handle = top->windowHandle();
+  if (top == &window && handle != nullptr && top->isVisible() && handle->screen() != nullptr) {
+    const QImage store = offscreenStore(*top, *handle, handle->devicePixelRatio());
+    if (!store.isNull()) {
+      use(store);
+      return;
+    }
+  }
+  use(grabFromScreen(window));
+}
 
 QImage grabFromScreen(QWidget& widget) {
   QCoreApplication::sendPostedEvents();

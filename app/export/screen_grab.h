@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QImage>
+#include <functional>
 
 class QWidget;
 
@@ -15,5 +16,13 @@ namespace quellor {
 // afresh, so a missing repaint shows as a missing drawing. Null if the window is not
 // on a screen.
 QImage grabFromScreen(QWidget& widget);
+
+// Calls `use` once with the pixels grabFromScreen() returns for the top-level `window`,
+// without copying them where the screen allows: under the offscreen platform the screen
+// is the windows' backing stores, and the window's pixels are handed over where they
+// stand, valid only during the call. A grab of a whole window costs a copy of it (two
+// at a pixel ratio of 2), which a lesson that saves the window after every step would
+// otherwise hold at its peak.
+void withScreenPixels(QWidget& window, const std::function<void(const QImage&)>& use);
 
 }  // namespace quellor

@@ -74,8 +74,14 @@ void save(ScriptedWindow& window, const Command& command) {
                          QString::number(ratio).toStdString() +
                          "), so no picture of it can be read back; use a factor of 1 or more");
     }
-    const Picture screen = screenPicture(top);
-    if (screen.pixels().isNull()) {
+    bool grabbed = false;
+    withScreenPicture(top, [&](const Picture& screen) {
+      grabbed = !screen.pixels().isNull();
+      if (grabbed) {
+        failure = savePicture(file, screen);
+      }
+    });
+    if (!grabbed) {
       // On a screen, a grab fails only when its image cannot be allocated.
       throw RunError(kExitCommandFailed,
                      "cannot write " + quotedFileNameForMessage(file) +
@@ -83,7 +89,6 @@ void save(ScriptedWindow& window, const Command& command) {
                          std::to_string(top.width()) + " x " + std::to_string(top.height()) +
                          " pixels");
     }
-    failure = savePicture(file, screen);
   } else {
     failure = savePicture(file, panelPicture(*window.plotPanel(command.target)));
   }
