@@ -95,15 +95,19 @@ QImage svgImage(const QString& path, qreal devicePixelRatio) {
   return image;
 }
 
-// A page's rich text; the figures it names are the SVG files beside it.
+// A page's rich text; the figures it names are SVG files found from the page's own place, so a
+// translated page in its language's folder shares the figures beside the English pages
+// ("../finite_wall_density.svg").
 class PageDocument : public QTextDocument {
  public:
   explicit PageDocument(qreal devicePixelRatio) : devicePixelRatio_(devicePixelRatio) {}
 
  protected:
+  // `name` arrives resolved against the document's base address, the page's own resource.
   QVariant loadResource(int type, const QUrl& name) override {
-    if (type == QTextDocument::ImageResource && name.path().endsWith(QLatin1String(".svg"))) {
-      const QImage image = svgImage(QStringLiteral(":/pages/") + name.path(), devicePixelRatio_);
+    if (type == QTextDocument::ImageResource && name.scheme() == QLatin1String("qrc") &&
+        name.path().endsWith(QLatin1String(".svg"))) {
+      const QImage image = svgImage(QLatin1Char(':') + name.path(), devicePixelRatio_);
       if (!image.isNull()) {
         return image;
       }
@@ -122,7 +126,9 @@ std::unique_ptr<PageDocument> pageDocument(PageId page, qreal devicePixelRatio) 
   document->setDefaultFont(font);
   document->setDocumentMargin(0);
   document->setDefaultStyleSheet(readResource(QStringLiteral(":/pages/page.css")));
-  document->setHtml(readResource(QString::fromLatin1(pageSource(page).html)));
+  const QString source = QString::fromLatin1(pageSource(page).html);
+  document->setBaseUrl(QUrl(QStringLiteral("qrc") + source));
+  document->setHtml(readResource(source));
   return document;
 }
 

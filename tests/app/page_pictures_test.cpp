@@ -7,8 +7,11 @@
 #include <QColor>
 #include <QFile>
 #include <QRegularExpression>
+#include <QStringDecoder>
 #include <QSvgRenderer>
+#include <QUrl>
 #include <cstdio>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -159,6 +162,165 @@ TEST(PagePictures, EveryFigureAPageNamesIsAValidDrawing) {
     }
   }
   EXPECT_GE(figures, 3);  // the three help pages each show their potential
+}
+
+// The page sources and their translations, each in its language's folder.
+const char* const kPageNames[] = {"infinite_walls", "finite_wall", "two_dim_box", "constants"};
+const char* const kTranslations[] = {"pt_BR", "es", "de"};
+
+QString pageResource(const char* language, const char* name) {
+  const QString folder = language == nullptr ? QString() : QString::fromLatin1(language) + '/';
+  return QStringLiteral(":/pages/") + folder + QString::fromLatin1(name) + QStringLiteral(".html");
+}
+
+// The page's text, or a failure when it is missing or not UTF-8.
+testing::AssertionResult readPage(const QString& path, QString& html) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    return testing::AssertionFailure() << "missing";
+  }
+  QStringDecoder utf8(QStringDecoder::Utf8);
+  html = utf8(file.readAll());
+  if (utf8.hasError()) {
+    return testing::AssertionFailure() << "not UTF-8";
+  }
+  return testing::AssertionSuccess();
+}
+
+// Well-formed as the pages are written: every element but the empty ones (img, br) closed in
+// the order it was opened, attribute values quoted, only the named entities the pages use, and
+// no bare "<" or "&" in the text.
+testing::AssertionResult wellFormed(const QString& html) {
+  static const QRegularExpression token(
+      QStringLiteral(
+          R"(<!--.*?-->|<(/?)([a-z][a-z0-9]*)((?:\s+[a-z-]+="[^"<>]*")*)\s*>|<|&(#[0-9]+|[a-z]+);|&)"),
+      QRegularExpression::DotMatchesEverythingOption);
+  static const std::set<QString> empty = {QStringLiteral("img"), QStringLiteral("br")};
+  static const std::set<QString> entities = {QStringLiteral("nbsp"), QStringLiteral("lt"),
+                                             QStringLiteral("gt"), QStringLiteral("amp"),
+                                             QStringLiteral("quot")};
+  std::vector<QString> open;
+  for (const auto& match : token.globalMatch(html)) {
+    const QString whole = match.captured(0);
+    const auto line = html.left(match.capturedStart()).count('\n') + 1;
+    if (whole.startsWith(QLatin1String("<!--"))) {
+      continue;
+    }
+    if (whole == QLatin1String("<") || whole == QLatin1String("&")) {
+      return testing::AssertionFailure() << "a bare " << whole.toStdString() << " on line " << line;
+    }
+    if (whole.startsWith('&')) {
+      const QString entity = match.captured(4);
+      if (!entity.startsWith('#') && entities.count(entity) == 0) {
+        return testing::AssertionFailure()
+               << "unknown entity " << whole.toStdString() << " on line " << line;
+      }
+      continue;
+    }
+    const QString element = match.captured(2);
+    if (match.captured(1).isEmpty()) {
+      if (empty.count(element) == 0) {
+        open.push_back(element);
+      }
+    } else if (open.empty() || open.back() != element) {
+      return testing::AssertionFailure()
+             << "</" << element.toStdString() << "> closes "
+             << (open.empty() ? std::string("nothing") : "<" + open.back().toStdString() + ">")
+             << " on line " << line;
+    } else {
+      open.pop_back();
+    }
+  }
+  if (!open.empty()) {
+    return testing::AssertionFailure() << "<" << open.back().toStdString() << "> is never closed";
+  }
+  return testing::AssertionSuccess();
+}
+
+// The figures a page names, as resources found from the page's own place.
+std::vector<QString> figures(const QString& page, const QString& html) {
+  static const QRegularExpression image(QStringLiteral("<img src=\"([^\"]+)\""));
+  std::vector<QString> found;
+  const QUrl base(QStringLiteral("qrc") + page);
+  for (const auto& match : image.globalMatch(html)) {
+    found.push_back(QLatin1Char(':') + base.resolved(QUrl(match.captured(1))).path());
+  }
+  return found;
+}
+
+// A page's title, and what a translation must keep from the English page: its math, formula by
+// formula (the symbols set in italics, in order), and the number of its sections.
+struct Skeleton {
+  QString title;
+  std::vector<QStringList> formulas;
+  qsizetype sections = 0;
+};
+
+Skeleton skeleton(const QString& html) {
+  static const QRegularExpression formula(QStringLiteral(R"(<p class="formula"[^>]*>(.*?)</p>)"),
+                                          QRegularExpression::DotMatchesEverythingOption);
+  static const QRegularExpression italic(QStringLiteral("<i>(.*?)</i>"));
+  static const QRegularExpression title(QStringLiteral(R"(<p class="title">(.*?)</p>)"));
+  Skeleton result;
+  result.title = title.match(html).captured(1);
+  for (const auto& match : formula.globalMatch(html)) {
+    QStringList symbols;
+    for (const auto& symbol : italic.globalMatch(match.captured(1))) {
+      symbols << symbol.captured(1);
+    }
+    result.formulas.push_back(symbols);
+  }
+  result.sections = html.count(QLatin1String("<p class=\"section\">"));
+  return result;
+}
+
+TEST(PagePictures, EveryLanguageHasEveryPageWellFormedWithTheSharedFiguresAndFormulas) {
+  for (const char* name : kPageNames) {
+    QString english;
+    ASSERT_TRUE(readPage(pageResource(nullptr, name), english)) << name;
+    EXPECT_TRUE(wellFormed(english)) << name;
+    const std::vector<QString> englishFigures = figures(pageResource(nullptr, name), english);
+    const Skeleton englishSkeleton = skeleton(english);
+    for (const char* language : kTranslations) {
+      const QString page = pageResource(language, name);
+      SCOPED_TRACE(page.toStdString());
+      QString html;
+      ASSERT_TRUE(readPage(page, html));
+      EXPECT_TRUE(wellFormed(html));
+      // The same figures, shared with the English page rather than copied, each a drawing.
+      const std::vector<QString> shown = figures(page, html);
+      EXPECT_EQ(shown, englishFigures);
+      for (const QString& figure : shown) {
+        EXPECT_TRUE(QSvgRenderer(figure).isValid()) << figure.toStdString();
+      }
+      const Skeleton translated = skeleton(html);
+      EXPECT_EQ(translated.sections, englishSkeleton.sections);
+      EXPECT_EQ(translated.formulas, englishSkeleton.formulas);
+      // Written in its own language, under a title of its own.
+      EXPECT_FALSE(translated.title.isEmpty());
+      EXPECT_NE(translated.title, englishSkeleton.title);
+    }
+  }
+}
+
+// The checks above find what they are meant to find.
+TEST(PagePictures, WellFormedCheckFindsBrokenMarkup) {
+  EXPECT_TRUE(wellFormed(QStringLiteral("<p class=\"a\">x &lt; y<br><img src=\"a.svg\"></p>")));
+  const char* const broken[] = {
+      "<p><b>bold</p></b>",        // crossed
+      "<table><tr><td>cell</td>",  // never closed
+      "<p>x < y</p>",              // bare <
+      "<p>fish & chips</p>",       // bare &
+      "<p>&nbps;</p>",             // unknown entity
+      "<p class=a>x</p>",          // unquoted attribute
+      "</p>",                      // closes nothing
+  };
+  for (const char* html : broken) {
+    EXPECT_FALSE(wellFormed(QString::fromUtf8(html))) << html;
+  }
+  EXPECT_EQ(figures(QStringLiteral(":/pages/de/finite_wall.html"),
+                    QStringLiteral("<img src=\"../finite_wall_density.svg\">")),
+            std::vector<QString>{QStringLiteral(":/pages/finite_wall_density.svg")});
 }
 
 TEST(PagePictures, ConstantsTableHoldsItsValues) {
