@@ -11,6 +11,36 @@ SANS='DejaVu Sans, sans-serif'
 SERIF='DejaVu Serif, serif'
 BLUE='#2858b8'; RED='#c82828'
 
+# A figure that carries words or decimal numbers is drawn once more for each language into
+# the language's folder, beside its translated pages; the others are shared by all pages.
+LANGUAGES={
+    '':{'decimal':'.','percent':'%',
+        'box':'Rectangular box with infinite walls',
+        'nodal':'state (2, 1): its nodal line dashed',
+        'beat':'The density of states 1 and 2 at t = 0 and t = T/2, and P(x &lt; L/2) over one period'},
+    'pt_BR':{'decimal':',','percent':'%',
+        'box':'Caixa retangular com paredes infinitas',
+        'nodal':'estado (2, 1): linha nodal tracejada',
+        'beat':'A densidade dos estados 1 e 2 em t = 0 e t = T/2, e P(x &lt; L/2) ao longo de um período'},
+    'es':{'decimal':',','percent':' %',
+        'box':'Caja rectangular con paredes infinitas',
+        'nodal':'estado (2, 1): línea nodal a trazos',
+        'beat':'La densidad de los estados 1 y 2 en t = 0 y t = T/2, y P(x &lt; L/2) a lo largo de un período'},
+    'de':{'decimal':',','percent':' %',
+        'box':'Rechteckiger Kasten mit unendlich hohen Wänden',
+        'nodal':'Zustand (2, 1): Knotenlinie gestrichelt',
+        'beat':'Die Dichte der Zustände 1 und 2 bei t = 0 und t = T/2 und P(x &lt; L/2) über eine Periode'},
+}
+
+def out(language,name):
+    folder=OUT+language+'/' if language else OUT
+    os.makedirs(folder,exist_ok=True)
+    return folder+name
+
+def percent(language,value,digits):
+    words=LANGUAGES[language]
+    return f'{value:.{digits}f}'.replace('.',words['decimal'])+words['percent']
+
 def poly(pts):
     return ' '.join(f'{x:.1f},{y:.1f}' for x,y in pts)
 
@@ -155,9 +185,10 @@ def density():
     open(OUT+'finite_wall_density.svg','w').write(s)
 
 # --- two-dimensional box -----------------------------------------------------------
-def box2d():
+def box2d(language=''):
+    words=LANGUAGES[language]
     w,h=260,240
-    s=head(w,h,'Rectangular box with infinite walls')
+    s=head(w,h,words['box'])
     ox,oy=52,190; Lx,Ly=160,130
     s+=hatch(ox-22,oy-Ly-22,Lx+44,Ly+44)
     s+=f'  <rect x="{ox}" y="{oy-Ly}" width="{Lx}" height="{Ly}" fill="#ffffff" stroke="#000" stroke-width="3"/>\n'
@@ -174,11 +205,12 @@ def box2d():
     s+=sub(ox-30,oy-Ly+6,'L','y',15,basew=9)
     s+=text(ox+Lx+40,oy+19,'x',15,serif=True)
     s+=text(ox-12,oy-Ly-32,'y',15,serif=True)
-    s+=text(ox+Lx/2,oy+42,'state (2, 1): its nodal line dashed',12,fill=BLUE)
+    s+=text(ox+Lx/2,oy+42,words['nodal'],12,fill=BLUE)
     s+='</svg>\n'
-    open(OUT+'two_dim_box.svg','w').write(s)
+    open(out(language,'two_dim_box.svg'),'w').write(s)
 
-well(); states(); step(); density(); box2d()
+well(); states(); step(); density()
+for language in LANGUAGES: box2d(language)
 
 # --- finite wall: graphical solution of the bound-state condition ---------------------
 def graphical():
@@ -235,9 +267,9 @@ def graphical():
 graphical()
 
 # --- superposition: two states of the infinite walls beating --------------------------
-def superposition():
+def superposition(language=''):
     w,h=600,250
-    s=head(w,h,'The density of states 1 and 2 at t = 0 and t = T/2, and P(x &lt; L/2) over one period')
+    s=head(w,h,LANGUAGES[language]['beat'])
     # left: |Psi(x, t)|^2 = sin^2(pi x) + sin^2(2 pi x) + 2 sin(pi x) sin(2 pi x) cos(dE t), L = 1
     x0,x1=40,260; base=210; amp=36
     def rho(u,c):
@@ -257,19 +289,19 @@ def superposition():
     ox,oy,pw,ph=350,210,220,170
     s+=axis(ox,oy,ox+pw+20)
     s+=line(ox,oy,ox,oy-ph-10,1.5)
-    for p,label in ((0.5,'50%'),(1,'100%')):
+    for p,label in ((0.5,percent(language,50,0)),(1,percent(language,100,0))):
         s+=line(ox,oy-ph*p,ox+pw,oy-ph*p,1,'#888','5,4')
         s+=text(ox-6,oy-ph*p+5,label,12,anchor='end')
     P=lambda u: 0.5+4/(3*math.pi)*math.cos(2*math.pi*u)
     s+=curve([(ox+pw*i/120, oy-ph*P(i/120)) for i in range(121)],RED)
     s+=f'  <circle cx="{ox:.1f}" cy="{oy-ph*P(0):.1f}" r="4" fill="{RED}"/>\n'
     s+=f'  <circle cx="{ox+pw/2:.1f}" cy="{oy-ph*P(0.5):.1f}" r="4" fill="{BLUE}"/>\n'
-    s+=text(ox+46,oy-ph*P(0)+14,'92.44%',12,anchor='start',fill=RED)
-    s+=text(ox+pw/2,oy-ph*P(0.5)-10,'7.56%',12,fill=BLUE)
+    s+=text(ox+46,oy-ph*P(0)+14,percent(language,100*P(0),2),12,anchor='start',fill=RED)
+    s+=text(ox+pw/2,oy-ph*P(0.5)-10,percent(language,100*P(0.5),2),12,fill=BLUE)
     s+=text(ox,230,'0',14); s+=text(ox+pw/2,230,var('T')+'/2',14); s+=text(ox+pw,230,var('T'),14)
     s+=text(ox+pw+24,oy+5,var('t'),15,anchor='start')
     s+=text(ox+pw/2,18,var('P')+'('+var('x')+' &lt; '+var('L')+'/2, '+var('t')+')',16)
     s+='</svg>\n'
-    open(OUT+'superposition_beat.svg','w').write(s)
+    open(out(language,'superposition_beat.svg'),'w').write(s)
 
-superposition()
+for language in LANGUAGES: superposition(language)

@@ -287,11 +287,15 @@ TEST(PagePictures, EveryLanguageHasEveryPageWellFormedWithTheSharedFiguresAndFor
       QString html;
       ASSERT_TRUE(readPage(page, html));
       EXPECT_TRUE(wellFormed(html));
-      // The same figures, shared with the English page rather than copied, each a drawing.
+      // The same figures, each a drawing: the English page's own, or where a figure carries
+      // words, the copy drawn for the language beside its pages.
       const std::vector<QString> shown = figures(page, html);
-      EXPECT_EQ(shown, englishFigures);
-      for (const QString& figure : shown) {
-        EXPECT_TRUE(QSvgRenderer(figure).isValid()) << figure.toStdString();
+      ASSERT_EQ(shown.size(), englishFigures.size());
+      for (std::size_t i = 0; i < shown.size(); ++i) {
+        const QString copy = QStringLiteral(":/pages/") + QString::fromLatin1(language) + '/' +
+                             englishFigures[i].section('/', -1);
+        EXPECT_TRUE(shown[i] == englishFigures[i] || shown[i] == copy) << shown[i].toStdString();
+        EXPECT_TRUE(QSvgRenderer(shown[i]).isValid()) << shown[i].toStdString();
       }
       const Skeleton translated = skeleton(html);
       EXPECT_EQ(translated.sections, englishSkeleton.sections);
