@@ -165,7 +165,8 @@ TEST(PagePictures, EveryFigureAPageNamesIsAValidDrawing) {
 }
 
 // The page sources and their translations, each in its language's folder.
-const char* const kPageNames[] = {"infinite_walls", "finite_wall", "two_dim_box", "constants"};
+const char* const kPageNames[] = {"infinite_walls", "finite_wall", "two_dim_box", "constants",
+                                  "superposition"};
 const char* const kTranslations[] = {"pt_BR", "es", "de"};
 
 QString pageResource(const char* language, const char* name) {
