@@ -258,6 +258,9 @@ ScreenFlag flagOf(Screen screen) {
     case Screen::TwoDimensional:
       return kTwoDimensional;
     case Screen::Title:
+    case Screen::InfiniteWallsBeat:
+    case Screen::FiniteWallBeat:
+    case Screen::SquareBoxBeat:
       break;
   }
   return kNoScreen;
@@ -273,6 +276,9 @@ const Part& ControlDesign::on(Screen screen) const {
     case Screen::TwoDimensional:
       return twoDimensional;
     case Screen::Title:
+    case Screen::InfiniteWallsBeat:
+    case Screen::FiniteWallBeat:
+    case Screen::SquareBoxBeat:
       break;
   }
   return kNone;

@@ -24,6 +24,10 @@ enum class Screen : std::int16_t {
   InfiniteWalls = 1,
   FiniteWall = 2,
   TwoDimensional = 3,
+  // The superposition views, one per box (window/view_table.h).
+  InfiniteWallsBeat = 4,
+  FiniteWallBeat = 5,
+  SquareBoxBeat = 6,
 };
 
 inline constexpr Screen kModelScreens[] = {Screen::InfiniteWalls, Screen::FiniteWall,

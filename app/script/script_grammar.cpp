@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <charconv>
+#include <cmath>
 
 #include "app/export/picture_file.h"
 #include "app/script/message_text.h"
@@ -16,6 +17,10 @@
 namespace quellor {
 
 namespace {
+
+// The clock of a view runs from -1e9 to 1e9 atomic units in a script: far beyond any
+// period, and still a time whose beat phase a double holds to many digits.
+constexpr double kLongestScriptTime = 1e9;
 
 bool isBlank(char c) {
   return c == ' ' || c == '\t';
@@ -213,6 +218,20 @@ void readCopy(LineReader& r) {
   r.requireNoRest();
 }
 
+void readTime(LineReader& r) {
+  r.requireTarget("a time in atomic units");
+  r.requireNoRest();
+  double t = 0;
+  const auto [end, error] = std::from_chars(r.target.data(), r.target.data() + r.target.size(), t);
+  if (error != std::errc() || end != r.target.data() + r.target.size() || !std::isfinite(t) ||
+      std::abs(t) > kLongestScriptTime) {
+    throw ScriptError("'time' needs a number of atomic units, at most " +
+                      std::to_string(static_cast<long long>(kLongestScriptTime)) +
+                      " either way, not " + quotedForMessage(r.target));
+  }
+  r.command.time = t;
+}
+
 struct VerbRule {
   std::string_view name;
   Verb verb;
@@ -277,6 +296,13 @@ const std::vector<VerbRule>& verbRules() {
          "write the exact values behind a panel's drawing as\n"
          "one JSON line (as \"Copy values\" puts them on the\n"
          "clipboard)"}}},
+      {"time",
+       Verb::Time,
+       readTime,
+       {{"time T",
+         "set the clock of the superposition view shown to T\n"
+         "atomic units and draw that instant (the clock never\n"
+         "runs on its own in a script); fails when no view shows"}}},
   };
   return rules;
 }

@@ -18,7 +18,7 @@ class ScriptedWindow;
 // names before anything runs. The runner is script_mode.cpp, the help text
 // script_help.cpp.
 
-enum class Verb { Menu, Type, Click, Scroll, Answer, Dump, Ops, Save, Print, Copy };
+enum class Verb { Menu, Type, Click, Scroll, Answer, Dump, Ops, Save, Print, Copy, Time };
 
 struct Command {
   Verb verb;
@@ -27,6 +27,7 @@ struct Command {
   std::string argument;  // type: the text; save, print: the file name, as its bytes
   int value = 0;         // scroll: the value
   PromptAnswer answer = PromptAnswer::Ok;
+  double time = 0;  // time: the instant in atomic units
 };
 
 // A line that is not a command; its text says why.

@@ -179,6 +179,13 @@ int runScript(ScriptedWindow& window, std::string_view script, int outputFd, std
         case Verb::Print:
           print(window, command);
           break;
+        case Verb::Time:
+          if (!window.setViewTime(command.time)) {
+            throw RunError(kExitCommandFailed,
+                           "'time' needs a superposition view on the screen (menu mnusupinf, "
+                           "mnusupfin or mnusupbid)");
+          }
+          break;
         case Verb::Copy:
           writeLine(outputFd,
                     valueTableJson(command.target.toStdString(),

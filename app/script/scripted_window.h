@@ -43,6 +43,9 @@ class ScriptedWindow {
   virtual void setPrompt(MessagePrompt* prompt) = 0;
   // Calls `then` whenever "&Exit" is confirmed, until the connection is broken.
   virtual QMetaObject::Connection onExitConfirmed(std::function<void()> then) = 0;
+  // Sets the clock of the superposition view shown to `t` atomic units and draws that
+  // instant; false when no view is showing.
+  virtual bool setViewTime(double t) = 0;
 };
 
 }  // namespace quellor

@@ -58,6 +58,7 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent), dialogPrompt_(this) {
   // Before any widget exists, so that no accessible object is made without its role.
   installAccessibleRoles();
   buildControls();
+  buildViewControls();
   bindScreens();
   buildPages();
   nameLastingControls(controls_.byName());
@@ -109,7 +110,8 @@ void Form1::setChosenFactor(double factor) {
 
 QRect Form1::shownArea() const {
   const QRect whole(QPoint(0, 0), layoutSize());
-  if (modelScreen(screen_) == nullptr || pageShown_) {
+  const ViewScreen* view = viewScreenOf(screen_);
+  if ((modelScreen(screen_) == nullptr && view == nullptr) || pageShown_) {
     return whole;
   }
   // A window no larger than the design shows the whole design as it was laid out; a larger
@@ -117,7 +119,7 @@ QRect Form1::shownArea() const {
   if (ScaledLayout::fitFactor(view_->size(), whole.size()) <= 1) {
     return whole;
   }
-  const TwipsRect content = contentOf(screen_);
+  const TwipsRect content = view != nullptr ? viewContent(view->view) : contentOf(screen_);
   return twipsRect(content);
 }
 
@@ -183,6 +185,10 @@ void Form1::setFullScreen(bool on) {
 void Form1::changeEvent(QEvent* event) {
   if (event->type() == QEvent::WindowStateChange && fullScreenItem_ != nullptr) {
     fullScreenItem_->setChecked(isFullScreen());
+  }
+  // A minimised window shows no beat, so its clock stands.
+  if (event->type() == QEvent::WindowStateChange && isMinimized()) {
+    pauseBeat();
   }
   QMainWindow::changeEvent(event);
 }
@@ -322,6 +328,7 @@ void Form1::buildMenus() {
           this, [this] { openModelScreen(Screen::FiniteWall); });
   connect(named(poco->addAction(QStringLiteral(" &two-dimensional box")), "mnubidimensional"),
           &QAction::triggered, this, [this] { openModelScreen(Screen::TwoDimensional); });
+  buildViewMenuItems(uni, poco);
 
   connect(named(bar->addAction(QStringLiteral("&Exit")), "mnusair"), &QAction::triggered, this,
           [this] { confirmExit(); });
@@ -395,6 +402,7 @@ void Form1::openModelScreen(Screen screen) {
   if (modelScreen(screen) == nullptr) {
     return;
   }
+  stopBeat();
   screen_ = screen;
   enableHelpItemsFor(screen);
   resetScreen(controls_, screen);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QString>
@@ -21,10 +22,12 @@
 #include "onedim/infinite_walls_screen.h"
 #include "onedim/step_wall_screen.h"
 #include "render3d/surface_window.h"
+#include "superview/beat_view.h"
 #include "twodim/two_dim_screen.h"
 #include "window/control_table.h"
 #include "window/screen_controls.h"
 #include "window/screen_handles.h"
+#include "window/view_table.h"
 
 class QAction;
 class QMenu;
@@ -32,6 +35,7 @@ class QMenuBar;
 class QPrinter;
 class QPushButton;
 class QScrollArea;
+class QTimer;
 
 namespace quellor {
 
@@ -75,6 +79,7 @@ class Form1 : public QMainWindow, public ScreenWindow, public ScriptedWindow {
   }
   void setPrompt(MessagePrompt* prompt) override;
   QMetaObject::Connection onExitConfirmed(std::function<void()> then) override;
+  bool setViewTime(double t) override;
 
   int scrollValue(const QString& name) const { return pages_->scrollValue(name); }
   // The layout's own size in pixels.
@@ -104,6 +109,14 @@ class Form1 : public QMainWindow, public ScreenWindow, public ScriptedWindow {
   // The last hint pointed out under an entry (a tooltip goes away; tests read it here).
   const QString& lastHint() const { return lastHint_; }
 
+  // The superposition views (form1_views.cpp). The clock runs only after "Play" (or
+  // Space) while a view shows in a window that is on the screen, not minimised; leaving
+  // the view, hiding or minimising the window stops it.
+  const BeatView& beatView() const { return beat_; }
+  bool beatPlaying() const;
+  // Sets the clock of the view shown and draws that instant, as a pause would leave it.
+  void pauseBeat();
+
  protected:
   // The content is fitted again when the window's size changes.
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -116,6 +129,7 @@ class Form1 : public QMainWindow, public ScreenWindow, public ScriptedWindow {
 
  private:
   void buildControls();
+  void buildViewControls();
   void buildPages();
   void buildMenus();
   // "&View": zoom in and out, fit to the window, full screen, with their keys shown.
@@ -132,6 +146,16 @@ class Form1 : public QMainWindow, public ScreenWindow, public ScriptedWindow {
   void applyTabOrder();
 
   void openModelScreen(Screen screen);
+  void openView(View view);
+  // Shows the controls of the view and nothing of the model screens.
+  void applyViewSet(View view);
+  void toggleBeat();
+  // Stops the clock where it stands, without drawing.
+  void stopBeat();
+  void beatTick();
+  // After a show, a step, a pause or a set time: the density panel tells its values now.
+  void tellBeat(bool still);
+  void buildViewMenuItems(QMenu* oneDimensional, QMenu* box);
   void restoreModelScreen(Screen screen);
   void enableHelpItemsFor(Screen screen);
   void applyVisibleSet(Screen screen);
@@ -186,6 +210,10 @@ class Form1 : public QMainWindow, public ScreenWindow, public ScriptedWindow {
   std::optional<InfiniteWallsControls> infiniteWallsControls_;
   std::optional<StepWallControls> stepWallControls_;
   std::optional<SquareBoxControls> squareBoxControls_;
+  BeatView beat_;
+  std::optional<BeatControls> beatControls_;
+  QTimer* beatTimer_ = nullptr;
+  QElapsedTimer beatClock_;
 };
 
 }  // namespace quellor

@@ -1,0 +1,583 @@
+// SPDX-FileCopyrightText: The Quellor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "superview/beat_view.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <memory>
+
+#include "numbers/number_text.h"
+#include "numbers/pi.h"
+#include "onedim/infinite_walls_set.h"
+#include "onedim/step_wall.h"
+#include "onedim/step_wall_params.h"
+#include "plot/palette.h"
+#include "render3d/obj_grid_3d.h"
+#include "render3d/obj_picture.h"
+#include "twodim/axis_arrows.h"
+#include "twodim/quantum_number_entry.h"
+#include "twodim/surface_fill.h"
+
+namespace quellor {
+
+namespace {
+
+constexpr int kGrey = 8;
+// Samples of a curve across a panel: about one per pixel column.
+constexpr int kDensitySamples = 368;
+constexpr int kTraceSamples = 240;
+// The most levels a level diagram draws besides the two marked ones.
+constexpr int kMaxDiagramLevels = 60;
+// The square box of the view: side 1 bohr, mass 1, as the model screen's unit box.
+constexpr double kSquareSide = 1;
+constexpr double kSquareMass = 1;
+// The density panel's pixels, in which the texts over the surface are placed.
+constexpr int kSurfacePanelWidth = 369;
+constexpr int kSurfacePanelHeight = 225;
+
+bool finitePositive(double v) {
+  return std::isfinite(v) && v > 0;
+}
+
+double wrapped(double t, double period) {
+  if (!std::isfinite(period) || period <= 0) {
+    return t;
+  }
+  const double r = std::fmod(t, period);
+  return r < 0 ? r + period : r;
+}
+
+std::string degreesText(double degrees) {
+  return fourDigits(degrees) + "\u00B0";
+}
+
+std::string percentWords(double fraction) {
+  return percentText(fraction);
+}
+
+// "n1" from an entry by a rule with values as whole numbers.
+int wholeEntry(TextField& entry, const EntryRule& rule) {
+  return static_cast<int>(takeEntry(entry, rule).value);
+}
+
+}  // namespace
+
+std::string fourDigits(double value) {
+  if (!std::isfinite(value)) {
+    return "\u221E";
+  }
+  if (std::abs(value) < 5e-13) {
+    value = 0;
+  }
+  char buffer[64];
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 4);
+  return std::string(buffer, result.ptr);
+}
+
+std::string clockText(double t) {
+  return "t = " + fourDigits(t) + " a.u. = " + fourDigits(t * kFemtosecondsPerAtomicUnit) + " fs";
+}
+
+double BeatView::period() const {
+  if (noLevels_) {
+    return std::numeric_limits<double>::infinity();
+  }
+  return view_ == View::SquareBox ? square_.period() : line_.period();
+}
+
+bool BeatView::moves() const {
+  const double crossWeight = view_ == View::SquareBox ? square_.crossWeight() : line_.crossWeight();
+  return !noLevels_ && std::isfinite(period()) && crossWeight > 0;
+}
+
+void BeatView::open(View view, const BeatControls& ui) {
+  view_ = view;
+  ui.w1.setText(" 50");
+  ui.phase.setText(" 0");
+  ui.speed.setText(" 2");
+  switch (view) {
+    case View::InfiniteWalls:
+      ui.n1.setText(" 1");
+      ui.n2.setText(" 2");
+      ui.L.setText(" 1");
+      ui.m.setText(" 1");
+      ui.A.setText(" .5");
+      break;
+    case View::FiniteWall:
+      ui.n1.setText(" 1");
+      ui.n2.setText(" 2");
+      ui.L.setText(" 3");
+      ui.m.setText(" 1");
+      ui.U.setText(" 2");
+      break;
+    case View::SquareBox:
+      ui.nx1.setText(" 1");
+      ui.ny1.setText(" 1");
+      ui.nx2.setText(" 2");
+      ui.ny2.setText(" 1");
+      break;
+  }
+  show(ui);
+}
+
+void BeatView::readEntries(const BeatControls& ui) {
+  switch (view_) {
+    case View::InfiniteWalls: {
+      n1_ = wholeEntry(ui.n1, kInfiniteWallsEntries.n);
+      n2_ = wholeEntry(ui.n2, kInfiniteWallsEntries.n);
+      L_ = takeEntry(ui.L, kInfiniteWallsEntries.L).exact;
+      m_ = takeEntry(ui.m, kInfiniteWallsEntries.m).exact;
+      // An interval end above L is taken as L, the entry as written back, as the
+      // infinite-walls screen takes it.
+      A_ = std::min(takeEntry(ui.A, kInfiniteWallsEntries.A).exact, L_);
+      break;
+    }
+    case View::FiniteWall: {
+      const StepWallParams params = readStepWallParams(ui.n1, ui.L, ui.m, ui.U);
+      n1_ = params.n;
+      n2_ = wholeEntry(ui.n2, kStepWallEntries.n);
+      L_ = params.exactL;
+      m_ = params.exactM;
+      U_ = params.exactU;
+      break;
+    }
+    case View::SquareBox:
+      nx1_ = readQuantumNumberEntry(ui.nx1);
+      ny1_ = readQuantumNumberEntry(ui.ny1);
+      nx2_ = readQuantumNumberEntry(ui.nx2);
+      ny2_ = readQuantumNumberEntry(ui.ny2);
+      break;
+  }
+  w_ = takeEntry(ui.w1, kWeightEntry).exact / 100;
+  phaseDegrees_ = takeEntry(ui.phase, kPhaseEntry).exact;
+  takeEntry(ui.speed, kSpeedEntry);
+}
+
+void BeatView::show(const BeatControls& ui) {
+  BusyScope busy(ui.window.cursor());
+  readEntries(ui);
+  const double phase = phaseDegrees_ * kPi / 180;
+  noLevels_ = false;
+  switch (view_) {
+    case View::InfiniteWalls:
+      line_ = infiniteWallsSuperposition(L_, m_, n1_, n2_, w_, phase);
+      break;
+    case View::FiniteWall:
+      line_ = finiteWallSuperposition(L_, m_, U_, n1_, n2_, w_, phase);
+      if (line_.first.n == 0) {
+        noLevels_ = true;
+        busy.release();
+        // As the finite-wall screen tells it.
+        ui.window.prompt().ask("There are no bound states (E<U) under these conditions", "WARNING",
+                               PromptIcon::Exclamation, PromptButtons::Ok);
+      } else {
+        // A level above the last bound one is the last, written back as the finite-wall
+        // screen writes its n.
+        if (line_.first.n != n1_) {
+          ui.n1.setText(shortNumber(static_cast<float>(line_.first.n)));
+        }
+        if (line_.second.n != n2_) {
+          ui.n2.setText(shortNumber(static_cast<float>(line_.second.n)));
+        }
+        n1_ = line_.first.n;
+        n2_ = line_.second.n;
+      }
+      break;
+    case View::SquareBox:
+      square_ = squareBoxSuperposition(kSquareSide, kSquareMass, nx1_, ny1_, nx2_, ny2_, w_, phase);
+      break;
+  }
+  shown_ = true;
+  setTime(0, ui, true);
+}
+
+double BeatView::clockRate(const BeatControls& ui) const {
+  const double speed = readByRule(ui.speed.text(), kSpeedEntry).exact;
+  // The speed is in periods in ten seconds; a density that does not move runs its clock
+  // at that many atomic units in ten seconds.
+  const double T = period();
+  return speed / 10 * (std::isfinite(T) ? T : 1);
+}
+
+void BeatView::setTime(double t, const BeatControls& ui, bool still) {
+  t_ = std::isfinite(t) ? t : 0;
+  drawAt(ui, still);
+}
+
+void BeatView::advance(double seconds, const BeatControls& ui) {
+  if (!(seconds > 0) || !std::isfinite(seconds)) {
+    return;
+  }
+  setTime(wrapped(t_ + seconds * clockRate(ui), period()), ui, false);
+}
+
+void BeatView::step(int direction, const BeatControls& ui) {
+  const double T = period();
+  const double size = std::isfinite(T) ? T / kStepsPerPeriod : 1 / kStepsPerPeriod;
+  // Steps land on the grid of steps, so that forty steps make exactly one period.
+  const double k = std::round(t_ / size) + (direction >= 0 ? 1 : -1);
+  setTime(wrapped(k * size, T), ui, true);
+}
+
+Beat BeatView::tracedBeat() const {
+  switch (view_) {
+    case View::InfiniteWalls:
+      return line_.probabilityBelow(A_);
+    case View::FiniteWall:
+      return line_.probabilityBeyondL();
+    case View::SquareBox:
+      return square_.meanX();
+  }
+  return {};
+}
+
+std::string BeatView::tracedName() const {
+  switch (view_) {
+    case View::InfiniteWalls:
+      return "P(x < A)";
+    case View::FiniteWall:
+      return "P(tunneling)";
+    case View::SquareBox:
+      return "<x>";
+  }
+  return {};
+}
+
+std::string BeatView::setWords() const {
+  const std::string weights =
+      "w1 = " + fourDigits(w_ * 100) + "%, phase = " + degreesText(phaseDegrees_);
+  switch (view_) {
+    case View::InfiniteWalls:
+      return "levels " + std::to_string(n1_) + " and " + std::to_string(n2_) +
+             " between two infinite walls, L = " + fourDigits(L_) + ", m = " + fourDigits(m_) +
+             ", A = " + fourDigits(A_) + ", " + weights;
+    case View::FiniteWall:
+      return "levels " + std::to_string(n1_) + " and " + std::to_string(n2_) +
+             " in a box with one finite wall, L = " + fourDigits(L_) + ", m = " + fourDigits(m_) +
+             ", U = " + fourDigits(U_) + ", " + weights;
+    case View::SquareBox:
+      return "states (" + std::to_string(nx1_) + "," + std::to_string(ny1_) + ") and (" +
+             std::to_string(nx2_) + "," + std::to_string(ny2_) +
+             ") of the square box, L = " + fourDigits(kSquareSide) +
+             ", m = " + fourDigits(kSquareMass) + ", " + weights;
+  }
+  return {};
+}
+
+std::string BeatView::spokenSummary(bool still) const {
+  if (noLevels_) {
+    return "There are no bound states (E<U) under these conditions.";
+  }
+  std::string text = "Probability density of the superposition of " + setWords() + ": ";
+  const Beat beat = tracedBeat();
+  const bool percent = view_ != View::SquareBox;
+  const auto value = [percent](double v) { return percent ? percentWords(v) : fourDigits(v); };
+  if (moves()) {
+    const double T = period();
+    text += "it oscillates with the period T = " + fourDigits(T) + " a.u. (" +
+            fourDigits(T * kFemtosecondsPerAtomicUnit) + " fs); " + tracedName() +
+            " swings between " + value(beat.low()) + " and " + value(beat.high());
+    if (view_ != View::SquareBox) {
+      const Beat x = line_.meanX();
+      text += ", <x> between " + fourDigits(x.low()) + " and " + fourDigits(x.high());
+    }
+    text += ".";
+  } else if (view_ == View::SquareBox && square_.stationary() &&
+             !(square_.first == square_.second) && square_.crossWeight() > 0) {
+    text +=
+        "it does not move: the two states have the same energy, so the beat term "
+        "never changes in time. " +
+        tracedName() + " = " + value(beat.at(0)) + ".";
+  } else {
+    text += "it does not move: only one stationary state is present. " + tracedName() + " = " +
+            value(beat.at(0)) + ".";
+  }
+  if (still && moves()) {
+    text += " Now " + clockText(t_) + ": " + tracedName() + " = " + value(beat.at(t_));
+    if (view_ != View::SquareBox) {
+      text += ", <x> = " + fourDigits(line_.meanX().at(t_));
+    }
+    text += ".";
+  }
+  return text;
+}
+
+void BeatView::drawAt(const BeatControls& ui, bool still) {
+  ui.time.setText(clockText(t_));
+  if (noLevels_) {
+    for (PlotSurface* panel : {&ui.density, &ui.trace, &ui.levels}) {
+      panel->clear();
+    }
+    ui.density.summarize(spokenSummary(still));
+    return;
+  }
+  if (view_ == View::SquareBox) {
+    drawSquareDensity(ui.density);
+  } else {
+    drawLineDensity(ui.density);
+  }
+  drawTrace(ui.trace);
+  drawLevels(ui.levels);
+  describePanels(ui);
+  ui.density.summarize(spokenSummary(still));
+}
+
+void BeatView::drawLineDensity(PlotSurface& panel) const {
+  panel.clear();
+  const double X = finitePositive(line_.xEnd()) ? line_.xEnd() : L_;
+  const double ceiling = finitePositive(line_.densityCeiling()) ? line_.densityCeiling() : 1;
+  const auto f = [](double v) { return static_cast<float>(v); };
+  panel.setScale(f(-0.07 * X), f(1.32 * ceiling), f(1.05 * X), f(-0.17 * ceiling));
+  panel.setDrawWidth(1);
+  // The box: the axis, the wall at 0 and the wall or the step at L.
+  panel.line(0, 0, f(X), 0, kBlack);
+  panel.setDrawWidth(2);
+  panel.line(0, 0, 0, f(1.22 * ceiling), kBlack);
+  if (view_ == View::InfiniteWalls) {
+    panel.line(f(L_), 0, f(L_), f(1.22 * ceiling), kBlack);
+  } else {
+    panel.setDrawStyle(LineStyle::Dot);
+    panel.line(f(L_), 0, f(L_), f(1.22 * ceiling), kBlack);
+    panel.setDrawStyle(LineStyle::Solid);
+  }
+  panel.setDrawWidth(1);
+  const double dx = X / kDensitySamples;
+  // The shaded probability: columns under the curve over [0, A], or beyond L.
+  const double from = view_ == View::InfiniteWalls ? 0 : L_;
+  const double to = view_ == View::InfiniteWalls ? A_ : X;
+  for (int i = 0; i <= kDensitySamples; ++i) {
+    const double x = i * dx;
+    if (x >= from && x <= to) {
+      panel.line(f(x), 0, f(x), f(line_.density(x, t_)), kLightRed);
+    }
+  }
+  // The mean of the beat, dotted: the density swings about it.
+  panel.setDrawStyle(LineStyle::Dot);
+  const auto meanDensity = [this](double x) {
+    const double a = line_.psi1(x);
+    const double b = line_.psi2(x);
+    return line_.w * a * a + (1 - line_.w) * b * b;
+  };
+  PointF last{0, f(meanDensity(0))};
+  for (int i = 1; i <= kDensitySamples; ++i) {
+    const PointF next{f(i * dx), f(meanDensity(i * dx))};
+    panel.drawLine(last, next, kGrey, false);
+    last = next;
+  }
+  panel.setDrawStyle(LineStyle::Solid);
+  panel.setDrawWidth(2);
+  last = {0, f(line_.density(0, t_))};
+  for (int i = 1; i <= kDensitySamples; ++i) {
+    const PointF next{f(i * dx), f(line_.density(i * dx, t_))};
+    panel.drawLine(last, next, kLightBlue, false);
+    last = next;
+  }
+  panel.setDrawWidth(1);
+  // <x>(t) marked on the axis.
+  const double mean = line_.meanX().at(t_);
+  const float tip = f(-0.02 * ceiling);
+  const float base = f(-0.09 * ceiling);
+  const float half = f(0.015 * X);
+  panel.line(f(mean), tip, f(mean - half), base, kLightMagenta);
+  panel.line(f(mean - half), base, f(mean + half), base, kLightMagenta);
+  panel.line(f(mean + half), base, f(mean), tip, kLightMagenta);
+  panel.printAt(f(mean + 1.5 * half), f(-0.02 * ceiling), "<x>", TextRole::Marked);
+  panel.printAt(f(-0.05 * X), f(-0.03 * ceiling), "0");
+  panel.printAt(f(L_ - 0.02 * X), f(-0.03 * ceiling), "L");
+  if (view_ == View::InfiniteWalls) {
+    panel.printAt(f(A_ - 0.01 * X), f(-0.03 * ceiling), "A");
+    panel.line(f(A_), 0, f(A_), f(1.22 * ceiling), kLightRed);
+    panel.printAt(f(0.6 * X), f(1.31 * ceiling),
+                  "P(x < A )=" + percentText(line_.probabilityBelow(A_).at(t_)));
+  } else {
+    panel.printAt(f(0.6 * X), f(1.31 * ceiling), tunnellingText(line_.probabilityBeyondL().at(t_)));
+  }
+}
+
+void BeatView::drawSquareDensity(PlotSurface& panel) {
+  auto scene = std::make_shared<objPicture>();
+  auto grid = std::make_shared<ObjGrid3D>();
+  layOutSurfaceGrid(*grid);
+  scene->objects.push_back(grid);
+  const double ceiling = finitePositive(square_.densityCeiling()) ? square_.densityCeiling() : 1;
+  // The model square's -5..5 is the box's 0..L; the highest density the beat reaches is
+  // the height 2.5 of the model screen's density surface.
+  float x = kSurfaceStart;
+  for (int i = 1; i <= kSurfaceNodes; ++i) {
+    float z = kSurfaceStart;
+    const double bx = (static_cast<double>(x) + 5) / 10 * kSquareSide;
+    for (int j = 1; j <= kSurfaceNodes; ++j) {
+      const double by = (static_cast<double>(z) + 5) / 10 * kSquareSide;
+      grid->SetValue(x, static_cast<float>(2.5 * square_.density(bx, by, t_) / ceiling), z);
+      z = static_cast<float>(z + kSurfaceStep);
+    }
+    x = static_cast<float>(x + kSurfaceStep);
+  }
+  panel.setDrawWidth(1);
+  surfaceWindow_.setScene(std::move(scene));
+  surfaceWindow_.RenderScene(panel);
+  drawAxisArrows(panel);
+  panel.setDrawWidth(1);
+  panel.setScale(0, 0, static_cast<float>(kSurfacePanelWidth),
+                 static_cast<float>(kSurfacePanelHeight));
+  panel.printAt(6, 4, "|\u03A8(x, y, t)|\u00B2");
+  if (square_.stationary() && square_.crossWeight() > 0) {
+    panel.printAt(6, 200, "E1 = E2: this density does not move");
+  }
+}
+
+void BeatView::drawTrace(PlotSurface& panel) const {
+  panel.clear();
+  const Beat beat = tracedBeat();
+  const double T = period();
+  const bool moving = moves();
+  const double span = moving ? T : 1;
+  const bool percent = view_ != View::SquareBox;
+  const double top = percent ? 1 : kSquareSide;
+  const auto f = [](double v) { return static_cast<float>(v); };
+  panel.setScale(f(-0.16 * span), f(1.2 * top), f(1.04 * span), f(-0.3 * top));
+  panel.setDrawWidth(1);
+  panel.line(0, 0, f(span), 0, kBlack);
+  panel.line(0, 0, 0, f(top), kBlack);
+  panel.setDrawStyle(LineStyle::Dot);
+  panel.line(0, f(top), f(span), f(top), kGrey);
+  panel.setDrawStyle(LineStyle::Solid);
+  panel.printAt(f(-0.15 * span), f(1.05 * top), percent ? "100%" : "L");
+  panel.printAt(f(-0.1 * span), f(0.08 * top), "0");
+  panel.printAt(f(0.02 * span), f(1.19 * top),
+                tracedName() + (moving ? " over one period" : ", constant in time"));
+  panel.printAt(f(-0.01 * span), f(-0.04 * top), "0");
+  panel.printAt(f(0.62 * span), f(-0.04 * top),
+                moving ? "T = " + fourDigits(T) + " a.u." : "no period");
+  panel.setDrawWidth(2);
+  PointF last{0, f(beat.at(0))};
+  for (int i = 1; i <= kTraceSamples; ++i) {
+    const double t = span * i / kTraceSamples;
+    const PointF next{f(t), f(beat.at(moving ? t : 0))};
+    panel.drawLine(last, next, kLightBlue, false);
+    last = next;
+  }
+  // The current time.
+  const double now = moving ? wrapped(t_, T) : 0;
+  panel.line(f(now), 0, f(now), f(top), kLightRed);
+  panel.setDrawWidth(1);
+  panel.box(f(now - 0.01 * span), f(beat.at(t_) - 0.03 * top), f(now + 0.01 * span),
+            f(beat.at(t_) + 0.03 * top), kLightRed);
+}
+
+void BeatView::drawLevels(PlotSurface& panel) const {
+  panel.clear();
+  const double E1 = view_ == View::SquareBox ? square_.E1 : line_.E1;
+  const double E2 = view_ == View::SquareBox ? square_.E2 : line_.E2;
+  double top = 1.3 * std::max(E1, E2);
+  if (view_ == View::FiniteWall) {
+    top = std::max(top, 1.1 * U_);
+  }
+  if (!finitePositive(top)) {
+    top = 1;
+  }
+  const auto f = [](double v) { return static_cast<float>(v); };
+  panel.setScale(0, f(top), 10, f(-0.2 * top));
+  panel.setDrawWidth(1);
+  panel.line(1, 0, 1, f(top), kBlack);
+  panel.printAt(1.3f, f(0.99 * top), "E / hartree");
+  // The other levels of the box, thin.
+  std::vector<double> others;
+  switch (view_) {
+    case View::InfiniteWalls:
+      for (int k = 1; k <= kMaxDiagramLevels; ++k) {
+        const double e = k * k * kPi * kPi / (2 * m_ * L_ * L_);
+        if (e >= top) {
+          break;
+        }
+        others.push_back(e);
+      }
+      break;
+    case View::FiniteWall: {
+      const BoundLevels levels = FindBoundLevels(L_, m_, U_);
+      for (int k = 1; k <= std::min(levels.count, kMaxDiagramLevels); ++k) {
+        others.push_back(levels.energy[static_cast<std::size_t>(k)]);
+      }
+      panel.setDrawStyle(LineStyle::Dot);
+      panel.line(1, f(U_), 9.5f, f(U_), kBlack);
+      panel.setDrawStyle(LineStyle::Solid);
+      panel.printAt(8.2f, f(U_ + 0.05 * top), "U");
+      break;
+    }
+    case View::SquareBox:
+      for (int nx = 1; nx <= kMaxQuantumNumber; ++nx) {
+        for (int ny = 1; ny <= kMaxQuantumNumber; ++ny) {
+          const double e =
+              (nx * nx + ny * ny) * kPi * kPi / (2 * kSquareMass * kSquareSide * kSquareSide);
+          if (e < top) {
+            others.push_back(e);
+          }
+        }
+      }
+      break;
+  }
+  for (const double e : others) {
+    panel.line(2, f(e), 6, f(e), kLightBlue);
+  }
+  panel.setDrawWidth(2);
+  panel.line(2, f(E1), 6, f(E1), kLightRed);
+  panel.line(2, f(E2), 6, f(E2), kLightRed);
+  panel.setDrawWidth(1);
+  const bool sameEnergy = E1 == E2;
+  panel.printAt(6.3f, f(E1 + 0.035 * top), sameEnergy ? "1, 2" : "1", TextRole::Marked);
+  if (!sameEnergy) {
+    panel.printAt(6.3f, f(E2 + 0.035 * top), "2", TextRole::Marked);
+  }
+  const double T = period();
+  panel.printAt(0.3f, f(-0.04 * top), "\u0394E = " + fourDigits(E2 - E1));
+  panel.printAt(0.3f, f(-0.11 * top),
+                std::isfinite(T) ? "T = " + fourDigits(T) + " a.u." : "T = \u221E");
+}
+
+ValueTable BeatView::periodTable() const {
+  ValueTable table;
+  table.caption = "superposition of " + setWords();
+  table.columns = {"t / a.u.", "t / fs", tracedName() + (view_ == View::SquareBox ? "" : " / %"),
+                   view_ == View::SquareBox ? "<y>" : "<x>"};
+  const Beat beat = tracedBeat();
+  const Beat second = view_ == View::SquareBox ? square_.meanY() : line_.meanX();
+  const double T = period();
+  const int rows = moves() ? static_cast<int>(kStepsPerPeriod) : 0;
+  const double scale = view_ == View::SquareBox ? 1 : 100;
+  for (int k = 0; k <= rows; ++k) {
+    const double t = rows > 0 ? T * k / rows : 0;
+    table.rows.push_back({numberCell(t), numberCell(t * kFemtosecondsPerAtomicUnit),
+                          numberCell(beat.at(t) * scale), numberCell(second.at(t))});
+  }
+  return table;
+}
+
+void BeatView::describePanels(const BeatControls& ui) const {
+  std::string stem = viewScreen(view_).fileStem;
+  if (view_ == View::SquareBox) {
+    stem += "_" + std::to_string(nx1_) + std::to_string(ny1_) + "_" + std::to_string(nx2_) +
+            std::to_string(ny2_);
+  } else {
+    stem += "_n" + std::to_string(n1_) + "_n" + std::to_string(n2_) + "_L" + fourDigits(L_) + "_m" +
+            fourDigits(m_);
+  }
+  stem += "_t" + fourDigits(t_);
+  const std::string description =
+      "Superposition in time (atomic units): " + setWords() + ", " + clockText(t_);
+  const ValueTable table = periodTable();
+  for (PlotSurface* panel : {&ui.density, &ui.trace, &ui.levels}) {
+    panel->describe(stem, description, table);
+  }
+  ui.trace.summarize(tracedName() + " over one period of " + setWords() + ", a marker at " +
+                     clockText(t_) + ".");
+  ui.levels.summarize(
+      "Energy levels of " + setWords() +
+      ": E1 = " + fourDigits(view_ == View::SquareBox ? square_.E1 : line_.E1) + " hartree, E2 = " +
+      fourDigits(view_ == View::SquareBox ? square_.E2 : line_.E2) + " hartree, " + "\u0394E = " +
+      fourDigits(view_ == View::SquareBox ? square_.deltaE() : line_.deltaE()) + " hartree.");
+}
+
+}  // namespace quellor
