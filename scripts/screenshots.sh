@@ -82,6 +82,23 @@ save window $out/help_two_dim_box_top.png
 scroll VScroll3 -32768
 save window $out/help_two_dim_box_end.png
 click Command9
+
+# The superposition views at a quarter of their periods, and a pair of one energy.
+menu mnusupinf
+time 0.1061
+save window $out/superposition_infinite_walls.png
+menu mnusupfin
+time 1.4
+save window $out/superposition_finite_wall.png
+menu mnusupbid
+time 0.1061
+save window $out/superposition_square_box.png
+type nx1 1
+type ny1 2
+type nx2 2
+type ny2 1
+click Show
+save window $out/superposition_square_box_same_energy.png
 SCRIPT
 
 "$quellor" --script "$script" >/dev/null

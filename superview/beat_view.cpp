@@ -190,7 +190,7 @@ void BeatView::show(const BeatControls& ui) {
       square_ = squareBoxSuperposition(kSquareSide, kSquareMass, nx1_, ny1_, nx2_, ny2_, w_, phase);
       break;
   }
-  shown_ = true;
+  levelsStale_ = true;
   setTime(0, ui, true);
 }
 
@@ -320,7 +320,11 @@ void BeatView::drawAt(const BeatControls& ui, bool still) {
     drawLineDensity(ui.density);
   }
   drawTrace(ui.trace);
-  drawLevels(ui.levels);
+  // The levels do not change in time: drawn once a show.
+  if (levelsStale_) {
+    drawLevels(ui.levels);
+    levelsStale_ = false;
+  }
   describePanels(ui);
   ui.density.summarize(spokenSummary(still));
 }

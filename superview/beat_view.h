@@ -78,7 +78,7 @@ class BeatView {
 
   View view_ = View::InfiniteWalls;
   double t_ = 0;
-  bool shown_ = false;
+  bool levelsStale_ = true;
   bool noLevels_ = false;
   // What the last show read.
   int n1_ = 1;

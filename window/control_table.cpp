@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "window/twips.h"
+#include "window/view_table.h"
 
 namespace quellor {
 
@@ -415,6 +416,11 @@ PixelSize windowPanelSize(std::string_view name) {
   for (const ControlDesign& c : kControls) {
     if (c.kind == ControlKind::Panel && name == c.name) {
       return size(c);
+    }
+  }
+  for (const ViewControlDesign& c : viewControls()) {
+    if (c.kind == ControlKind::Panel && name == c.name) {
+      return {twipsToPixels(c.width), twipsToPixels(c.height)};
     }
   }
   return size(kControls[0]);  // Picture1, a plot panel

@@ -158,8 +158,8 @@ struct PixelSize {
 };
 
 // A drawing panel's size in pixels at the designed scale (its twips at 15 twips a pixel),
-// so that a window without a toolkit draws exactly as the real one. Any name that is not
-// a panel of the table gets the size of a plot panel.
+// so that a window without a toolkit draws exactly as the real one; the superposition
+// views' panels (window/view_table.h) too. Any other name gets the size of a plot panel.
 PixelSize windowPanelSize(std::string_view name);
 
 // What belongs to each model screen besides its controls: its help item and the "Return"

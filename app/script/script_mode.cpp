@@ -137,6 +137,7 @@ int runScript(ScriptedWindow& window, std::string_view script, int outputFd, std
 
   RecordingPrompt prompt;
   window.setPrompt(&prompt);
+  window.setScripted(true);
   bool exited = false;
   const auto connection = window.onExitConfirmed([&exited] { exited = true; });
   int status = kExitSuccess;
@@ -208,6 +209,7 @@ int runScript(ScriptedWindow& window, std::string_view script, int outputFd, std
   }
   QObject::disconnect(connection);
   window.setPrompt(nullptr);
+  window.setScripted(false);
   return status;
 }
 

@@ -46,6 +46,9 @@ class ScriptedWindow {
   // Sets the clock of the superposition view shown to `t` atomic units and draws that
   // instant; false when no view is showing.
   virtual bool setViewTime(double t) = 0;
+  // While a script drives the window, no clock runs on its own: "Play" does nothing and
+  // only `time` and the step buttons move a view's clock.
+  virtual void setScripted(bool scripted) = 0;
 };
 
 }  // namespace quellor

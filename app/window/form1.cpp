@@ -354,6 +354,7 @@ void Form1::buildMenus() {
     action->setEnabled(false);
     connect(action, &QAction::triggered, this, [this, i] { showPage(i); });
   }
+  buildViewHelpItem(help);
   // Last, below the pages, so that they keep their places; always available.
   help->addSeparator();
   connect(named(help->addAction(QStringLiteral("&About Quellor")), "mnuabout"), &QAction::triggered,
@@ -405,6 +406,7 @@ void Form1::openModelScreen(Screen screen) {
   stopBeat();
   screen_ = screen;
   enableHelpItemsFor(screen);
+  controls_.action("mnusuperposition").setEnabled(false);
   resetScreen(controls_, screen);
   applyVisibleSet(screen);
   setModelScreenFocusable(true);

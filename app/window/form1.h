@@ -30,6 +30,7 @@
 #include "window/view_table.h"
 
 class QAction;
+class QDialog;
 class QMenu;
 class QMenuBar;
 class QPrinter;
@@ -80,6 +81,7 @@ class Form1 : public QMainWindow, public ScreenWindow, public ScriptedWindow {
   void setPrompt(MessagePrompt* prompt) override;
   QMetaObject::Connection onExitConfirmed(std::function<void()> then) override;
   bool setViewTime(double t) override;
+  void setScripted(bool scripted) override;
 
   int scrollValue(const QString& name) const { return pages_->scrollValue(name); }
   // The layout's own size in pixels.
@@ -156,6 +158,8 @@ class Form1 : public QMainWindow, public ScreenWindow, public ScriptedWindow {
   // After a show, a step, a pause or a set time: the density panel tells its values now.
   void tellBeat(bool still);
   void buildViewMenuItems(QMenu* oneDimensional, QMenu* box);
+  void buildViewHelpItem(QMenu* help);
+  void showViewHelp();
   void restoreModelScreen(Screen screen);
   void enableHelpItemsFor(Screen screen);
   void applyVisibleSet(Screen screen);
@@ -213,6 +217,8 @@ class Form1 : public QMainWindow, public ScreenWindow, public ScriptedWindow {
   BeatView beat_;
   std::optional<BeatControls> beatControls_;
   QTimer* beatTimer_ = nullptr;
+  QDialog* viewHelp_ = nullptr;
+  bool scripted_ = false;
   QElapsedTimer beatClock_;
 };
 

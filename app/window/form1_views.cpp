@@ -1,11 +1,17 @@
 // SPDX-FileCopyrightText: The Quellor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QAction>
+#include <QDialog>
+#include <QFile>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTextBrowser>
 #include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
 #include <algorithm>
 
 #include "app/window/form1.h"
@@ -27,6 +33,9 @@ constexpr int kFrameMilliseconds = 33;
 // A frame later than this (the machine was busy, the window was dragged) moves the clock
 // no further than this, so that the beat does not jump.
 constexpr double kLongestFrameSeconds = 0.25;
+
+// The help page of the views, among the program's resources.
+constexpr char kViewHelpPage[] = "qrc:/pages/superposition.html";
 
 }  // namespace
 
@@ -131,8 +140,17 @@ void Form1::buildViewControls() {
     beat_.show(*beatControls_);
     tellBeat(true);
   });
+  // Space plays and pauses, the arrows step and Home resets, wherever the keys are but in
+  // an entry, which keeps them for its text.
   QPushButton* play = button(ViewRole::Play);
   play->setShortcut(QKeySequence(Qt::Key_Space));
+  play->setToolTip(QStringLiteral("Play or pause the beat (Space)"));
+  button(ViewRole::StepForward)->setShortcut(QKeySequence(Qt::Key_Right));
+  button(ViewRole::StepForward)->setToolTip(QStringLiteral("One step of the clock on (Right)"));
+  button(ViewRole::StepBack)->setShortcut(QKeySequence(Qt::Key_Left));
+  button(ViewRole::StepBack)->setToolTip(QStringLiteral("One step of the clock back (Left)"));
+  button(ViewRole::Reset)->setShortcut(QKeySequence(Qt::Key_Home));
+  button(ViewRole::Reset)->setToolTip(QStringLiteral("The clock back to t = 0 (Home)"));
   connect(play, &QPushButton::clicked, this, [this] { toggleBeat(); });
   connect(button(ViewRole::StepForward), &QPushButton::clicked, this, [this] {
     stopBeat();
@@ -167,6 +185,36 @@ void Form1::buildViewMenuItems(QMenu* oneDimensional, QMenu* box) {
   }
 }
 
+void Form1::buildViewHelpItem(QMenu* help) {
+  QAction* action = help->addAction(QStringLiteral(" &Superposition in time"));
+  action->setObjectName(QStringLiteral("mnusuperposition"));
+  controls_.addMenuItem(action);
+  action->setEnabled(false);
+  connect(action, &QAction::triggered, this, [this] { showViewHelp(); });
+}
+
+// The page about superpositions, in a window of its own beside the view, so that the
+// student can read it while the beat plays.
+void Form1::showViewHelp() {
+  if (viewHelp_ == nullptr) {
+    viewHelp_ = new QDialog(this);
+    viewHelp_->setObjectName(QStringLiteral("superpositionHelp"));
+    viewHelp_->setWindowTitle(QStringLiteral("Superposition in time"));
+    auto* browser = new QTextBrowser(viewHelp_);
+    browser->setObjectName(QStringLiteral("superpositionPage"));
+    browser->setAccessibleName(QStringLiteral("help: superposition in time"));
+    browser->setOpenExternalLinks(false);
+    browser->setSource(QUrl(QString::fromLatin1(kViewHelpPage)));
+    auto* layout = new QVBoxLayout(viewHelp_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(browser);
+    viewHelp_->resize(twipsToPixels(9000), twipsToPixels(9000));
+  }
+  viewHelp_->show();
+  viewHelp_->raise();
+  viewHelp_->activateWindow();
+}
+
 void Form1::applyViewSet(View view) {
   for (QWidget* widget : controls_.all()) {
     const std::string name = widget->objectName().toStdString();
@@ -191,6 +239,8 @@ void Form1::openView(View view) {
     controls_.action(modelScreen(other)->helpItem).setEnabled(false);
   }
   controls_.action(kConstantsItem).setEnabled(false);
+  controls_.action("mnusuperposition")
+      .setEnabled(QFile::exists(QString::fromLatin1(kViewHelpPage).mid(3)));
   applyViewSet(view);
   setModelScreenFocusable(true);
   focusBeforePage_ = nullptr;
@@ -212,8 +262,8 @@ void Form1::toggleBeat() {
     pauseBeat();
     return;
   }
-  // Never on its own: only in a window a person sees, on a view that moves.
-  if (viewScreenOf(screen_) == nullptr || !isVisible() || isMinimized()) {
+  // Never on its own: only in a window a person sees, never while a script drives it.
+  if (scripted_ || viewScreenOf(screen_) == nullptr || !isVisible() || isMinimized()) {
     return;
   }
   beatClock_.start();
@@ -256,6 +306,13 @@ void Form1::tellBeat(bool still) {
   auto* density =
       controls_.plotPanel(QString::fromLatin1(viewNameOf(ViewRole::Density, ControlKind::Panel)));
   density->setAccessibleDescription(QString::fromStdString(beat_.spokenSummary(still)));
+}
+
+void Form1::setScripted(bool scripted) {
+  scripted_ = scripted;
+  if (scripted) {
+    stopBeat();
+  }
 }
 
 bool Form1::setViewTime(double t) {

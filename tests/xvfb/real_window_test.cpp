@@ -391,6 +391,65 @@ TEST_F(RealWindow, EachScreenShowsItsDrawingsAndAHelpPageKeepsTheKeys) {
 // The window filling a projector's screen, as when maximised, and at 1024 x 768: the
 // same pictures at every scale, also after Ctrl+Minus and Ctrl+0, and the help page's
 // scroll bar and Return button on the screen.
+// A superposition view plays by Space and by the mouse, pauses and steps by both: the
+// density moves on the screen between frames while it plays and stands still once paused.
+TEST_F(RealWindow, ASuperpositionPlaysPausesAndStepsByKeysAndMouse) {
+  chooseMenu("mnupoco", {"mnuunidimensional", "mnusupinf"});
+  QThread::msleep(500);
+  const QRect place = controlRect("Density");
+  const QRect area(QPoint(origin.x(), canvasTop) + (QPointF(place.topLeft()) * ratio()).toPoint(),
+                   (QSizeF(place.size()) * ratio()).toSize());
+  const auto density = [&area] { return screenNow().copy(area); };
+  const auto center = [this](const char* name) { return controlRect(name).center(); };
+  // The keys go to the panel, not to an entry, which keeps Space for its text.
+  clickAt(center("Density"));
+  const QImage atRest = density();
+  QThread::msleep(300);
+  EXPECT_EQ(density(), atRest) << "the beat moved before it was asked to";
+
+  pressKey("space");
+  QThread::msleep(400);
+  const QImage first = density();
+  QThread::msleep(300);
+  const QImage second = density();
+  EXPECT_NE(first, atRest) << "Space did not start the beat";
+  EXPECT_NE(second, first) << "the density stood still while playing";
+
+  clickAt(center("Play"));  // pauses
+  QThread::msleep(300);
+  const QImage paused = density();
+  QThread::msleep(600);
+  EXPECT_EQ(density(), paused) << "the density moved after the pause";
+  if (const QByteArray dir = qgetenv("QUELLOR_SCREENSHOT_DIR"); !dir.isEmpty()) {
+    screenNow()
+        .copy(QRect(origin, windowSize() * ratio()))
+        .save(QDir(QString::fromLocal8Bit(dir)).filePath("superposition_paused.png"));
+  }
+
+  pressKey("Right");
+  QThread::msleep(300);
+  const QImage stepped = density();
+  EXPECT_NE(stepped, paused) << "Right did not step the clock";
+  QThread::msleep(400);
+  EXPECT_EQ(density(), stepped) << "a step started the beat";
+
+  clickAt(center("StepForward"));
+  QThread::msleep(300);
+  const QImage clicked = density();
+  EXPECT_NE(clicked, stepped) << "the step button did not step the clock";
+
+  clickAt(center("Play"));  // plays by the mouse
+  QThread::msleep(400);
+  const QImage playing = density();
+  QThread::msleep(300);
+  EXPECT_NE(density(), playing) << "the mouse did not start the beat";
+  pressKey("space");  // the button has the keys now: Space pauses
+  QThread::msleep(300);
+  const QImage stopped = density();
+  QThread::msleep(500);
+  EXPECT_EQ(density(), stopped) << "Space did not pause the beat";
+}
+
 TEST_F(RealWindow, ScalesToTheScreenAndByTheZoomKeys) {
   const QString upperScript =
       "menu mnufin\ntype Text2 20\ntype Text4 5\ntype Text6 100\ntype Text8 4\nclick Command3\n";

@@ -1,0 +1,120 @@
+// SPDX-FileCopyrightText: The Quellor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The superposition views in the window: the clock runs only on request, in a window a
+// person sees, and stops when the view is left or the window is hidden or minimised; the
+// density panel tells a listener its values when the clock stands, and is drawn on the
+// screen as its display list says.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAction>
+#include <QPushButton>
+#include <QTest>
+
+#include "app/export/screen_grab.h"
+#include "app/paint/qt_painter.h"
+#include "app/window/form1.h"
+#include "app/window/plot_panel.h"
+#include "app/window/window_controls.h"
+#include "shown_window.h"
+
+namespace quellor {
+namespace {
+
+QPushButton* button(Form1& window, const char* name) {
+  return qobject_cast<QPushButton*>(window.control(QString::fromLatin1(name)));
+}
+
+class ViewClock : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(showAtDesignSize(window));
+    window.menuItem(QStringLiteral("mnusupinf"))->trigger();
+    QCoreApplication::processEvents();
+  }
+  Form1 window;
+};
+
+TEST_F(ViewClock, RunsOnlyOnRequestAndStopsWhenTheViewIsLeft) {
+  EXPECT_FALSE(window.beatPlaying());
+  QTest::qWait(150);
+  EXPECT_EQ(window.beatView().time(), 0) << "the clock ran on its own";
+
+  button(window, "Play")->click();
+  EXPECT_TRUE(window.beatPlaying());
+  EXPECT_EQ(button(window, "Play")->text(), QStringLiteral("Pause"));
+  QTest::qWait(300);
+  const double played = window.beatView().time();
+  EXPECT_GT(played, 0);
+  // Two periods in ten seconds: 0.3 s is about 6 % of a period, never a whole one.
+  EXPECT_LT(played, window.beatView().period());
+
+  window.menuItem(QStringLiteral("mnuinf"))->trigger();
+  EXPECT_FALSE(window.beatPlaying());
+  EXPECT_EQ(button(window, "Play")->text(), QStringLiteral("Play"));
+}
+
+TEST_F(ViewClock, NeverRunsInAHiddenOrMinimisedWindow) {
+  button(window, "Play")->click();
+  ASSERT_TRUE(window.beatPlaying());
+  window.showMinimized();
+  QTest::qWait(100);
+  EXPECT_FALSE(window.beatPlaying());
+  const double t = window.beatView().time();
+  QTest::qWait(150);
+  EXPECT_EQ(window.beatView().time(), t);
+
+  window.showNormal();
+  QCoreApplication::processEvents();
+  button(window, "Play")->click();
+  ASSERT_TRUE(window.beatPlaying());
+  window.hide();
+  QTest::qWait(150);
+  EXPECT_FALSE(window.beatPlaying());
+  button(window, "Play")->click();
+  EXPECT_FALSE(window.beatPlaying()) << "Play started the clock of a hidden window";
+}
+
+TEST_F(ViewClock, TheDescriptionChangesOnPauseAndStepNotWithEveryFrame) {
+  PlotPanel* density = window.plotPanel(QStringLiteral("Density"));
+  const QString atStart = density->accessibleDescription();
+  EXPECT_TRUE(atStart.contains(QStringLiteral("between 7.56% and 92.44%"))) << atStart.toStdString();
+  EXPECT_TRUE(atStart.contains(QStringLiteral("T = 0.4244 a.u."))) << atStart.toStdString();
+  EXPECT_TRUE(atStart.contains(QStringLiteral("P(x < A) = 92.44%"))) << atStart.toStdString();
+
+  button(window, "Play")->click();
+  const QString playing = density->accessibleDescription();
+  EXPECT_FALSE(playing.contains(QStringLiteral("Now"))) << playing.toStdString();
+  const std::size_t framesBefore = density->list().clearCount();
+  QTest::qWait(300);
+  EXPECT_GT(density->list().clearCount(), framesBefore + 3) << "too few frames were drawn";
+  EXPECT_EQ(density->accessibleDescription(), playing);
+
+  button(window, "Play")->click();
+  const QString paused = density->accessibleDescription();
+  EXPECT_TRUE(paused.contains(QStringLiteral("Now t = "))) << paused.toStdString();
+  button(window, "StepForward")->click();
+  EXPECT_NE(density->accessibleDescription(), paused);
+  EXPECT_TRUE(density->accessibleDescription().contains(QStringLiteral("Now t = ")));
+}
+
+TEST_F(ViewClock, TheScreenShowsTheDensityAsItsListDrawsIt) {
+  button(window, "StepForward")->click();
+  QCoreApplication::processEvents();
+  PlotPanel* density = window.plotPanel(QStringLiteral("Density"));
+  QTest::qWait(50);
+  const QImage shown = grabFromScreen(*density).convertToFormat(QImage::Format_RGB32);
+  ASSERT_FALSE(shown.isNull());
+  const QImage drawn = renderDisplayList(density->list(), density->look(),
+                                         density->devicePixelRatioF(), density->size())
+                           .convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(shown, drawn);
+  EXPECT_FALSE(density->accessibleName().isEmpty());
+  for (const char* name : {"n1", "n2", "w1", "phase", "L", "m", "A", "Speed", "Show", "Play",
+                           "StepBack", "StepForward", "Reset", "Trace", "Levels"}) {
+    EXPECT_FALSE(window.control(QString::fromLatin1(name))->accessibleName().isEmpty()) << name;
+  }
+}
+
+}  // namespace
+}  // namespace quellor

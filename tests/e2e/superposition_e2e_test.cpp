@@ -1,0 +1,353 @@
+// SPDX-FileCopyrightText: The Quellor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The superposition views through the script mode: what a student reads on them checked
+// against an independent solver written here (numerical integration of the densities of
+// the states, the finite wall's levels found by bisection), and the views' entries,
+// clock and names.
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "e2e/ops_queries.h"
+#include "e2e/script_runner.h"
+
+namespace quellor::e2e {
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+// Composite Simpson over [a, b] with n (even) intervals.
+double integrate(const std::function<double(double)>& f, double a, double b, int n = 4000) {
+  const double h = (b - a) / n;
+  double sum = f(a) + f(b);
+  for (int i = 1; i < n; ++i) {
+    sum += f(a + i * h) * (i % 2 == 1 ? 4 : 2);
+  }
+  return sum * h / 3;
+}
+
+// Two real normalised states psi1, psi2 of energies E1, E2 in superposition.
+struct TwoStates {
+  std::function<double(double)> psi1;
+  std::function<double(double)> psi2;
+  double E1;
+  double E2;
+  double w;
+  double phase;
+  double density(double x, double t) const {
+    const double a = psi1(x);
+    const double b = psi2(x);
+    return w * a * a + (1 - w) * b * b +
+           2 * std::sqrt(w * (1 - w)) * a * b * std::cos((E2 - E1) * t - phase);
+  }
+};
+
+TwoStates infiniteWalls(double L, double m, int n1, int n2, double w, double phase) {
+  const auto state = [L](int n) {
+    return [L, n](double x) { return std::sqrt(2 / L) * std::sin(n * kPi * x / L); };
+  };
+  const auto energy = [L, m](int n) { return n * n * kPi * kPi / (2 * m * L * L); };
+  return {state(n1), state(n2), energy(n1), energy(n2), w, phase};
+}
+
+// A bound level of the finite step wall, found here by bisection on the matching
+// condition k cot(kL) = -kappa, with its state normalised by integration.
+struct StepLevel {
+  double E;
+  std::function<double(double)> psi;
+};
+
+std::vector<StepLevel> stepLevels(double L, double m, double U) {
+  std::vector<StepLevel> levels;
+  const double z0 = L * std::sqrt(2 * m * U);
+  // f(z) = z cos z + sqrt(z0² - z²) sin z changes sign once in each ((j - 1/2) pi, j pi].
+  const auto f = [z0](double z) {
+    return z * std::cos(z) + std::sqrt(z0 * z0 - z * z) * std::sin(z);
+  };
+  for (int j = 1; (j - 0.5) * kPi < z0; ++j) {
+    double lo = (j - 0.5) * kPi;
+    double hi = std::min(j * kPi, z0);
+    if (f(lo) * f(hi) > 0) {
+      continue;
+    }
+    for (int i = 0; i < 200; ++i) {
+      const double mid = (lo + hi) / 2;
+      (f(lo) * f(mid) <= 0 ? hi : lo) = mid;
+    }
+    const double z = (lo + hi) / 2;
+    const double k = z / L;
+    const double kappa = std::sqrt(z0 * z0 - z * z) / L;
+    const auto raw = [k, kappa, L](double x) {
+      return x <= L ? std::sin(k * x) : std::sin(k * L) * std::exp(-kappa * (x - L));
+    };
+    const double norm = integrate([&](double x) { return raw(x) * raw(x); }, 0, L) +
+                        integrate([&](double x) { return raw(x) * raw(x); }, L, L + 60 / kappa);
+    const double scale = 1 / std::sqrt(norm);
+    levels.push_back({k * k / (2 * m), [raw, scale](double x) { return scale * raw(x); }});
+  }
+  return levels;
+}
+
+// The rows of a `copy PANEL values` line: t, t in fs, the traced value, <x> or <y>.
+std::vector<std::vector<double>> valueRows(const ScriptRun& run) {
+  std::vector<std::vector<double>> rows;
+  for (const QJsonValue row : run.nth("rows", -1)["rows"].toArray()) {
+    std::vector<double> cells;
+    for (const QJsonValue cell : row.toArray()) {
+      cells.push_back(cell.toDouble());
+    }
+    rows.push_back(cells);
+  }
+  return rows;
+}
+
+bool hasText(const QJsonArray& ops, const std::string& text) {
+  for (const std::string& printed : printedTexts(ops)) {
+    if (printed == text) {
+      return true;
+    }
+  }
+  return false;
+}
+
+std::string percent(double p) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.2f%%", p * 100);
+  return buffer;
+}
+
+TEST(SuperpositionViews, TheCheckOfTheInfiniteWallsAtZeroAndHalfAPeriod) {
+  const ScriptRun run = runScript(
+      "menu mnusupinf\ntype n1 1\ntype n2 2\ntype L 1\ntype m 1\ntype A 0.5\ntype w1 50\n"
+      "type phase 0\nclick Show\nops Density\nops Trace\nops Levels\ntime 0.21220659\n"
+      "ops Density\ndump\n");
+  ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+  const std::vector<QJsonArray> density = opsLines(run, "Density");
+  ASSERT_EQ(density.size(), 2u);
+  EXPECT_TRUE(hasText(density[0], "P(x < A )=92.44%"));
+  EXPECT_TRUE(hasText(density[1], "P(x < A )=7.56%"));
+  EXPECT_TRUE(hasText(run.ops("Trace"), "T = 0.4244 a.u."));
+  EXPECT_TRUE(hasText(run.ops("Levels"), "T = 0.4244 a.u."));
+  // T/2 = 0.2122 a.u. = 0.005133 fs.
+  EXPECT_EQ(textOf(run.lastDump(), "Time"), "t = 0.2122 a.u. = 0.005133 fs");
+}
+
+TEST(SuperpositionViews, InfiniteWallsValuesOverOnePeriodMatchIntegration) {
+  struct Case {
+    const char* n1;
+    const char* n2;
+    const char* L;
+    const char* m;
+    const char* A;
+    const char* w1;
+    const char* phase;
+  };
+  for (const Case& c :
+       {Case{"1", "2", "1", "1", "0.5", "50", "0"}, Case{"2", "5", "3", "0.5", "1.2", "30", "45"},
+        Case{"3", "1", "2", "2", "1.7", "80", "-120"}}) {
+    const ScriptRun run =
+        runScript(std::string("menu mnusupinf\ntype n1 ") + c.n1 + "\ntype n2 " + c.n2 +
+                  "\ntype L " + c.L + "\ntype m " + c.m + "\ntype A " + c.A + "\ntype w1 " + c.w1 +
+                  "\ntype phase " + c.phase + "\nclick Show\ncopy Density values\n");
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const double L = std::stod(c.L);
+    const double A = std::stod(c.A);
+    const TwoStates s = infiniteWalls(L, std::stod(c.m), std::stoi(c.n1), std::stoi(c.n2),
+                                      std::stod(c.w1) / 100, std::stod(c.phase) * kPi / 180);
+    const double T = 2 * kPi / std::abs(s.E2 - s.E1);
+    const std::vector<std::vector<double>> rows = valueRows(run);
+    ASSERT_EQ(rows.size(), 41u);
+    EXPECT_NEAR(rows.back()[0], T, 1e-12 * T);
+    for (const std::vector<double>& row : rows) {
+      const double t = row[0];
+      const auto density = [&](double x) { return s.density(x, t); };
+      EXPECT_NEAR(integrate(density, 0, L), 1, 1e-9);
+      EXPECT_NEAR(row[1], t * 2.4188843e-2, 1e-15 + 1e-12 * t);
+      EXPECT_NEAR(row[2] / 100, integrate(density, 0, A), 1e-9) << c.n1 << c.n2 << " t " << t;
+      EXPECT_NEAR(row[3], integrate([&](double x) { return x * density(x); }, 0, L), 1e-9 * L);
+    }
+    // The printed value at t = 0 is that probability at two decimals.
+    const ScriptRun drawn =
+        runScript(std::string("menu mnusupinf\ntype n1 ") + c.n1 + "\ntype n2 " + c.n2 +
+                  "\ntype L " + c.L + "\ntype m " + c.m + "\ntype A " + c.A + "\ntype w1 " + c.w1 +
+                  "\ntype phase " + c.phase + "\nclick Show\nops Density\n");
+    EXPECT_TRUE(hasText(
+        drawn.ops("Density"),
+        "P(x < A )=" + percent(integrate([&](double x) { return s.density(x, 0); }, 0, A))));
+  }
+}
+
+TEST(SuperpositionViews, FiniteWallTunnellingChangesInTimeAsIntegrationSays) {
+  const ScriptRun run = runScript(
+      "menu mnusupfin\ntype n1 1\ntype n2 2\ntype L 3\ntype m 1\ntype U 2\ntype w1 50\n"
+      "type phase 0\nclick Show\ncopy Density values\ntime 2\nops Density\n");
+  ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+  const std::vector<StepLevel> levels = stepLevels(3, 1, 2);
+  ASSERT_GE(levels.size(), 2u);
+  const TwoStates s{levels[0].psi, levels[1].psi, levels[0].E, levels[1].E, 0.5, 0};
+  const double tail = 3 + 60 / std::sqrt(2 * (2 - levels[1].E));
+  const std::vector<std::vector<double>> rows = valueRows(run);
+  ASSERT_EQ(rows.size(), 41u);
+  EXPECT_NEAR(rows.back()[0], 2 * kPi / (s.E2 - s.E1), 1e-8);
+  double low = 1;
+  double high = 0;
+  for (const std::vector<double>& row : rows) {
+    const auto density = [&](double x) { return s.density(x, row[0]); };
+    EXPECT_NEAR(integrate(density, 0, 3) + integrate(density, 3, tail), 1, 1e-8);
+    const double beyond = integrate(density, 3, tail);
+    EXPECT_NEAR(row[2] / 100, beyond, 1e-7) << "t " << row[0];
+    EXPECT_NEAR(row[3],
+                integrate([&](double x) { return x * density(x); }, 0, 3) +
+                    integrate([&](double x) { return x * density(x); }, 3, tail),
+                1e-7);
+    low = std::min(low, beyond);
+    high = std::max(high, beyond);
+  }
+  // The tunnelling probability now changes in time.
+  EXPECT_GT(high - low, 0.01);
+  const auto at2 = [&](double x) { return s.density(x, 2); };
+  EXPECT_TRUE(hasText(run.ops("Density"), "P(tunneling)=" + percent(integrate(at2, 3, tail))));
+}
+
+TEST(SuperpositionViews, FiniteWallLevelsThatDoNotExistAreHandledAsTheScreenHandlesN) {
+  // L = 1, m = 1, U = 4 binds one level: n2 = 5 is that level, written back, and the
+  // density does not move.
+  const ScriptRun one = runScript(
+      "menu mnusupfin\ntype n1 1\ntype n2 5\ntype L 1\ntype m 1\ntype U 4\nclick Show\ndump\n"
+      "ops Density\ncopy Density values\n");
+  ASSERT_EQ(one.exitCode, 0) << one.errors.toStdString();
+  EXPECT_EQ(textOf(one.lastDump(), "n2"), " 1");
+  EXPECT_NE(one.nth("summary", -1)["summary"].toString().indexOf("does not move"), -1);
+  EXPECT_EQ(valueRows(one).size(), 1u);
+  // No bound level at all: the finite-wall screen's warning, and nothing drawn.
+  const ScriptRun none = runScript(
+      "menu mnusupfin\ntype L 1\ntype m 0.1\ntype U 0.1\nclick Show\ndump\nops Density\n");
+  ASSERT_EQ(none.exitCode, 0) << none.errors.toStdString();
+  const QJsonArray messages = none.lastDump()["messages"].toArray();
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_EQ(messages[0].toObject()["text"].toString(),
+            "There are no bound states (E<U) under these conditions");
+  EXPECT_TRUE(isBlank(none.ops("Density")));
+}
+
+TEST(SuperpositionViews, DegenerateSquareBoxStatesGiveADensityThatNeverMoves) {
+  const ScriptRun still = runScript(
+      "menu mnusupbid\ntype nx1 1\ntype ny1 2\ntype nx2 2\ntype ny2 1\nclick Show\nops Density\n"
+      "time 0.1\nops Density\ntime 123.4\nops Density\nops Levels\n");
+  ASSERT_EQ(still.exitCode, 0) << still.errors.toStdString();
+  const std::vector<QJsonArray> frames = opsLines(still, "Density");
+  ASSERT_EQ(frames.size(), 3u);
+  EXPECT_EQ(frames[0], frames[1]);
+  EXPECT_EQ(frames[0], frames[2]);
+  EXPECT_TRUE(hasText(frames[0], "E1 = E2: this density does not move"));
+  EXPECT_NE(still.nth("summary", -1)["summary"].toString().indexOf("same energy"), -1);
+  EXPECT_TRUE(hasText(still.ops("Levels"), "T = \u221E"));
+  // A pair of different energies moves.
+  const ScriptRun moving = runScript(
+      "menu mnusupbid\ntype nx1 1\ntype ny1 1\ntype nx2 2\ntype ny2 1\nclick Show\nops Density\n"
+      "time 0.1\nops Density\nops Trace\n");
+  ASSERT_EQ(moving.exitCode, 0) << moving.errors.toStdString();
+  const std::vector<QJsonArray> beat = opsLines(moving, "Density");
+  ASSERT_EQ(beat.size(), 2u);
+  EXPECT_NE(beat[0], beat[1]);
+  // (2,1) - (1,1): dE = 3 pi^2 / 2, T = 4 / (3 pi).
+  EXPECT_TRUE(hasText(moving.ops("Trace"), "T = 0.4244 a.u."));
+}
+
+TEST(SuperpositionViews, AnyTextIsReadByTheRuleAndNothingShowsNaN) {
+  const char* texts[] = {"abc", "1e400", "-5", "nan", "", "1,5", "99999999999", "-1e-300", "inf"};
+  for (const char* menu : {"mnusupinf", "mnusupfin", "mnusupbid"}) {
+    std::string script = std::string("menu ") + menu + "\n";
+    for (const char* text : texts) {
+      for (const char* entry :
+           {"n1", "n2", "L", "m", "A", "U", "nx1", "ny1", "nx2", "ny2", "w1", "phase", "Speed"}) {
+        script += std::string("type ") + entry + " " + text + "\n";
+      }
+      script += "click Show\nclick StepForward\ndump\nops Density\nops Trace\nops Levels\n";
+    }
+    const ScriptRun run = runScript(script);
+    ASSERT_EQ(run.exitCode, 0) << menu << run.errors.toStdString();
+    ASSERT_EQ(dumps(run).size(), std::size(texts));
+    for (const QJsonObject& line : run.lines) {
+      const QString json = QString::fromUtf8(QJsonDocument(line).toJson());
+      EXPECT_EQ(json.indexOf(QStringLiteral("nan"), 0, Qt::CaseInsensitive), -1) << menu;
+    }
+  }
+  // Limits are written back.
+  const ScriptRun limits = runScript(
+      "menu mnusupinf\ntype w1 150\ntype phase 1000\ntype Speed 0\ntype L 100\nclick Show\n"
+      "dump\n");
+  EXPECT_EQ(textOf(limits.lastDump(), "w1"), "100");
+  EXPECT_EQ(textOf(limits.lastDump(), "phase"), "360");
+  EXPECT_EQ(textOf(limits.lastDump(), "Speed"), "0.1");
+  EXPECT_EQ(textOf(limits.lastDump(), "L"), " 20");
+}
+
+TEST(SuperpositionViews, TheClockNeverRunsOnItsOwnInAScript) {
+  const ScriptRun run = runScript(
+      "menu mnusupinf\nclick Play\ndump\nops Density\nclick StepForward\nclick StepForward\n"
+      "dump\nclick StepBack\ndump\nclick Reset\ndump\n");
+  ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+  const std::vector<QJsonObject> states = dumps(run);
+  ASSERT_EQ(states.size(), 4u);
+  EXPECT_EQ(textOf(states[0], "Play"), "Play");
+  EXPECT_EQ(textOf(states[0], "Time"), "t = 0 a.u. = 0 fs");
+  // Two steps of a fortieth of T = 0.4244 a.u.
+  EXPECT_EQ(textOf(states[1], "Time"), "t = 0.02122 a.u. = 0.0005133 fs");
+  EXPECT_EQ(textOf(states[2], "Time"), "t = 0.01061 a.u. = 0.0002567 fs");
+  EXPECT_EQ(textOf(states[3], "Time"), "t = 0 a.u. = 0 fs");
+}
+
+TEST(SuperpositionViews, NamesAreListedAndTheViewsShowOnlyTheirOwnControls) {
+  const ScriptRun run = runScript(
+      "menu mnusupinf\ndump\nmenu mnusupfin\ndump\nmenu mnusupbid\ndump\nmenu mnuinf\ndump\n");
+  ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+  const std::vector<QJsonObject> states = dumps(run);
+  ASSERT_EQ(states.size(), 4u);
+  struct Expect {
+    int mode;
+    std::vector<const char*> shown;
+    std::vector<const char*> hidden;
+  };
+  const Expect expects[] = {
+      {4,
+       {"n1", "n2", "w1", "phase", "L", "m", "A", "Show", "Play", "Density", "Trace", "Levels"},
+       {"U", "nx1", "Text2", "Picture1"}},
+      {5, {"n1", "n2", "w1", "phase", "L", "m", "U", "Show", "Play", "Density"}, {"A", "nx1"}},
+      {6,
+       {"nx1", "ny1", "nx2", "ny2", "w1", "Density", "Trace", "Levels", "Play"},
+       {"n1", "L", "m", "A", "U"}},
+      {1, {"Text2", "Picture1"}, {"n1", "Density", "Play", "Show"}},
+  };
+  for (std::size_t i = 0; i < states.size(); ++i) {
+    EXPECT_EQ(states[i]["screenMode"].toInt(), expects[i].mode);
+    const QJsonObject controls = states[i]["controls"].toObject();
+    for (const char* name : expects[i].shown) {
+      EXPECT_TRUE(controls[name].toObject()["visible"].toBool()) << i << " " << name;
+    }
+    for (const char* name : expects[i].hidden) {
+      ASSERT_TRUE(controls.contains(name)) << name;
+      EXPECT_FALSE(controls[name].toObject()["visible"].toBool()) << i << " " << name;
+    }
+  }
+  for (const char* item : {"mnusupinf", "mnusupfin", "mnusupbid"}) {
+    EXPECT_TRUE(run.menu(item)["enabled"].toBool()) << item;
+  }
+}
+
+TEST(SuperpositionViews, TimeNeedsAViewAndANumber) {
+  EXPECT_EQ(runScript("menu mnuinf\ntime 1\n").exitCode, 3);
+  for (const char* bad : {"time\n", "time abc\n", "time 1e10\n", "time nan\n", "time 1 2\n"}) {
+    EXPECT_EQ(runScript(std::string("menu mnusupinf\n") + bad).exitCode, 2) << bad;
+  }
+  EXPECT_EQ(runScript("menu mnusupinf\ntime -3.5\n").exitCode, 0);
+}
+
+}  // namespace
+}  // namespace quellor::e2e

@@ -1,0 +1,138 @@
+// SPDX-FileCopyrightText: The Quellor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The views' screen logic without a window: their table, the clock, what a frame draws
+// and keeps, and what the density panel tells a listener.
+#include "superview/beat_view.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <set>
+#include <string>
+
+#include "superview/beat_controls.h"
+#include "testing/memory_controls.h"
+#include "window/control_table.h"
+#include "window/view_table.h"
+
+namespace quellor {
+namespace {
+
+TEST(ViewTable, NamesAreOneEachAndNeverAModelScreensName) {
+  std::set<std::string> names;
+  for (const ControlDesign& c : modelScreenControls()) {
+    names.insert(c.name);
+  }
+  for (const ViewControlDesign& c : viewControls()) {
+    EXPECT_TRUE(names.insert(c.name).second) << c.name << " is named twice";
+    EXPECT_NE(c.views, 0u) << c.name;
+  }
+  // The names a script uses for the views' entries, buttons and panels.
+  for (const char* name : {"n1", "n2", "w1", "phase", "L", "m", "A", "U", "nx1", "ny1", "nx2",
+                           "ny2", "Show", "Play", "Density", "Trace", "Levels"}) {
+    EXPECT_TRUE(isViewControl(name)) << name;
+  }
+  for (const ViewScreen& view : viewScreens()) {
+    EXPECT_EQ(viewScreenOf(view.screen), &view);
+    EXPECT_EQ(modelScreen(view.screen), nullptr);
+    EXPECT_EQ(flagOf(view.screen), kNoScreen);
+  }
+}
+
+TEST(ViewTable, ControlsOfOneViewDoNotOverlapAndTheEntriesComeFirst) {
+  for (const View view : kViews) {
+    std::vector<const ViewControlDesign*> shown;
+    for (const ViewControlDesign& c : viewControls()) {
+      if (c.shownOn(view)) {
+        for (const ViewControlDesign* other : shown) {
+          const bool apart = c.left >= other->left + other->width ||
+                             other->left >= c.left + c.width ||
+                             c.top >= other->top + other->height || other->top >= c.top + c.height;
+          EXPECT_TRUE(apart) << c.name << " overlaps " << other->name;
+        }
+        shown.push_back(&c);
+      }
+    }
+    const char* first = firstEntryOf(view);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(std::string(first), view == View::SquareBox ? "nx1" : "n1");
+  }
+}
+
+class BeatViewTest : public ::testing::Test {
+ protected:
+  BeatControls ui() { return bindBeatControls(window); }
+  MemoryControls window;
+  BeatView view;
+};
+
+TEST_F(BeatViewTest, StepsLandOnAFortiethOfThePeriodAndWrap) {
+  view.open(View::InfiniteWalls, ui());
+  const double T = view.period();
+  EXPECT_NEAR(T, 4 / (3 * std::numbers::pi), 1e-12);
+  view.step(-1, ui());
+  EXPECT_NEAR(view.time(), T * 39 / 40, 1e-12);
+  view.step(1, ui());
+  EXPECT_NEAR(view.time(), 0, 1e-12);
+  for (int i = 0; i < 40; ++i) {
+    view.step(1, ui());
+  }
+  EXPECT_NEAR(view.time(), 0, 1e-12);
+  // The clock runs at the speed of the entry: 2 periods in 10 s.
+  view.advance(2.5, ui());
+  EXPECT_NEAR(view.time(), T / 2, 1e-12);
+  EXPECT_EQ(window.field("Time").text(), "t = 0.2122 a.u. = 0.005133 fs");
+}
+
+TEST_F(BeatViewTest, AFrameKeepsNoMoreThanTheLastAndTheLevelsAreDrawnOnce) {
+  for (const View v : kViews) {
+    view.open(v, ui());
+    view.advance(0.033, ui());
+    const std::size_t densityOps = window.panel("Density").ops().size();
+    const std::size_t levelClears = window.panel("Levels").clearCount();
+    std::size_t most = 0;
+    for (int frame = 0; frame < 600; ++frame) {
+      view.advance(0.033, ui());
+      most = std::max(most, window.panel("Density").ops().size());
+      EXPECT_EQ(window.panel("Density").droppedOps(), 0u);
+    }
+    // A fresh drawing every frame, never one that grows: the surface's hidden lines
+    // vary with the instant, a curve's samples do not.
+    EXPECT_LE(most, v == View::SquareBox ? 2 * densityOps : densityOps) << static_cast<int>(v);
+    EXPECT_EQ(window.panel("Levels").clearCount(), levelClears);
+  }
+}
+
+TEST_F(BeatViewTest, TheSummaryTellsTheValuesNowOnlyWhenTheClockStands) {
+  view.open(View::InfiniteWalls, ui());
+  const std::string still = view.spokenSummary(true);
+  const std::string playing = view.spokenSummary(false);
+  EXPECT_NE(still.find("swings between 7.56% and 92.44%"), std::string::npos) << still;
+  EXPECT_NE(still.find("T = 0.4244 a.u."), std::string::npos);
+  EXPECT_NE(still.find("Now t = 0 a.u."), std::string::npos);
+  EXPECT_EQ(playing.find("Now"), std::string::npos);
+  view.advance(1, ui());
+  EXPECT_EQ(view.spokenSummary(false), playing);
+}
+
+TEST_F(BeatViewTest, OneStateOrOneEnergySaysWhyItDoesNotMove) {
+  view.open(View::SquareBox, ui());
+  window.field("nx1").setText("1");
+  window.field("ny1").setText("2");
+  window.field("nx2").setText("2");
+  window.field("ny2").setText("1");
+  view.show(ui());
+  EXPECT_FALSE(view.moves());
+  EXPECT_FALSE(std::isfinite(view.period()));
+  EXPECT_NE(view.spokenSummary(true).find("same energy"), std::string::npos);
+  window.field("w1").setText("100");
+  view.show(ui());
+  EXPECT_NE(view.spokenSummary(true).find("only one stationary state"), std::string::npos);
+  // Steps of a stationary density still move the clock, and draw nothing new.
+  view.step(1, ui());
+  EXPECT_GT(view.time(), 0);
+}
+
+}  // namespace
+}  // namespace quellor
