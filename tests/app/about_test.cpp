@@ -56,8 +56,8 @@ TEST(About, IsTheLastHelpItemAfterThePagesUnchanged) {
       items.push_back(action->objectName());
     }
   }
-  const std::vector<QString> expected = {"mnuinfinitas", "mnufinitas", "mnubidimensionais",
-                                         "mnuconstants", "mnuabout"};
+  const std::vector<QString> expected = {"mnuinfinitas", "mnufinitas",       "mnubidimensionais",
+                                         "mnuconstants", "mnusuperposition", "mnuabout"};
   EXPECT_EQ(items, expected);
 }
 

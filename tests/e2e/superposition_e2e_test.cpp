@@ -246,7 +246,7 @@ TEST(SuperpositionViews, DegenerateSquareBoxStatesGiveADensityThatNeverMoves) {
   EXPECT_EQ(frames[0], frames[1]);
   EXPECT_EQ(frames[0], frames[2]);
   EXPECT_TRUE(hasText(frames[0], "E1 = E2: this density does not move"));
-  EXPECT_NE(still.nth("summary", -1)["summary"].toString().indexOf("same energy"), -1);
+  EXPECT_NE(still.nth("summary", 2)["summary"].toString().indexOf("same energy"), -1);
   EXPECT_TRUE(hasText(still.ops("Levels"), "T = \u221E"));
   // A pair of different energies moves.
   const ScriptRun moving = runScript(
@@ -274,8 +274,11 @@ TEST(SuperpositionViews, AnyTextIsReadByTheRuleAndNothingShowsNaN) {
     const ScriptRun run = runScript(script);
     ASSERT_EQ(run.exitCode, 0) << menu << run.errors.toStdString();
     ASSERT_EQ(dumps(run).size(), std::size(texts));
+    // The drawings and the clock (a hidden entry keeps the text typed into it).
     for (const QJsonObject& line : run.lines) {
-      const QString json = QString::fromUtf8(QJsonDocument(line).toJson());
+      const QString json = line.contains(QStringLiteral("ops"))
+                               ? QString::fromUtf8(QJsonDocument(line).toJson())
+                               : QString::fromStdString(textOf(line, "Time"));
       EXPECT_EQ(json.indexOf(QStringLiteral("nan"), 0, Qt::CaseInsensitive), -1) << menu;
     }
   }
