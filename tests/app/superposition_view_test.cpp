@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBrowser>
 
 #include "app/export/screen_grab.h"
 #include "app/paint/qt_painter.h"
@@ -78,7 +79,8 @@ TEST_F(ViewClock, NeverRunsInAHiddenOrMinimisedWindow) {
 TEST_F(ViewClock, TheDescriptionChangesOnPauseAndStepNotWithEveryFrame) {
   PlotPanel* density = window.plotPanel(QStringLiteral("Density"));
   const QString atStart = density->accessibleDescription();
-  EXPECT_TRUE(atStart.contains(QStringLiteral("between 7.56% and 92.44%"))) << atStart.toStdString();
+  EXPECT_TRUE(atStart.contains(QStringLiteral("between 7.56% and 92.44%")))
+      << atStart.toStdString();
   EXPECT_TRUE(atStart.contains(QStringLiteral("T = 0.4244 a.u."))) << atStart.toStdString();
   EXPECT_TRUE(atStart.contains(QStringLiteral("P(x < A) = 92.44%"))) << atStart.toStdString();
 
@@ -114,6 +116,21 @@ TEST_F(ViewClock, TheScreenShowsTheDensityAsItsListDrawsIt) {
                            "StepBack", "StepForward", "Reset", "Trace", "Levels"}) {
     EXPECT_FALSE(window.control(QString::fromLatin1(name))->accessibleName().isEmpty()) << name;
   }
+}
+
+TEST_F(ViewClock, TheHelpMenuReachesTheSuperpositionPageOnlyFromAView) {
+  QAction* item = window.menuItem(QStringLiteral("mnusuperposition"));
+  ASSERT_NE(item, nullptr);
+  ASSERT_TRUE(item->isEnabled());
+  item->trigger();
+  auto* page = window.findChild<QTextBrowser*>(QStringLiteral("superpositionPage"));
+  ASSERT_NE(page, nullptr);
+  EXPECT_TRUE(page->isVisible());
+  EXPECT_TRUE(page->toPlainText().contains(QStringLiteral("beat")))
+      << page->toPlainText().left(200).toStdString();
+  window.menuItem(QStringLiteral("mnuinf"))->trigger();
+  EXPECT_FALSE(item->isEnabled());
+  EXPECT_TRUE(window.menuItem(QStringLiteral("mnuinfinitas"))->isEnabled());
 }
 
 }  // namespace
