@@ -334,7 +334,7 @@ void BeatView::drawLineDensity(PlotSurface& panel) const {
   const double X = finitePositive(line_.xEnd()) ? line_.xEnd() : L_;
   const double ceiling = finitePositive(line_.densityCeiling()) ? line_.densityCeiling() : 1;
   const auto f = [](double v) { return static_cast<float>(v); };
-  panel.setScale(f(-0.07 * X), f(1.32 * ceiling), f(1.05 * X), f(-0.17 * ceiling));
+  panel.setScale(f(-0.07 * X), f(1.32 * ceiling), f(1.05 * X), f(-0.24 * ceiling));
   panel.setDrawWidth(1);
   // The box: the axis, the wall at 0 and the wall or the step at L.
   panel.line(0, 0, f(X), 0, kBlack);
@@ -382,17 +382,18 @@ void BeatView::drawLineDensity(PlotSurface& panel) const {
   panel.setDrawWidth(1);
   // <x>(t) marked on the axis.
   const double mean = line_.meanX().at(t_);
-  const float tip = f(-0.02 * ceiling);
-  const float base = f(-0.09 * ceiling);
+  // Right under the axis, the tick labels below it.
+  const float tip = f(-0.01 * ceiling);
+  const float base = f(-0.08 * ceiling);
   const float half = f(0.015 * X);
   panel.line(f(mean), tip, f(mean - half), base, kLightMagenta);
   panel.line(f(mean - half), base, f(mean + half), base, kLightMagenta);
   panel.line(f(mean + half), base, f(mean), tip, kLightMagenta);
-  panel.printAt(f(mean + 1.5 * half), f(-0.02 * ceiling), "<x>", TextRole::Marked);
-  panel.printAt(f(-0.05 * X), f(-0.03 * ceiling), "0");
-  panel.printAt(f(L_ - 0.02 * X), f(-0.03 * ceiling), "L");
+  panel.printAt(f(mean + 1.5 * half), f(-0.005 * ceiling), "<x>", TextRole::Marked);
+  panel.printAt(f(-0.05 * X), f(-0.105 * ceiling), "0");
+  panel.printAt(f(L_ - 0.02 * X), f(-0.105 * ceiling), "L");
   if (view_ == View::InfiniteWalls) {
-    panel.printAt(f(A_ - 0.01 * X), f(-0.03 * ceiling), "A");
+    panel.printAt(f(A_ - 0.01 * X), f(-0.105 * ceiling), "A");
     panel.line(f(A_), 0, f(A_), f(1.22 * ceiling), kLightRed);
     panel.printAt(f(0.6 * X), f(1.31 * ceiling),
                   "P(x < A )=" + percentText(line_.probabilityBelow(A_).at(t_)));
@@ -440,7 +441,11 @@ void BeatView::drawTrace(PlotSurface& panel) const {
   const bool moving = moves();
   const double span = moving ? T : 1;
   const bool percent = view_ != View::SquareBox;
-  const double top = percent ? 1 : kSquareSide;
+  // A probability that stays small (the tunnelling one) gets a scale up to the next 5 %
+  // above its highest value, so that its swing can be seen.
+  const double top = !percent             ? kSquareSide
+                     : beat.high() >= 0.5 ? 1
+                                          : std::max(0.05, std::ceil(beat.high() * 1.25 * 20) / 20);
   const auto f = [](double v) { return static_cast<float>(v); };
   panel.setScale(f(-0.16 * span), f(1.2 * top), f(1.04 * span), f(-0.3 * top));
   panel.setDrawWidth(1);
@@ -449,7 +454,8 @@ void BeatView::drawTrace(PlotSurface& panel) const {
   panel.setDrawStyle(LineStyle::Dot);
   panel.line(0, f(top), f(span), f(top), kGrey);
   panel.setDrawStyle(LineStyle::Solid);
-  panel.printAt(f(-0.15 * span), f(1.05 * top), percent ? "100%" : "L");
+  panel.printAt(f(-0.15 * span), f(1.05 * top),
+                percent ? fourDigits(top * 100) + "%" : std::string("L"));
   panel.printAt(f(-0.1 * span), f(0.08 * top), "0");
   panel.printAt(f(0.02 * span), f(1.19 * top),
                 tracedName() + (moving ? " over one period" : ", constant in time"));
