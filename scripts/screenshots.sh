@@ -91,7 +91,7 @@ menu mnusupfin
 time 1.4
 save window $out/superposition_finite_wall.png
 menu mnusupbid
-time 0.1061
+time 0.03
 save window $out/superposition_square_box.png
 type nx1 1
 type ny1 2
