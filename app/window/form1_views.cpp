@@ -204,6 +204,10 @@ void Form1::showViewHelp() {
     browser->setObjectName(QStringLiteral("superpositionPage"));
     browser->setAccessibleName(QStringLiteral("help: superposition in time"));
     browser->setOpenExternalLinks(false);
+    // The style of the program's other pages.
+    if (QFile css(QStringLiteral(":/pages/page.css")); css.open(QIODevice::ReadOnly)) {
+      browser->document()->setDefaultStyleSheet(QString::fromUtf8(css.readAll()));
+    }
     browser->setSource(QUrl(QString::fromLatin1(kViewHelpPage)));
     auto* layout = new QVBoxLayout(viewHelp_);
     layout->setContentsMargins(0, 0, 0, 0);

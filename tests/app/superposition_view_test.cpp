@@ -128,6 +128,10 @@ TEST_F(ViewClock, TheHelpMenuReachesTheSuperpositionPageOnlyFromAView) {
   EXPECT_TRUE(page->isVisible());
   EXPECT_TRUE(page->toPlainText().contains(QStringLiteral("beat")))
       << page->toPlainText().left(200).toStdString();
+  if (const QByteArray dir = qgetenv("QUELLOR_SCREENSHOT_DIR"); !dir.isEmpty()) {
+    QTest::qWait(100);
+    grabFromScreen(*page).save(QString::fromLocal8Bit(dir) + "/help_superposition.png");
+  }
   window.menuItem(QStringLiteral("mnuinf"))->trigger();
   EXPECT_FALSE(item->isEnabled());
   EXPECT_TRUE(window.menuItem(QStringLiteral("mnuinfinitas"))->isEnabled());
