@@ -191,6 +191,8 @@ void BeatView::show(const BeatControls& ui) {
       break;
   }
   levelsStale_ = true;
+  // The values over one period do not change in time: made once a show.
+  periodTable_ = noLevels_ ? ValueTable{} : periodTable();
   setTime(0, ui, true);
 }
 
@@ -365,19 +367,19 @@ void BeatView::drawLineDensity(PlotSurface& panel) const {
     const double b = line_.psi2(x);
     return line_.w * a * a + (1 - line_.w) * b * b;
   };
+  constexpr int kMeanStride = 4;
   PointF last{0, f(meanDensity(0))};
-  for (int i = 1; i <= kDensitySamples; ++i) {
+  for (int i = kMeanStride; i <= kDensitySamples; i += kMeanStride) {
     const PointF next{f(i * dx), f(meanDensity(i * dx))};
     panel.drawLine(last, next, kGrey, false);
     last = next;
   }
   panel.setDrawStyle(LineStyle::Solid);
+  // The density as the model screens draw a curve: its samples, which the painter joins
+  // into one smooth line.
   panel.setDrawWidth(2);
-  last = {0, f(line_.density(0, t_))};
-  for (int i = 1; i <= kDensitySamples; ++i) {
-    const PointF next{f(i * dx), f(line_.density(i * dx, t_))};
-    panel.drawLine(last, next, kLightBlue, false);
-    last = next;
+  for (int i = 0; i <= kDensitySamples; ++i) {
+    panel.point(f(i * dx), f(line_.density(i * dx, t_)), kLightBlue);
   }
   panel.setDrawWidth(1);
   // <x>(t) marked on the axis.
@@ -463,12 +465,9 @@ void BeatView::drawTrace(PlotSurface& panel) const {
   panel.printAt(f(0.62 * span), f(-0.04 * top),
                 moving ? "T = " + fourDigits(T) + " a.u." : "no period");
   panel.setDrawWidth(2);
-  PointF last{0, f(beat.at(0))};
-  for (int i = 1; i <= kTraceSamples; ++i) {
+  for (int i = 0; i <= kTraceSamples; ++i) {
     const double t = span * i / kTraceSamples;
-    const PointF next{f(t), f(beat.at(moving ? t : 0))};
-    panel.drawLine(last, next, kLightBlue, false);
-    last = next;
+    panel.point(f(t), f(beat.at(moving ? t : 0)), kLightBlue);
   }
   // The current time.
   const double now = moving ? wrapped(t_, T) : 0;
@@ -577,9 +576,8 @@ void BeatView::describePanels(const BeatControls& ui) const {
   stem += "_t" + fourDigits(t_);
   const std::string description =
       "Superposition in time (atomic units): " + setWords() + ", " + clockText(t_);
-  const ValueTable table = periodTable();
   for (PlotSurface* panel : {&ui.density, &ui.trace, &ui.levels}) {
-    panel->describe(stem, description, table);
+    panel->describe(stem, description, periodTable_);
   }
   ui.trace.summarize(tracedName() + " over one period of " + setWords() + ", a marker at " +
                      clockText(t_) + ".");

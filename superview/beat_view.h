@@ -95,6 +95,7 @@ class BeatView {
   double U_ = 4;
   LineSuperposition line_;
   SquareSuperposition square_;
+  ValueTable periodTable_;
   SurfaceWindow surfaceWindow_;
 };
 
