@@ -43,9 +43,12 @@
 // counts as 0 and so does an instant t that is not finite: nothing is infinite or NaN.
 //
 // Precision: each value is formed in double precision from the two-decimal L, m, U as
-// the student reads them; a probability is within a few 1e-15 of its exact value and
-// <x> within a few 1e-15 L (levels up to 1000 of the infinite walls lose up to about
-// 1e-12 L in the cancellation of C(q) - C(s)), far below the printed two decimals.
+// the student reads them. Over the first periods a probability is within about 1e-12 of
+// its exact value and <x> within about 1e-12 L (the worst cases are levels near 1000 of
+// the infinite walls, in the cancellation of C(q) - C(s), and the deepest levels of the
+// finite wall). At a late instant the phase dE t carries the relative error of dE (some
+// 1e-15, the infinite walls' fifteen-digit pi among it) times the periods gone by: about
+// 1e-11 after a thousand periods. All of it lies far below the printed two decimals.
 namespace quellor {
 
 // 1 atomic unit of time is 2.4188843e-17 s = 2.4188843e-2 fs.
