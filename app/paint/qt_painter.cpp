@@ -484,8 +484,24 @@ class Replay {
       return;
     }
     keepGroup();
-    setPen(curveColor_, smoothWidth(curveWidth_), Qt::SolidLine);
-    painter_.drawPolyline(curve_);
+    const double width = smoothWidth(curveWidth_);
+    setPen(curveColor_, width, Qt::SolidLine);
+    if (width <= 1 || painter_.device()->devType() != QInternal::Image) {
+      painter_.drawPolyline(curve_);
+      return;
+    }
+    // On an image, a wide pen's outline is filled by the anti-aliasing rasterizer,
+    // which works in bands of a small fixed memory: the outline of a whole curve across
+    // a projector's panel overflows it again and again and is rasterized many times
+    // over. Pieces of some 16 pixel columns each fit at once, which paints a full panel
+    // in well under half the time. Each piece starts where the last ended, and the two
+    // round caps there make a round join, a pixel apart from the bevel at most. A
+    // vector file keeps the curve whole.
+    constexpr qsizetype kPiece = 64;
+    for (qsizetype first = 0; first + 1 < curve_.size(); first += kPiece) {
+      const qsizetype count = std::min(kPiece + 1, curve_.size() - first);
+      painter_.drawPolyline(curve_.constData() + first, static_cast<int>(count));
+    }
   }
 
   QPainter& painter_;
