@@ -316,12 +316,14 @@ class Replay {
   }
 
   // A sample of a curve at painted position p; `x` is its user x, which a curve only
-  // ever increases.
-  void point(QPointF p, float x, const QColor& color, int width) {
-    if (pending_ != Pending::Curve || color != curveColor_ || width != curveWidth_ || x < curveX_) {
+  // ever increases. `rgb` is the colour's value, compared for each of a curve's many
+  // samples at the cost of an integer.
+  void point(QPointF p, float x, const QColor& color, QRgb rgb, int width) {
+    if (pending_ != Pending::Curve || rgb != curveRgb_ || width != curveWidth_ || x < curveX_) {
       flush();
       pending_ = Pending::Curve;
       curveColor_ = color;
+      curveRgb_ = rgb;
       curveWidth_ = width;
       curveMiddle_ = strokeMiddle(wholeWidth(width));
       curveSamples_ = 0;
@@ -534,6 +536,7 @@ class Replay {
   qsizetype curveSamples_ = 0;
   double curveMiddle_ = 0;
   QColor curveColor_;
+  QRgb curveRgb_ = 0;
   int curveWidth_ = 1;
   float curveX_ = 0;
 
@@ -643,6 +646,7 @@ void paintDisplayList(QPainter& painter, const DisplayList& list, const PanelLoo
   Mapping m = mappingBefore(list, firstOp);
   Replay replay(painter, scale);
   QColor color = look.fore;
+  QRgb rgb = color.rgba();
   int lastColor = -1;
   for (std::size_t i = firstOp; i < ops.size(); ++i) {
     const PlotOp& op = ops[i];
@@ -650,6 +654,7 @@ void paintDisplayList(QPainter& painter, const DisplayList& list, const PanelLoo
     if (op.color != lastColor) {
       lastColor = op.color;
       color = op.color < 0 ? look.fore : toQColor(paletteColor(op.color));
+      rgb = color.rgba();
     }
     switch (op.kind) {
       case OpKind::Clear:
@@ -662,7 +667,7 @@ void paintDisplayList(QPainter& painter, const DisplayList& list, const PanelLoo
         replayLine(replay, op, grid.map(m.map(op.x1, op.y1)), grid.map(m.map(op.x2, op.y2)), color);
         break;
       case OpKind::Point:
-        replay.point(grid.map(m.map(op.x1, op.y1)), op.x1, color, op.width);
+        replay.point(grid.map(m.map(op.x1, op.y1)), op.x1, color, rgb, op.width);
         break;
       case OpKind::Print: {
         if (!textsLaidOut) {

@@ -63,7 +63,10 @@ void PlotPanel::bringCacheUpToDate() {
 void PlotPanel::paintEvent(QPaintEvent* event) {
   bringCacheUpToDate();
   QPainter painter(this);
-  painter.fillRect(event->rect(), look_.back);
+  // The image is opaque: the background shows only where it falls short of the panel.
+  if (!QRectF(QPointF(0, 0), cache_.deviceIndependentSize()).contains(QRectF(event->rect()))) {
+    painter.fillRect(event->rect(), look_.back);
+  }
   painter.drawImage(QPoint(0, 0), cache_);
   if (hasFocus()) {
     // A dotted frame just inside the edge, in the panel's own ink: it marks the panel the
