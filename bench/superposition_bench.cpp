@@ -138,9 +138,10 @@ struct BeatWindow {
     return qobject_cast<QPushButton*>(
         window.control(QString::fromLatin1(viewNameOf(role, ControlKind::Button))));
   }
-  QWidget* density() {
-    return window.control(QString::fromLatin1(viewNameOf(ViewRole::Density, ControlKind::Panel)));
+  QWidget* panel(ViewRole role) {
+    return window.control(QString::fromLatin1(viewNameOf(role, ControlKind::Panel)));
   }
+  QWidget* density() { return panel(ViewRole::Density); }
   Form1 window;
 };
 
@@ -221,11 +222,21 @@ void BM_BeatFrame(benchmark::State& state) {
   Pairs pairs;
   std::vector<double> frames;
   std::vector<double> modelPart;
+  PaintCounter tracePaints(beat.panel(ViewRole::Trace));
+  PaintCounter levelPaints(beat.panel(ViewRole::Levels));
+  int traceCount = 0;
+  int levelCount = 0;
+  int frameCount = 0;
   for (auto _ : state) {
+    tracePaints.take();
+    levelPaints.take();
     const Played program = play(
         beat.density(), 2000, [&] { playButton->click(); }, [&] { reset->click(); });
     const Played yardstick = play(
         bare.plain, 2000, [&] { bare.clock.start(); }, [&] { bare.clock.stop(); });
+    traceCount += tracePaints.take();
+    levelCount += levelPaints.take();
+    frameCount += program.frames;
     modelPart.push_back(model.frames(60));
     pairs.add(program.cpuPerFrame, yardstick.cpuPerFrame);
     frames.push_back(program.frames);
@@ -235,6 +246,9 @@ void BM_BeatFrame(benchmark::State& state) {
   state.counters["frames_in_2s"] = spreadOf(frames).median;
   // Of a frame, the part that computes and draws the display lists; the rest is painting.
   state.counters["model_ms"] = spreadOf(modelPart).median;
+  // The other panels' paints per frame: the trace's marker moves, the levels stand.
+  state.counters["trace_paints"] = frameCount > 0 ? double(traceCount) / frameCount : 0;
+  state.counters["levels_paints"] = frameCount > 0 ? double(levelCount) / frameCount : 0;
 }
 BENCHMARK(BM_BeatFrame)
     ->ArgName("view")
