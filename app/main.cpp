@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/language/language.h"
 #include "app/script/exit_status.h"
 #include "app/script/message_text.h"
 #include "app/script/script_mode.h"
@@ -29,27 +30,36 @@ struct CommandLine {
   QCommandLineOption version{parser.addVersionOption()};
   QCommandLineOption script{
       QStringLiteral("script"),
-      QStringLiteral("Drive the window without showing it, one command per line, and write "
-                     "the results as JSON Lines (FILE - reads standard input)."),
+      QCoreApplication::translate("CommandLine",
+                                  "Drive the window without showing it, one command per line, "
+                                  "and write the results as JSON Lines (FILE - reads standard "
+                                  "input)."),
       QStringLiteral("FILE")};
 
+  QCommandLineOption language{
+      QStringLiteral("language"),
+      QCoreApplication::translate("CommandLine",
+                                  "Speak the language CODE: pt_BR, es, de or en. Without it the "
+                                  "window speaks the desktop's language and a script English."),
+      QStringLiteral("CODE")};
+
   CommandLine() {
-    parser.setApplicationDescription(
-        QStringLiteral("Quellor shows the stationary states of a particle in a box: two "
-                       "infinite walls,\none finite wall, and a two-dimensional square box."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine",
+        "Quellor shows the stationary states of a particle in a box: two infinite walls,\none "
+        "finite wall, and a two-dimensional square box."));
     // Qt's own options are words after one dash; ours are read the same way, so that
     // -reverse is never taken for -r -e -v ...
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOption(script);
+    parser.addOption(language);
   }
 
   std::string usage() const {
-    return parser.helpText().toStdString() +
-           "\n"
-           "Script commands:\n" +
-           quellor::scriptHelpText() +
-           "\n"
-           "Exit status:\n" +
+    return parser.helpText().toStdString() + "\n" +
+           QCoreApplication::translate("CommandLine", "Script commands:").toStdString() + "\n" +
+           quellor::scriptHelpText() + "\n" +
+           QCoreApplication::translate("CommandLine", "Exit status:").toStdString() + "\n" +
            quellor::exitStatusText(2, 79);
   }
 };
@@ -144,10 +154,12 @@ int main(int argc, char** argv) {
   const bool display = hasDisplay(argc, argv);
   const bool geometryGiven = asksForGeometry(argc, argv);
   bool scriptMode = false;
+  QString requestedLanguage;
   {
     CommandLine early;
     early.parser.parse(argumentList(argc, argv));
     scriptMode = early.parser.isSet(early.script);
+    requestedLanguage = early.parser.value(early.language);
   }
   if (scriptMode || !display) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -164,6 +176,13 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   qInstallMessageHandler(messagesAfterStart);
   QApplication::setWindowIcon(quellor::programIcon());
+  // A script speaks English unless it asks for a language, so that what it reads back
+  // never depends on the desktop it runs on.
+  if (quellor::isLanguage(requestedLanguage)) {
+    quellor::setLanguage(requestedLanguage);
+  } else {
+    quellor::setLanguage(scriptMode ? QStringLiteral("en") : quellor::systemLanguage());
+  }
 
   // Qt's options are gone from the arguments now; what is left is ours.
   CommandLine commandLine;
@@ -182,6 +201,13 @@ int main(int argc, char** argv) {
         commandLine,
         "unknown argument " +
             quellor::quotedForMessage(parser.positionalArguments().constFirst().toStdString()));
+  }
+  if (parser.isSet(commandLine.language) &&
+      !quellor::isLanguage(parser.value(commandLine.language))) {
+    return usageError(commandLine, "unknown language " +
+                                       quellor::quotedForMessage(
+                                           parser.value(commandLine.language).toStdString()) +
+                                       "; one of pt_BR, es, de, en");
   }
   if (parser.values(commandLine.script).size() > 1) {
     return usageError(commandLine, "--script given twice; one script per run");

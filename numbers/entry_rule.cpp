@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "numbers/entry_rule.h"
 
+#include "numbers/decimal_separator.h"
 #include "numbers/number_text.h"
 #include "numbers/reading_rule.h"
 #include "numbers/rounding.h"
@@ -32,8 +33,15 @@ EntryReading rounded(double read, EntryRounding rounding) {
   return reading;
 }
 
+// The limit written into the entry, with the language's decimal separator.
 EntryReading replacedBy(const EntryLimit& limit) {
-  return {toSingle(limit.value), limit.value, std::string(limit.text), true};
+  std::string text(limit.text);
+  for (char& c : text) {
+    if (c == '.') {
+      c = decimalSeparator();
+    }
+  }
+  return {toSingle(limit.value), limit.value, std::move(text), true};
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <limits>
 
+#include "numbers/decimal_separator.h"
+
 namespace quellor {
 
 namespace {
@@ -48,14 +50,14 @@ std::string positional(const Decimal& d, bool zeroBeforePoint) {
       out.push_back(i < digitCount ? d.digits[i] : '0');
     }
     if (digitCount > d.exponent + 1) {
-      out.push_back('.');
+      out.push_back(decimalSeparator());
       out.append(d.digits, d.exponent + 1);
     }
   } else {
     if (zeroBeforePoint) {
       out.push_back('0');
     }
-    out.push_back('.');
+    out.push_back(decimalSeparator());
     out.append(-d.exponent - 1, '0');
     out += d.digits;
   }
@@ -66,7 +68,7 @@ std::string positional(const Decimal& d, bool zeroBeforePoint) {
 std::string mantissa(const Decimal& d) {
   std::string out(1, d.digits[0]);
   if (d.digits.size() > 1) {
-    out.push_back('.');
+    out.push_back(decimalSeparator());
     out.append(d.digits, 1);
   }
   return out;
@@ -121,10 +123,11 @@ constexpr int kDoubleDigits = 15;
 constexpr double kSingleLargest = std::numeric_limits<float>::max();
 constexpr double kDoubleLargest = std::numeric_limits<double>::max();
 
-// P times 100 with two decimals and the period, from the percentage in double precision.
+// P times 100 with two decimals and the language's separator, from the percentage in
+// double precision.
 std::string percentDigits(double percent) {
-  // printf writes the locale's decimal separator, so only its digits are taken and
-  // the period is put back in before the last two.
+  // printf writes the C library locale's decimal separator, so only its digits are
+  // taken and the language's separator is put in before the last two.
   char buffer[400];
   std::snprintf(buffer, sizeof buffer, "%.2f", percent);
   std::string digits;
@@ -135,7 +138,7 @@ std::string percentDigits(double percent) {
       allZero = allZero && *p == '0';
     }
   }
-  digits.insert(digits.size() - 2, 1, '.');
+  digits.insert(digits.size() - 2, 1, decimalSeparator());
   // A tiny negative value rounds to zero and is written without a sign.
   const bool negative = percent < 0 && !allZero;
   return withSign(negative ? "-" : "", digits) + "%";

@@ -3,7 +3,8 @@
 #pragma once
 
 // The number-to-text styles: how a value is written back into an entry, shown in an echo
-// box and printed on a panel.
+// box and printed on a panel. Each writes the language's decimal separator
+// (numbers/decimal_separator.h); the examples are English.
 
 #include <string>
 
@@ -26,8 +27,8 @@ std::string plainDecimal(float value);
 std::string printNumber(float value);
 std::string printNumber(double value);
 
-// The "Percent" format: value times 100 with two decimals and "%", period as the
-// decimal separator whatever the locale: 0.25 -> "25.00%". The double-precision form
+// The "Percent" format: value times 100 with two decimals and "%", the language's
+// decimal separator whatever the C library's locale: 0.25 -> "25.00%". The double-precision form
 // rounds the value itself, so a probability computed in double precision prints as its
 // exact value rounded to two decimals.
 std::string percentText(float value);

@@ -91,7 +91,7 @@ long decimalMagnitude(std::string_view literal) {
 
 }  // namespace
 
-double readNumber(std::string_view text) {
+double readNumber(std::string_view text, char separator) {
   Cursor in(text);
   if (in.peek() == '&') {
     in.next();
@@ -122,8 +122,8 @@ double readNumber(std::string_view text) {
     if (isDigit(c)) {
       literal.push_back(c);
       anyDigit = true;
-    } else if (c == '.' && !seenPoint) {
-      literal.push_back(c);
+    } else if ((c == '.' || c == separator) && !seenPoint) {
+      literal.push_back('.');
       seenPoint = true;
     } else {
       break;

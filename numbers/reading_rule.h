@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "numbers/decimal_separator.h"
+
 namespace quellor {
 
 // The reading rule of the entries: the longest leading number of the text. Blanks,
@@ -11,6 +13,9 @@ namespace quellor {
 // period, an optional exponent (E or e, optionally signed integer); &H and &O read a
 // hexadecimal or octal integer. A text that does not begin with a number reads as 0.
 // "2.5" -> 2.5, "2,5" -> 2, "1 5" -> 15, "abc" -> 0. The result is always finite.
-double readNumber(std::string_view text);
+// `separator` is the language's decimal separator: a comma is read as the decimal point
+// too where the language writes one ("0,7" -> 0.7 and "0.7" -> 0.7 in German), never in
+// English.
+double readNumber(std::string_view text, char separator = decimalSeparator());
 
 }  // namespace quellor

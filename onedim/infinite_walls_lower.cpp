@@ -5,6 +5,7 @@
 // the energy scale of the upper set.
 #include <cmath>
 
+#include "i18n/translate.h"
 #include "numbers/number_text.h"
 #include "numbers/single_precision.h"
 #include "onedim/infinite_box_frame.h"
@@ -68,7 +69,8 @@ void InfiniteWallsScreen::showLower(const InfiniteWallsControls& ui) {
   plotCurve(plot, 0, set.L, kLightRed, densityAt);
 
   const double p = probabilityBelow(n, set.exactL, exactA);
-  plot.printAt(toSingle(0.4 * L), toSingle(2.2 / L), "P(x < A )=" + percentText(p));
+  plot.printAt(toSingle(0.4 * L), toSingle(2.2 / L),
+               fillIn(translate("InfiniteWalls", "P(x < A )=%1"), {percentText(p)}));
   shadeUnder(plot, 0, a, kLightRed, densityAt);
 
   const float top = sharedTop(ui.upper);
@@ -97,15 +99,21 @@ void InfiniteWallsScreen::showLower(const InfiniteWallsControls& ui) {
 
   const std::string words = infiniteWallsWords(set, a);
   for (PlotSurface* panel : {&plot, &levels}) {
-    panel->describe(infiniteWallsFileStem(set, a),
-                    "Particle between two infinite walls (atomic units): " + words,
-                    levelTable("two infinite walls, " + words, rows, "P(x < A) / %"));
+    panel->describe(
+        infiniteWallsFileStem(set, a),
+        fillIn(translate("InfiniteWalls", "Particle between two infinite walls (atomic units): %1"),
+               {words}),
+        levelTable(fillIn(translate("InfiniteWalls", "two infinite walls, %1"), {words}), rows,
+                   "P(x < A) / %"));
   }
   const int level = static_cast<int>(set.n);
-  plot.summarize("Probability density between two infinite walls, " + words + ": " +
-                 spokenMaxima(level) + "; P(x < A) = " + percentText(p) + ".");
-  levels.summarize("Energy levels between two infinite walls, " + words +
-                   ", in hartree: " + spokenLevels(rows, level) + ".");
+  plot.summarize(fillIn(translate("InfiniteWalls",
+                                  "Probability density between two infinite walls, %1: %2; "
+                                  "P(x < A) = %3."),
+                        {words, spokenMaxima(level), percentText(p)}));
+  levels.summarize(fillIn(
+      translate("InfiniteWalls", "Energy levels between two infinite walls, %1, in hartree: %2."),
+      {words, spokenLevels(rows, level)}));
 
   row.echoL.setText(echoText(set.exactL));
   row.echoM.setText(echoText(set.exactM));

@@ -37,10 +37,10 @@ float topEnergy(const InfiniteWallsSet& set) {
 }
 
 std::string infiniteWallsWords(const InfiniteWallsSet& set, std::optional<float> A) {
-  std::string words = "n = " + fileNameNumber(set.n) + ", L = " + fileNameNumber(set.L) +
-                      ", m = " + fileNameNumber(set.m);
+  std::string words = "n = " + parameterNumber(set.n) + ", L = " + parameterNumber(set.L) +
+                      ", m = " + parameterNumber(set.m);
   if (A) {
-    words += ", A = " + fileNameNumber(*A);
+    words += ", A = " + parameterNumber(*A);
   }
   return words;
 }

@@ -4,6 +4,7 @@
 // walls at 0 and L, and the levels 1 to n + 1 on the energy axis.
 #include <cmath>
 
+#include "i18n/translate.h"
 #include "numbers/number_text.h"
 #include "numbers/single_precision.h"
 #include "onedim/infinite_box_frame.h"
@@ -85,18 +86,29 @@ void InfiniteWallsScreen::showUpper(const InfiniteWallsControls& ui) {
 
   const std::string words = infiniteWallsWords(set, std::nullopt);
   for (PlotSurface* panel : {&plot, &levels}) {
-    panel->describe(infiniteWallsFileStem(set, std::nullopt),
-                    "Particle between two infinite walls (atomic units): " + words,
-                    levelTable("two infinite walls, " + words, rows));
+    panel->describe(
+        infiniteWallsFileStem(set, std::nullopt),
+        fillIn(translate("InfiniteWalls", "Particle between two infinite walls (atomic units): %1"),
+               {words}),
+        levelTable(fillIn(translate("InfiniteWalls", "two infinite walls, %1"), {words}), rows));
   }
   const int level = static_cast<int>(set.n);
-  plot.summarize("Wavefunction between two infinite walls, " + words + ": " +
-                 std::to_string(level) + (level == 1 ? " half-wave, " : " half-waves, ") +
-                 std::to_string(level - 1) + (level == 2 ? " node" : " nodes") +
-                 " inside the box; E = " + spokenEnergy(levelEnergy(n, set.exactM, set.exactL)) +
-                 " hartree.");
-  levels.summarize("Energy levels between two infinite walls, " + words +
-                   ", in hartree: " + spokenLevels(rows, level) + ".");
+  const int nodes = level - 1;
+  const std::string nodeWords = nodes == 1 ? translate("InfiniteWalls", "%n node", nullptr, nodes)
+                                           : translate("InfiniteWalls", "%n nodes", nullptr, nodes);
+  const std::string energy = spokenEnergy(levelEnergy(n, set.exactM, set.exactL));
+  plot.summarize(fillIn(level == 1 ? translate("InfiniteWalls",
+                                               "Wavefunction between two infinite walls, %1: %n "
+                                               "half-wave, %2 inside the box; E = %3 hartree.",
+                                               nullptr, level)
+                                   : translate("InfiniteWalls",
+                                               "Wavefunction between two infinite walls, %1: %n "
+                                               "half-waves, %2 inside the box; E = %3 hartree.",
+                                               nullptr, level),
+                        {words, nodeWords, energy}));
+  levels.summarize(fillIn(
+      translate("InfiniteWalls", "Energy levels between two infinite walls, %1, in hartree: %2."),
+      {words, spokenLevels(rows, level)}));
 
   row.echoL.setText(echoText(set.exactL));
   row.echoM.setText(echoText(set.exactM));

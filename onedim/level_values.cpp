@@ -4,6 +4,8 @@
 
 #include <charconv>
 
+#include "i18n/translate.h"
+#include "numbers/decimal_separator.h"
 #include "numbers/number_text.h"
 
 namespace quellor {
@@ -16,7 +18,17 @@ std::string fileNameNumber(float value) {
 
 namespace {
 
-// Numbers in the program's texts always have a period, whatever the user's locale.
+// A number written with the period, with the language's separator instead.
+std::string withSeparator(std::string number) {
+  for (char& c : number) {
+    if (c == '.') {
+      c = decimalSeparator();
+    }
+  }
+  return number;
+}
+
+// A number with the period, whatever the C library's locale.
 std::string numberText(double value, std::chars_format format, int precision) {
   char buffer[64];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, format, precision);
@@ -25,15 +37,15 @@ std::string numberText(double value, std::chars_format format, int precision) {
 
 }  // namespace
 
+std::string parameterNumber(float value) {
+  return withSeparator(fileNameNumber(value));
+}
+
 std::string levelHintText(int n, double energy) {
-  std::string text = "n = ";
-  text += std::to_string(n);
-  text += "\nE = ";
-  text += numberText(energy, std::chars_format::general, 6);
-  text += " hartree = ";
-  text += numberText(energy * kHartreeInElectronVolts, std::chars_format::general, 6);
-  text += " eV";
-  return text;
+  return fillIn(
+      translate("Levels", "n = %1\nE = %2 hartree = %3 eV"),
+      {std::to_string(n), withSeparator(numberText(energy, std::chars_format::general, 6)),
+       withSeparator(numberText(energy * kHartreeInElectronVolts, std::chars_format::general, 6))});
 }
 
 void hintLevel(PlotSurface& panel, float x1, float x2, float e, float labelY, int n,
@@ -50,7 +62,7 @@ ValueTable levelTable(std::string caption, const std::vector<LevelRow>& rows,
                       const char* probabilityHeading) {
   ValueTable table;
   table.caption = std::move(caption);
-  table.columns = {"n", "E / hartree", "E / eV"};
+  table.columns = {"n", translate("Levels", "E / hartree"), translate("Levels", "E / eV")};
   if (probabilityHeading != nullptr) {
     table.columns.emplace_back(probabilityHeading);
   }
@@ -73,23 +85,21 @@ std::string spokenLevels(const std::vector<LevelRow>& rows, int shown) {
   std::string words;
   for (const LevelRow& row : rows) {
     if (!words.empty()) {
-      words += "; ";
+      words += translate("Levels", "; ", "separator between the levels of a list");
     }
-    words += "n = ";
-    words += std::to_string(row.n);
-    if (row.n == shown) {
-      words += ", shown";
-    }
-    words += ": ";
-    words += spokenEnergy(row.energy);
+    const std::string n = std::to_string(row.n);
+    const std::string energy = spokenEnergy(row.energy);
+    words += row.n == shown
+                 ? fillIn(translate("Levels", "n = %1, shown: %2", "a level and its energy"),
+                          {n, energy})
+                 : fillIn(translate("Levels", "n = %1: %2", "a level and its energy"), {n, energy});
   }
   return words;
 }
 
 std::string spokenMaxima(int n) {
-  std::string words = std::to_string(n);
-  words += n == 1 ? " maximum inside the box" : " maxima inside the box";
-  return words;
+  return n == 1 ? translate("Levels", "%n maximum inside the box", nullptr, n)
+                : translate("Levels", "%n maxima inside the box", nullptr, n);
 }
 
 }  // namespace quellor

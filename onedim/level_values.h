@@ -14,8 +14,12 @@ namespace quellor {
 inline constexpr double kHartreeInElectronVolts = 27.211386245988;
 
 // A parameter in a file name: the shortest text that reads back as the same single,
-// with no blanks ("1.5", "0.02", "1e+06").
+// with no blanks ("1.5", "0.02", "1e+06"), always with the period.
 std::string fileNameNumber(float value);
+
+// The same number for a reader (in a caption or a spoken summary), with the language's
+// decimal separator ("1,5" in German).
+std::string parameterNumber(float value);
 
 // What a pointer over a level line is told: its number and its energy in hartree and
 // electron-volts.
@@ -44,10 +48,12 @@ ValueTable levelTable(std::string caption, const std::vector<LevelRow>& rows,
 std::string spokenEnergy(double energy);
 
 // The levels of a drawn set for a listener: "n = 1: 0.13; n = 2: 0.51; n = 3, shown: 1.15"
+// (each entry a translated whole, "; " the language's list separator)
 // (energies in hartree, see spokenEnergy), the level `shown` marked.
 std::string spokenLevels(const std::vector<LevelRow>& rows, int shown);
 
-// What the density of level n looks like inside a box: "3 maxima inside the box".
+// What the density of level n looks like inside a box: "3 maxima inside the box", in the
+// language shown.
 std::string spokenMaxima(int n);
 
 }  // namespace quellor

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "i18n/translate.h"
 #include "numbers/number_text.h"
 #include "numbers/pi.h"
 #include "numbers/single_precision.h"
@@ -108,7 +109,7 @@ float StepWallTail(const StepWallState& state, float x) {
 }
 
 std::string tunnellingText(double P) {
-  return "P(tunneling)=" + percentText(P);
+  return fillIn(translate("StepWall", "P(tunneling)=%1"), {percentText(P)});
 }
 
 }  // namespace quellor

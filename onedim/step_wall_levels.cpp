@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "i18n/translate.h"
 #include "numbers/number_text.h"
 #include "numbers/reading_rule.h"
 #include "numbers/rounding.h"
@@ -34,7 +35,7 @@ void drawUpperLevelDiagram(PlotSurface& panel, const BoundLevels& levels, int n,
   panel.printAt(0.4f, toSingle(0.02 * u), printNumber(0.0f), TextRole::Tick);
   panel.line(2.5f, toSingle(1.1 * u), 2.15f, toSingle(1.07 * u), kBlack);
   panel.line(2.5f, toSingle(1.1 * u), 2.85f, toSingle(1.07 * u), kBlack);
-  panel.printAt(1.6f, toSingle(1.15 * u), "E /a.u.");
+  panel.printAt(1.6f, toSingle(1.15 * u), translate("StepWall", "E /a.u."));
   panel.line(2.4f, U, 2.6f, U, kBlack);
   panel.printAt(0.2f, toSingle(1.02 * u), printNumber(U), TextRole::Tick);
   drawStepWallLevels(panel, levels, n, U, true);

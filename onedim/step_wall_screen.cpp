@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "onedim/step_wall_screen.h"
 
+#include "i18n/translate.h"
 #include "numbers/number_text.h"
 #include "onedim/level_values.h"
 #include "onedim/show_protocol.h"
@@ -26,8 +27,9 @@ StepWallParams readSet(const StepWallRow& row) {
 // The warning that replaces the drawing, after which the set's panels are cleared and
 // its entries emptied; the echo keeps what it showed.
 void reportNoBoundStates(ScreenWindow& window, const StepWallRow& row) {
-  window.prompt().ask("There are no bound states (E<U) under these conditions", "WARNING",
-                      PromptIcon::Exclamation, PromptButtons::Ok);
+  window.prompt().ask(
+      translate("StepWall", "There are no bound states (E<U) under these conditions"),
+      translate("StepWall", "WARNING"), PromptIcon::Exclamation, PromptButtons::Ok);
   clearPanels({row.plot, row.levels});
   emptyFields({row.level, row.L, row.m, row.U});
 }
@@ -64,27 +66,41 @@ void describeSet(const StepWallRow& row, const StepWallParams& params, const Bou
     rows.push_back(
         {i, energy, MakeStepWallState(params.exactL, params.exactM, params.exactU, energy).P});
   }
-  const std::string L = fileNameNumber(params.L);
-  const std::string m = fileNameNumber(params.m);
-  const std::string U = fileNameNumber(params.U);
   const std::string level = std::to_string(n);
-  const std::string stem = "finite-wall_L" + L + "_m" + m + "_U" + U + "_level" + level;
-  const std::string caption =
-      "one finite wall, L = " + L + ", m = " + m + ", U = " + U + ", level " + level;
-  const std::string description =
-      "Particle in a box with one finite wall (atomic units): L = " + L + ", m = " + m +
-      ", U = " + U + ", level " + level;
+  const std::string stem = "finite-wall_L" + fileNameNumber(params.L) + "_m" +
+                           fileNameNumber(params.m) + "_U" + fileNameNumber(params.U) + "_level" +
+                           level;
+  const std::string L = parameterNumber(params.L);
+  const std::string m = parameterNumber(params.m);
+  const std::string U = parameterNumber(params.U);
+  const std::string caption = fillIn(
+      translate("StepWall", "one finite wall, L = %1, m = %2, U = %3, level %4"), {L, m, U, level});
+  const std::string description = fillIn(
+      translate("StepWall",
+                "Particle in a box with one finite wall (atomic units): L = %1, m = %2, U = %3, "
+                "level %4"),
+      {L, m, U, level});
   for (PlotSurface* panel : {&row.plot, &row.levels}) {
     panel->describe(stem, description, levelTable(caption, rows, "P(x > L) / %"));
   }
-  const std::string box = "in a box with one finite wall, L = " + L + ", m = " + m + ", U = " + U;
-  row.plot.summarize("Probability density of level " + level + " " + box + ": " + spokenMaxima(n) +
-                     "; P(tunneling) = " +
-                     percentText(rows[static_cast<std::size_t>(n - 1)].probability.value_or(0)) +
-                     " beyond the step.");
-  row.levels.summarize(std::to_string(levels.count) +
-                       (levels.count == 1 ? " bound level " : " bound levels ") + box +
-                       ", in hartree: " + spokenLevels(rows, n) + ".");
+  const std::string tunnelling =
+      percentText(rows[static_cast<std::size_t>(n - 1)].probability.value_or(0));
+  row.plot.summarize(
+      fillIn(translate("StepWall",
+                       "Probability density of level %1 in a box with one finite wall, L = %2, "
+                       "m = %3, U = %4: %5; P(tunneling) = %6 beyond the step."),
+             {level, L, m, U, spokenMaxima(n), tunnelling}));
+  const int count = levels.count;
+  row.levels.summarize(fillIn(
+      count == 1 ? translate("StepWall",
+                             "%n bound level in a box with one finite wall, L = %1, m = %2, "
+                             "U = %3, in hartree: %4.",
+                             nullptr, count)
+                 : translate("StepWall",
+                             "%n bound levels in a box with one finite wall, L = %1, m = %2, "
+                             "U = %3, in hartree: %4.",
+                             nullptr, count),
+      {L, m, U, spokenLevels(rows, n)}));
 }
 
 void writeEcho(const StepWallRow& row, const StepWallParams& params) {

@@ -5,7 +5,7 @@
 # Builds the Debian package from a configured and built tree, unpacks it into a scratch
 # root and checks what a desktop will read from it: the program runs and tells its
 # version, the dependencies name installed packages, the desktop entry, its icon, the
-# AppStream file and the manual page are valid.
+# AppStream file and the manual page are valid, the catalogues of its languages are there.
 #   bash scripts/check-package.sh BUILD_DIR
 set -euo pipefail
 build=${1:?usage: check-package.sh BUILD_DIR}
@@ -61,4 +61,10 @@ for section in OPTIONS "SCRIPT MODE" "EXIT STATUS"; do
   grep -q "^$section" <<<"$rendered" || fail "the manual page has no $section"
 done
 
-echo "package: $deb installs quellor $version with a valid desktop entry, icon, AppStream file and manual page"
+# The catalogues of the program's languages, where the installed program looks for them.
+for language in pt_BR es de; do
+  catalogue=$share/quellor/translations/quellor_$language.qm
+  [ -s "$catalogue" ] || fail "no catalogue quellor_$language.qm"
+done
+
+echo "package: $deb installs quellor $version with a valid desktop entry, icon, AppStream file, manual page and catalogues"

@@ -11,7 +11,8 @@
 #                               bindings) to either
 set -euo pipefail
 
-program=(cmake make g++ pkg-config qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core)
+program=(cmake make g++ pkg-config qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools
+  qt6-translations-l10n libgl-dev fonts-dejavu-core)
 # A|B: the first of the names the distribution has. clang's sanitizer and fuzzer runtime
 # is libclang-rt-dev on Debian 12 and Ubuntu 24.04; older releases name it after clang's
 # version or ship it with clang itself.

@@ -14,7 +14,7 @@ if [ -z "${QUELLOR:-}" ]; then
   bash scripts/build.sh >/dev/null
 fi
 mkdir -p "$out"
-export QT_QPA_PLATFORM=offscreen LC_ALL=C LANG=C
+export QT_QPA_PLATFORM=offscreen LC_ALL=C LANG=C LANGUAGE=
 
 infinite_walls='menu mnuinf
 type Text2 3

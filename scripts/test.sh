@@ -8,7 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh --with-display
-export QT_QPA_PLATFORM=offscreen LC_ALL=C LANG=C
+export QT_QPA_PLATFORM=offscreen LC_ALL=C LANG=C LANGUAGE=
 bash scripts/spdx.sh --check
 bash scripts/deps.sh --check
 jobs=2
@@ -40,7 +40,7 @@ run_suite build-asan
 # The core libraries with the other compiler, optimised as a distribution builds them.
 CXX=clang++ cmake -S . -B build-clang -DCMAKE_BUILD_TYPE=Release -DQUELLOR_WERROR=ON \
   -DBUILD_TESTING=OFF >/dev/null
-cmake --build build-clang -j"$jobs" --target quellor_numbers quellor_files quellor_plot quellor_window quellor_onedim \
+cmake --build build-clang -j"$jobs" --target quellor_numbers quellor_files quellor_i18n quellor_plot quellor_window quellor_onedim \
   quellor_twodim quellor_render3d
 echo "clang: the core builds without a warning"
 

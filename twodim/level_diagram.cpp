@@ -8,6 +8,10 @@
 #include "twodim/square_box_values.h"
 
 namespace quellor {
+
+std::string levelDiagramNote() {
+  return translate("SquareBox", kLevelDiagramNote);
+}
 namespace {
 
 constexpr float kSegmentLength = 3;
@@ -36,7 +40,7 @@ void drawFrame(PlotSurface& canvas) {
   canvas.printAt(-2.2f, 106, "E / (h   /8mL  )");
   canvas.printAt(0, 107, "2");
   canvas.printAt(2.6f, 107, "2");
-  canvas.printAt(9, 106, kLevelDiagramNote);
+  canvas.printAt(9, 106, levelDiagramNote());
 }
 
 // The segment that carries the lower state's highlight: the second of two, the middle

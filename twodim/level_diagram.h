@@ -3,7 +3,9 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
+#include "i18n/translate.h"
 #include "plot/plot_surface.h"
 #include "twodim/square_box.h"
 
@@ -18,8 +20,11 @@ struct SegmentSpan {
 SegmentSpan segmentSpan(int index, int count);
 
 // The note the diagram carries: it shows the levels of the states that can be chosen,
-// which above 64 are not all the states of the box.
-inline constexpr const char* kLevelDiagramNote = "states nx, ny \u2264 7";
+// which above 64 are not all the states of the box. English; levelDiagramNote() gives it
+// in the language shown.
+inline constexpr const char* kLevelDiagramNote =
+    QUELLOR_TRANSLATE_NOOP("SquareBox", "states nx, ny \u2264 7");
+std::string levelDiagramNote();
 
 // The square-box level diagram. The one-set form (no lower state) draws on a panel
 // the caller has cleared and marks the upper state's level in light blue; the

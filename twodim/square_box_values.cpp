@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "twodim/square_box_values.h"
 
+#include "i18n/translate.h"
 #include "twodim/level_diagram.h"
 
 namespace quellor {
@@ -44,14 +45,12 @@ ValueTable squareBoxTable(BoxState upper, std::optional<BoxState> lower) {
   ValueTable table;
   // Like the diagram, the table holds the states that can be chosen; its count is of
   // those, not the degeneracy (65 = 1 + 64 = 16 + 49 also has (1, 8), (8, 1)).
-  table.caption = "square box (";
-  table.caption += kLevelDiagramNote;
-  table.caption += "), " + stateWords(upper);
-  if (lower) {
-    table.caption += "; lower " + stateWords(*lower);
-  }
-  table.columns = {"E / (h\u00b2/8mL\u00b2)", "states (nx, ny)",
-                   "number of states nx, ny \u2264 7"};
+  table.caption = lower ? fillIn(translate("SquareBox", "square box (%1), %2; lower %3"),
+                                 {levelDiagramNote(), stateWords(upper), stateWords(*lower)})
+                        : fillIn(translate("SquareBox", "square box (%1), %2"),
+                                 {levelDiagramNote(), stateWords(upper)});
+  table.columns = {"E / (h\u00b2/8mL\u00b2)", translate("SquareBox", "states (nx, ny)"),
+                   translate("SquareBox", "number of states nx, ny \u2264 7")};
   for (const SquareBoxLevel& level : squareBoxLevels()) {
     std::string states;
     for (const BoxState& state : level.states) {
@@ -67,62 +66,70 @@ ValueTable squareBoxTable(BoxState upper, std::optional<BoxState> lower) {
 }
 
 std::string squareBoxSummary(std::string_view what, BoxState upper, std::optional<BoxState> lower) {
-  const std::string unit = " h\u00b2/8mL\u00b2";
   if (what == "levels") {
     // As the diagram says on its top, it holds the states that can be chosen.
-    std::string words = "Energy levels of the square box (";
-    words += kLevelDiagramNote;
-    words += ") in units of";
-    words += unit;
-    words += ", each with its states: ";
-    bool first = true;
+    std::string list;
     for (const SquareBoxLevel& level : squareBoxLevels()) {
-      words += first ? "" : "; ";
-      first = false;
-      words += std::to_string(level.energy);
-      words += ":";
-      for (const BoxState& state : level.states) {
-        words += ' ';
-        words += stateText(state);
+      if (!list.empty()) {
+        list += translate("Levels", "; ", "separator between the levels of a list");
       }
+      std::string states;
+      for (const BoxState& state : level.states) {
+        states += ' ';
+        states += stateText(state);
+      }
+      list += std::to_string(level.energy) + ":" + states;
     }
-    words += ". Marked: the upper state ";
-    words += stateText(upper);
-    words += " at ";
-    words += std::to_string(boxEnergy(upper));
+    const std::string upperState = stateText(upper);
+    const std::string upperEnergy = std::to_string(boxEnergy(upper));
     if (lower) {
-      words += ", the lower state ";
-      words += stateText(*lower);
-      words += " at ";
-      words += std::to_string(boxEnergy(*lower));
+      return fillIn(translate("SquareBox",
+                              "Energy levels of the square box (%1) in units of h\u00b2/8mL\u00b2, "
+                              "each with its states: %2. Marked: the upper state %3 at %4, the "
+                              "lower state %5 at %6."),
+                    {levelDiagramNote(), list, upperState, upperEnergy, stateText(*lower),
+                     std::to_string(boxEnergy(*lower))});
     }
-    words += ".";
-    return words;
+    return fillIn(translate("SquareBox",
+                            "Energy levels of the square box (%1) in units of h\u00b2/8mL\u00b2, "
+                            "each with its states: %2. Marked: the upper state %3 at %4."),
+                  {levelDiagramNote(), list, upperState, upperEnergy});
   }
-  const bool density = what == "density";
-  std::string words = density ? "Probability density" : "Wavefunction";
-  words += " of the square box state ";
-  words += stateWords(upper);
-  words += ", drawn as a surface: ";
-  words += std::to_string(upper.nx);
-  words += " by ";
-  words += std::to_string(upper.ny);
-  words += density ? " peaks" : " lobes, neighbours of opposite sign";
-  words += "; E = ";
-  words += std::to_string(boxEnergy(upper));
-  words += unit;
-  words += ".";
-  return words;
+  const std::string nx = std::to_string(upper.nx);
+  const std::string ny = std::to_string(upper.ny);
+  const std::string energy = std::to_string(boxEnergy(upper));
+  if (what == "density") {
+    return fillIn(translate("SquareBox",
+                            "Probability density of the square box state %1, drawn as a "
+                            "surface: %2 by %3 peaks; E = %4 h\u00b2/8mL\u00b2."),
+                  {stateWords(upper), nx, ny, energy});
+  }
+  return fillIn(translate("SquareBox",
+                          "Wavefunction of the square box state %1, drawn as a surface: %2 by "
+                          "%3 lobes, neighbours of opposite sign; E = %4 h\u00b2/8mL\u00b2."),
+                {stateWords(upper), nx, ny, energy});
 }
 
 void describeSquareBox(PlotSurface& panel, const char* what, BoxState upper,
                        std::optional<BoxState> lower) {
   std::string stem = std::string("square-box-") + what + "_" + stateName(upper);
-  std::string description = std::string("Particle in a square box with infinite walls, ") + what +
-                            ": " + stateWords(upper);
+  // What the panel shows, in the words of the description.
+  const std::string shown = std::string_view(what) == "levels"
+                                ? translate("SquareBox", "levels", "what a panel shows")
+                            : std::string_view(what) == "density"
+                                ? translate("SquareBox", "density", "what a panel shows")
+                                : translate("SquareBox", "wavefunction", "what a panel shows");
+  std::string description;
   if (lower) {
     stem += "_lower_" + stateName(*lower);
-    description += "; lower state " + stateWords(*lower);
+    description = fillIn(translate("SquareBox",
+                                   "Particle in a square box with infinite walls, %1: %2; lower "
+                                   "state %3"),
+                         {shown, stateWords(upper), stateWords(*lower)});
+  } else {
+    description =
+        fillIn(translate("SquareBox", "Particle in a square box with infinite walls, %1: %2"),
+               {shown, stateWords(upper)});
   }
   panel.describe(std::move(stem), std::move(description), squareBoxTable(upper, lower));
   panel.summarize(squareBoxSummary(what, upper, lower));
@@ -130,14 +137,20 @@ void describeSquareBox(PlotSurface& panel, const char* what, BoxState upper,
 
 std::string squareBoxHintText(const SquareBoxLevel& level, BoxState upper,
                               std::optional<BoxState> lower) {
-  std::string text = "E = " + std::to_string(level.energy) + " h\u00b2/8mL\u00b2\n";
-  text += level.states.size() == 1 ? "state (nx, ny): " : "states (nx, ny): ";
-  text += stateList(level);
+  const std::string energy = std::to_string(level.energy);
+  std::string text =
+      level.states.size() == 1
+          ? fillIn(translate("SquareBox", "E = %1 h\u00b2/8mL\u00b2\nstate (nx, ny): %2"),
+                   {energy, stateList(level)})
+          : fillIn(translate("SquareBox", "E = %1 h\u00b2/8mL\u00b2\nstates (nx, ny): %2"),
+                   {energy, stateList(level)});
   if (boxEnergy(upper) == level.energy) {
-    text += "\nchosen by the upper set: " + stateText(upper);
+    text +=
+        "\n" + fillIn(translate("SquareBox", "chosen by the upper set: %1"), {stateText(upper)});
   }
   if (lower && boxEnergy(*lower) == level.energy) {
-    text += "\nchosen by the lower set: " + stateText(*lower);
+    text +=
+        "\n" + fillIn(translate("SquareBox", "chosen by the lower set: %1"), {stateText(*lower)});
   }
   return text;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <tuple>
 
+#include "i18n/translate.h"
 #include "window/twips.h"
 #include "window/view_table.h"
 
@@ -68,7 +69,7 @@ constexpr ControlDesign show(const char* name, Row row, Screen screen) {
           screen == Screen::FiniteWall ? part : Part{},
           screen == Screen::TwoDimensional ? part : Part{},
           kNoScreen,
-          "Show"};
+          QUELLOR_TRANSLATE_NOOP("Controls", "Show")};
 }
 
 constexpr auto kControls = std::to_array<ControlDesign>({
@@ -79,8 +80,8 @@ constexpr auto kControls = std::to_array<ControlDesign>({
      5535,
      3375,
      Row::Upper,
-     {R::Plot, "wavefunction of the upper set"},
-     {R::Plot, "probability density of the upper set"},
+     {R::Plot, QUELLOR_TRANSLATE_NOOP("Controls", "wavefunction of the upper set")},
+     {R::Plot, QUELLOR_TRANSLATE_NOOP("Controls", "probability density of the upper set")},
      {}},
     {"Picture2",
      K::Panel,
@@ -89,8 +90,8 @@ constexpr auto kControls = std::to_array<ControlDesign>({
      5535,
      3375,
      Row::Lower,
-     {R::Plot, "probability density of the lower set"},
-     {R::Plot, "probability density of the lower set"},
+     {R::Plot, QUELLOR_TRANSLATE_NOOP("Controls", "probability density of the lower set")},
+     {R::Plot, QUELLOR_TRANSLATE_NOOP("Controls", "probability density of the lower set")},
      {}},
     {"Picture3",
      K::Panel,
@@ -99,8 +100,8 @@ constexpr auto kControls = std::to_array<ControlDesign>({
      2175,
      6855,
      Row::Upper,
-     {R::Levels, "energy levels of the upper set"},
-     {R::Levels, "energy levels of the upper set"},
+     {R::Levels, QUELLOR_TRANSLATE_NOOP("Controls", "energy levels of the upper set")},
+     {R::Levels, QUELLOR_TRANSLATE_NOOP("Controls", "energy levels of the upper set")},
      {}},
     {"Picture4",
      K::Panel,
@@ -109,8 +110,8 @@ constexpr auto kControls = std::to_array<ControlDesign>({
      1815,
      6855,
      Row::Lower,
-     {R::Levels, "energy levels of the lower set"},
-     {R::Levels, "energy levels of the lower set"},
+     {R::Levels, QUELLOR_TRANSLATE_NOOP("Controls", "energy levels of the lower set")},
+     {R::Levels, QUELLOR_TRANSLATE_NOOP("Controls", "energy levels of the lower set")},
      {}},
     {"Picture6",
      K::Panel,
@@ -121,7 +122,7 @@ constexpr auto kControls = std::to_array<ControlDesign>({
      Row::Upper,
      {},
      {},
-     {R::Plot, "wavefunction surface of the upper state"},
+     {R::Plot, QUELLOR_TRANSLATE_NOOP("Controls", "wavefunction surface of the upper state")},
      kNoScreen,
      "",
      F::Sans,
@@ -135,7 +136,8 @@ constexpr auto kControls = std::to_array<ControlDesign>({
      Row::Lower,
      {},
      {},
-     {R::Plot, "probability density surface of the lower state"},
+     {R::Plot,
+      QUELLOR_TRANSLATE_NOOP("Controls", "probability density surface of the lower state")},
      kNoScreen,
      "",
      F::Sans,
@@ -149,12 +151,14 @@ constexpr auto kControls = std::to_array<ControlDesign>({
      Row::None,
      {},
      {},
-     {R::Levels, "energy level diagram"}},
+     {R::Levels, QUELLOR_TRANSLATE_NOOP("Controls", "energy level diagram")}},
 
     label("Text1", 1080, kBoxW, kBoxH, Row::Upper, "n", R::Level, R::None, R::None),
     label("Text9", 1080, kBoxW, kBoxH, Row::Lower, "n", R::Level, R::None, R::None),
-    label("Text38", 960, 615, 315, Row::Upper, "level", R::None, R::Level, R::None),
-    label("Text50", 960, kBoxW, kBoxH, Row::Lower, "level", R::None, R::Level, R::None),
+    label("Text38", 960, 615, 315, Row::Upper, QUELLOR_TRANSLATE_NOOP("Controls", "level"), R::None,
+          R::Level, R::None),
+    label("Text50", 960, kBoxW, kBoxH, Row::Lower, QUELLOR_TRANSLATE_NOOP("Controls", "level"),
+          R::None, R::Level, R::None),
     entry("Text2", 1560, Row::Upper, R::Level, R::Level, R::None),
     entry("Text10", 1560, Row::Lower, R::Level, R::Level, R::None),
     label("Text3", 2400, kBoxW, kBoxH, Row::Upper, "L", R::L, R::L, R::None),
@@ -320,19 +324,19 @@ Row rowOf(std::string_view name) {
 std::string_view spokenParameter(Role role) {
   switch (role) {
     case Role::Level:
-      return "level n";
+      return QUELLOR_TRANSLATE_NOOP("Controls", "level n");
     case Role::L:
-      return "box length L";
+      return QUELLOR_TRANSLATE_NOOP("Controls", "box length L");
     case Role::m:
-      return "mass m";
+      return QUELLOR_TRANSLATE_NOOP("Controls", "mass m");
     case Role::U:
-      return "barrier height U";
+      return QUELLOR_TRANSLATE_NOOP("Controls", "barrier height U");
     case Role::A:
-      return "interval end A";
+      return QUELLOR_TRANSLATE_NOOP("Controls", "interval end A");
     case Role::nx:
-      return "quantum number nx";
+      return QUELLOR_TRANSLATE_NOOP("Controls", "quantum number nx");
     case Role::ny:
-      return "quantum number ny";
+      return QUELLOR_TRANSLATE_NOOP("Controls", "quantum number ny");
     case Role::None:
     case Role::Plot:
     case Role::Levels:

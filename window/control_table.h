@@ -80,7 +80,8 @@ enum class Role : std::uint8_t {
 };
 
 // A control's part on one model screen: its role and, for a panel, what a screen reader
-// calls it there.
+// calls it there. The texts of the table (captions, spoken names) are English, marked for
+// translation in the context kControlsContext; the window shows them translated.
 struct Part {
   Role role = Role::None;
   const char* spoken = nullptr;
@@ -126,7 +127,11 @@ inline const char* nameOf(Screen screen, Row row, Role role,
 // The row of the named control; Row::None for a name the table does not have.
 Row rowOf(std::string_view name);
 
-// What a screen reader calls a parameter ("box length L"); empty for other roles.
+// The translation context of the table's texts.
+inline constexpr const char* kControlsContext = "Controls";
+
+// What a screen reader calls a parameter ("box length L"), in English; empty for other
+// roles.
 std::string_view spokenParameter(Role role);
 
 // The drawing panels in the order in which they are offered and visited: the rows'

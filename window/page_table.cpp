@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "i18n/translate.h"
+
 namespace quellor {
 
 namespace {
@@ -16,7 +18,7 @@ constexpr auto kPages = std::to_array<PageDesign>({
      "VScroll1",
      250,
      11.1,
-     "help: two infinite walls"},
+     QUELLOR_TRANSLATE_NOOP("Controls", "help: two infinite walls")},
     {"Picture10",
      PageId::FiniteWall,
      Screen::FiniteWall,
@@ -24,7 +26,7 @@ constexpr auto kPages = std::to_array<PageDesign>({
      "VScroll2",
      250,
      13.2,
-     "help: one finite wall"},
+     QUELLOR_TRANSLATE_NOOP("Controls", "help: one finite wall")},
     {"Picture11",
      PageId::TwoDimensional,
      Screen::TwoDimensional,
@@ -32,7 +34,7 @@ constexpr auto kPages = std::to_array<PageDesign>({
      "VScroll3",
      255,
      4.8,
-     "help: two-dimensional box"},
+     QUELLOR_TRANSLATE_NOOP("Controls", "help: two-dimensional box")},
     {"Picture18",
      PageId::Constants,
      Screen::Title,
@@ -40,7 +42,7 @@ constexpr auto kPages = std::to_array<PageDesign>({
      "",
      0,
      1,
-     "useful constants"},
+     QUELLOR_TRANSLATE_NOOP("Controls", "useful constants")},
 });
 
 constexpr auto kFrame = std::to_array<FramePart>({

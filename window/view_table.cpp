@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <tuple>
 
+#include "i18n/translate.h"
+
 namespace quellor {
 
 namespace {
@@ -95,11 +97,14 @@ constexpr auto kViewControls = std::to_array<ViewControlDesign>({
 
 constexpr auto kViewScreens = std::to_array<ViewScreen>({
     {View::InfiniteWalls, Screen::InfiniteWallsBeat, "mnusupinf",
-     " superposition in time, two infinite &walls", "two infinite walls", "beat-infinite-walls"},
+     QUELLOR_TRANSLATE_NOOP("Controls", " superposition in time, two infinite &walls"),
+     "two infinite walls", "beat-infinite-walls"},
     {View::FiniteWall, Screen::FiniteWallBeat, "mnusupfin",
-     " superposition in time, one finite wa&ll", "one finite wall", "beat-finite-wall"},
+     QUELLOR_TRANSLATE_NOOP("Controls", " superposition in time, one finite wa&ll"),
+     "one finite wall", "beat-finite-wall"},
     {View::SquareBox, Screen::SquareBoxBeat, "mnusupbid",
-     " superposition in time, two-dimensional bo&x", "the square box", "beat-square-box"},
+     QUELLOR_TRANSLATE_NOOP("Controls", " superposition in time, two-dimensional bo&x"),
+     "the square box", "beat-square-box"},
 });
 
 int kindRank(ControlKind kind) {

@@ -22,12 +22,11 @@ namespace quellor {
 
 namespace {
 
-const char* const kPictureFilters = "PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)";
-
 QString askSaveFileName(QWidget* parent, const QString& suggested) {
   QString filter;
-  QString name = QFileDialog::getSaveFileName(parent, QStringLiteral("Save picture as"), suggested,
-                                              QString::fromLatin1(kPictureFilters), &filter);
+  QString name = QFileDialog::getSaveFileName(
+      parent, Form1::tr("Save picture as"), suggested,
+      Form1::tr("PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)"), &filter);
   if (!name.isEmpty() && !pictureFormatOf(name)) {
     // No known extension typed: the one of the chosen filter.
     name += filter.contains(QStringLiteral("*.svg"))   ? QStringLiteral(".svg")
@@ -67,7 +66,7 @@ std::vector<PlotPanel*> Form1::shownPanels() const {
 QMenu* Form1::exportMenu(const std::function<Picture()>& picture, const QString& stem,
                          const std::function<std::vector<const ValueTable*>()>& values) {
   auto* menu = new QMenu(this);
-  connect(menu->addAction(QStringLiteral("Copy picture")), &QAction::triggered, this, [picture] {
+  connect(menu->addAction(tr("Copy picture")), &QAction::triggered, this, [picture] {
     // As the screen shows it, and as vector art for the programs that take it.
     const Picture copied = picture();
     auto* mime = new QMimeData;
@@ -78,7 +77,7 @@ QMenu* Form1::exportMenu(const std::function<Picture()>& picture, const QString&
     QApplication::clipboard()->setMimeData(mime);
   });
   connect(
-      menu->addAction(QStringLiteral("Save picture as\u2026")), &QAction::triggered, this,
+      menu->addAction(tr("Save picture as\u2026")), &QAction::triggered, this,
       [this, picture, stem] {
         const QString name = saveFileChooser_ ? saveFileChooser_(stem + QStringLiteral(".png"))
                                               : askSaveFileName(this, stem + ".png");
@@ -86,34 +85,33 @@ QMenu* Form1::exportMenu(const std::function<Picture()>& picture, const QString&
           return;
         }
         if (const auto failure = savePicture(QFile::encodeName(name).toStdString(), picture())) {
-          prompt_->ask(*failure, "Save picture as", PromptIcon::Critical, PromptButtons::Ok);
-        }
-      });
-  connect(
-      menu->addAction(QStringLiteral("Print\u2026")), &QAction::triggered, this,
-      [this, picture, stem] {
-        QPrinter printer(QPrinter::HighResolution);
-        // The dialog proposes a file of this name when printing to a file, as Save does.
-        printer.setDocName(stem + QStringLiteral(".pdf"));
-        const bool chosen = printSetup_ ? printSetup_(printer) : [&] {
-          QPrintDialog dialog(&printer, this);
-          return dialog.exec() == QDialog::Accepted;
-        }();
-        if (!chosen) {
-          return;
-        }
-        // Printing to a PDF file replaces that file as safely as a save does.
-        if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
-          if (const auto failure = printPictureToFile(
-                  printer, QFile::encodeName(printer.outputFileName()).toStdString(), picture())) {
-            prompt_->ask(*failure, "Print", PromptIcon::Critical, PromptButtons::Ok);
-          }
-        } else if (!printPicture(printer, picture())) {
-          prompt_->ask("The printer could not start.", "Print", PromptIcon::Critical,
+          prompt_->ask(*failure, tr("Save picture as").toStdString(), PromptIcon::Critical,
                        PromptButtons::Ok);
         }
       });
-  QAction* copyValues = menu->addAction(QStringLiteral("Copy values"));
+  connect(menu->addAction(tr("Print\u2026")), &QAction::triggered, this, [this, picture, stem] {
+    QPrinter printer(QPrinter::HighResolution);
+    // The dialog proposes a file of this name when printing to a file, as Save does.
+    printer.setDocName(stem + QStringLiteral(".pdf"));
+    const bool chosen = printSetup_ ? printSetup_(printer) : [&] {
+      QPrintDialog dialog(&printer, this);
+      return dialog.exec() == QDialog::Accepted;
+    }();
+    if (!chosen) {
+      return;
+    }
+    // Printing to a PDF file replaces that file as safely as a save does.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+      if (const auto failure = printPictureToFile(
+              printer, QFile::encodeName(printer.outputFileName()).toStdString(), picture())) {
+        prompt_->ask(*failure, tr("Print").toStdString(), PromptIcon::Critical, PromptButtons::Ok);
+      }
+    } else if (!printPicture(printer, picture())) {
+      prompt_->ask(tr("The printer could not start.").toStdString(), tr("Print").toStdString(),
+                   PromptIcon::Critical, PromptButtons::Ok);
+    }
+  });
+  QAction* copyValues = menu->addAction(tr("Copy values"));
   const std::vector<const ValueTable*> tables = values();
   copyValues->setEnabled(!tables.empty());
   connect(copyValues, &QAction::triggered, this, [tables] {

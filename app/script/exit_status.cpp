@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/script/exit_status.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace quellor {
@@ -13,7 +14,8 @@ std::string exitStatusText(int indent, int width) {
   for (const ExitStatusMeaning& entry : kExitStatuses) {
     std::string line = margin + std::to_string(static_cast<int>(entry.status)) + "  ";
     bool lineHasWord = false;
-    const std::string meaning = entry.meaning;
+    const std::string meaning =
+        QCoreApplication::translate("ExitStatus", entry.meaning).toStdString();
     std::size_t pos = 0;
     while (pos < meaning.size()) {
       const std::size_t end = std::min(meaning.find(' ', pos), meaning.size());

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QtGlobal>
 #include <array>
 #include <string>
 
@@ -23,21 +24,31 @@ struct ExitStatusMeaning {
 };
 
 inline constexpr std::array<ExitStatusMeaning, 5> kExitStatuses = {{
-    {kExitSuccess, "success, also when a script ends the program through its \"Exit\" menu"},
+    {kExitSuccess,
+     QT_TRANSLATE_NOOP("ExitStatus",
+                       "success, also when a script ends the program through its \"Exit\" menu")},
     {kExitNoDisplay,
-     "the window could not be opened: there is no display, or the one named cannot be "
-     "reached"},
+     QT_TRANSLATE_NOOP(
+         "ExitStatus",
+         "the window could not be opened: there is no display, or the one named cannot be "
+         "reached")},
     {kExitUsage,
-     "usage error: an unknown or repeated argument, a script that cannot be read, or a "
-     "bad script line (then no command is run)"},
+     QT_TRANSLATE_NOOP(
+         "ExitStatus",
+         "usage error: an unknown or repeated argument, a script that cannot be read, or a "
+         "bad script line (then no command is run)")},
     {kExitCommandFailed,
-     "a script command failed (a picture could not be saved or printed, or its file was "
-     "refused); the commands before it took effect, none after it ran, and the old file "
-     "is as it was"},
+     QT_TRANSLATE_NOOP(
+         "ExitStatus",
+         "a script command failed (a picture could not be saved or printed, or its file was "
+         "refused); the commands before it took effect, none after it ran, and the old file "
+         "is as it was")},
     {kExitOutputLost,
-     "the standard output could not be written (a full disk or device, a closed "
-     "output or a reader that stopped reading, a file-size limit); the script stops at "
-     "that command"},
+     QT_TRANSLATE_NOOP(
+         "ExitStatus",
+         "the standard output could not be written (a full disk or device, a closed "
+         "output or a reader that stopped reading, a file-size limit); the script stops at "
+         "that command")},
 }};
 
 // The table as plain text for a terminal: each status, two blanks, its meaning,

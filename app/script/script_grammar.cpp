@@ -3,6 +3,7 @@
 #include "app/script/script_grammar.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <charconv>
@@ -244,65 +245,78 @@ const std::vector<VerbRule>& verbRules() {
       {"menu",
        Verb::Menu,
        readMenu,
-       {{"menu NAME", "choose a menu item (a disabled one does nothing)"}}},
+       {{"menu NAME",
+         QT_TRANSLATE_NOOP("ScriptHelp", "choose a menu item (a disabled one does nothing)")}}},
       {"type",
        Verb::Type,
        readType,
        {{"type CONTROL TEXT",
-         "set an entry's text to TEXT: the rest of the line\n"
-         "after the one blank or tab that follows CONTROL,\n"
-         "verbatim, blanks and # included; at most {max}\n"
-         "characters, a longer text is a bad line"}}},
+         QT_TRANSLATE_NOOP("ScriptHelp",
+                           "set an entry's text to TEXT: the rest of the line\n"
+                           "after the one blank or tab that follows CONTROL,\n"
+                           "verbatim, blanks and # included; at most {max}\n"
+                           "characters, a longer text is a bad line")}}},
       {"click",
        Verb::Click,
        readClick,
-       {{"click CONTROL", "press a button (a disabled or hidden one does nothing)"}}},
+       {{"click CONTROL",
+         QT_TRANSLATE_NOOP("ScriptHelp",
+                           "press a button (a disabled or hidden one does nothing)")}}},
       {"scroll",
        Verb::Scroll,
        readScroll,
-       {{"scroll CONTROL VALUE", "set a help page's scroll bar to a whole number"}}},
+       {{"scroll CONTROL VALUE",
+         QT_TRANSLATE_NOOP("ScriptHelp", "set a help page's scroll bar to a whole number")}}},
       {"answer",
        Verb::Answer,
        readAnswer,
-       {{"answer ok|cancel", "the answer for the next message box"}}},
-      {"dump", Verb::Dump, readDump, {{"dump", "write the window's state as one JSON line"}}},
+       {{"answer ok|cancel",
+         QT_TRANSLATE_NOOP("ScriptHelp", "the answer for the next message box")}}},
+      {"dump",
+       Verb::Dump,
+       readDump,
+       {{"dump", QT_TRANSLATE_NOOP("ScriptHelp", "write the window's state as one JSON line")}}},
       {"ops",
        Verb::Ops,
        readOps,
-       {{"ops PANEL",
-         "write a panel's display list as one JSON line, with\n"
-         "what the drawing shows in words as its summary and\n"
-         "what its tooltips tell as its hints"}}},
+       {{"ops PANEL", QT_TRANSLATE_NOOP("ScriptHelp",
+                                        "write a panel's display list as one JSON line, with\n"
+                                        "what the drawing shows in words as its summary and\n"
+                                        "what its tooltips tell as its hints")}}},
       {"save",
        Verb::Save,
        readSave,
        {{"save PANEL FILE",
-         "write a panel's drawing, rendered afresh from its\n"
-         "display list; FILE is the rest of the line and ends\n"
-         "in .png, .svg or .pdf (SVG and PDF are vector art)"},
+         QT_TRANSLATE_NOOP("ScriptHelp",
+                           "write a panel's drawing, rendered afresh from its\n"
+                           "display list; FILE is the rest of the line and ends\n"
+                           "in .png, .svg or .pdf (SVG and PDF are vector art)")},
         {"save window FILE",
-         "write what the screen shows of the window, read back\n"
-         "from the screen (.png; .svg and .pdf hold that image);\n"
-         "below a scale factor of 1, where the window is not\n"
-         "drawn right, it fails"}}},
+         QT_TRANSLATE_NOOP("ScriptHelp",
+                           "write what the screen shows of the window, read back\n"
+                           "from the screen (.png; .svg and .pdf hold that image);\n"
+                           "below a scale factor of 1, where the window is not\n"
+                           "drawn right, it fails")}}},
       {"print",
        Verb::Print,
        readPrint,
-       {{"print PANEL FILE.pdf", "print a panel through the printing path into a PDF"}}},
+       {{"print PANEL FILE.pdf",
+         QT_TRANSLATE_NOOP("ScriptHelp", "print a panel through the printing path into a PDF")}}},
       {"copy",
        Verb::Copy,
        readCopy,
        {{"copy PANEL values",
-         "write the exact values behind a panel's drawing as\n"
-         "one JSON line (as \"Copy values\" puts them on the\n"
-         "clipboard)"}}},
+         QT_TRANSLATE_NOOP("ScriptHelp",
+                           "write the exact values behind a panel's drawing as\n"
+                           "one JSON line (as \"Copy values\" puts them on the\n"
+                           "clipboard)")}}},
       {"time",
        Verb::Time,
        readTime,
-       {{"time T",
-         "set the clock of the superposition view shown to T\n"
-         "atomic units and draw that instant (the clock never\n"
-         "runs on its own in a script); fails when no view shows"}}},
+       {{"time T", QT_TRANSLATE_NOOP("ScriptHelp",
+                                     "set the clock of the superposition view shown to T\n"
+                                     "atomic units and draw that instant (the clock never\n"
+                                     "runs on its own in a script); fails when no view shows")}}},
   };
   return rules;
 }

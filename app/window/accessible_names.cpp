@@ -4,9 +4,11 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QVariant>
 #include <QWidget>
+#include <string>
 
 #include "app/window/page_pictures.h"
 #include "window/control_table.h"
@@ -48,6 +50,11 @@ void name(const QMap<QString, QWidget*>& byName, const char* control, const QStr
   }
 }
 
+// A text of the layout tables, in the language shown.
+QString tableText(const char* english) {
+  return QCoreApplication::translate(kControlsContext, english);
+}
+
 void setRole(QWidget* widget, QAccessible::Role role) {
   if (widget != nullptr) {
     widget->setProperty(kRoleProperty, static_cast<int>(role));
@@ -71,18 +78,17 @@ void nameModelScreenControls(const QMap<QString, QWidget*>& byName, Screen scree
       continue;
     }
     if (c.kind == ControlKind::Entry) {
-      const std::string_view parameter = spokenParameter(role);
-      const QString words =
-          QString::fromUtf8(parameter.data(), static_cast<qsizetype>(parameter.size()));
+      const QString words = tableText(std::string(spokenParameter(role)).c_str());
       name(byName, c.name,
-           (c.row == Row::Upper ? QStringLiteral("upper set, %1") : QStringLiteral("lower set, %1"))
+           (c.row == Row::Upper ? QCoreApplication::translate("AccessibleNames", "upper set, %1")
+                                : QCoreApplication::translate("AccessibleNames", "lower set, %1"))
                .arg(words));
     } else if (c.kind == ControlKind::Label) {
       if (auto* label = qobject_cast<QLabel*>(find(byName, c.name))) {
         label->setBuddy(find(byName, nameOf(screen, c.row, role)));
       }
     } else if (c.kind == ControlKind::Panel && c.on(screen).spoken != nullptr) {
-      name(byName, c.name, QString::fromUtf8(c.on(screen).spoken));
+      name(byName, c.name, tableText(c.on(screen).spoken));
     }
   }
 }
@@ -90,10 +96,11 @@ void nameModelScreenControls(const QMap<QString, QWidget*>& byName, Screen scree
 void nameLastingControls(const QMap<QString, QWidget*>& byName) {
   for (const Screen screen : kModelScreens) {
     name(byName, nameOf(screen, Row::Upper, Role::Show, ControlKind::Button),
-         QStringLiteral("Show upper set"));
+         QCoreApplication::translate("AccessibleNames", "Show upper set"));
     name(byName, nameOf(screen, Row::Lower, Role::Show, ControlKind::Button),
-         QStringLiteral("Show lower set"));
-    name(byName, modelScreen(screen)->returnButton, QStringLiteral("Return to the screen"));
+         QCoreApplication::translate("AccessibleNames", "Show lower set"));
+    name(byName, modelScreen(screen)->returnButton,
+         QCoreApplication::translate("AccessibleNames", "Return to the screen"));
   }
   // The echo boxes keep their text as their name (the value); the description says
   // which set and parameter it is, as the header above the box shows it.
@@ -102,25 +109,29 @@ void nameLastingControls(const QMap<QString, QWidget*>& byName) {
     if (widget == nullptr) {
       continue;
     }
-    const QString parameter = QString::fromUtf8(
+    const QString parameter = tableText(
         controlFor(Screen::FiniteWall, c.row, c.roleOn(Screen::FiniteWall), ControlKind::EchoHeader)
             .text);
-    widget->setAccessibleDescription((c.row == Row::Upper
-                                          ? QStringLiteral("upper set as drawn in the levels, %1")
-                                          : QStringLiteral("lower set as drawn in the levels, %1"))
-                                         .arg(parameter));
+    widget->setAccessibleDescription(
+        (c.row == Row::Upper ? QCoreApplication::translate("AccessibleNames",
+                                                           "upper set as drawn in the levels, %1")
+                             : QCoreApplication::translate("AccessibleNames",
+                                                           "lower set as drawn in the levels, %1"))
+            .arg(parameter));
   }
   for (const PageDesign& page : pageDesigns()) {
     setRole(find(byName, page.name), QAccessible::Document);
-    name(byName, page.name, QString::fromUtf8(page.spoken));
+    name(byName, page.name, tableText(page.spoken));
     if (page.scroll[0] != '\0') {
-      name(byName, page.scroll, QStringLiteral("position in the help page"));
+      name(byName, page.scroll,
+           QCoreApplication::translate("AccessibleNames", "position in the help page"));
     }
   }
   setRole(find(byName, kTitle), QAccessible::Graphic);
-  name(byName, kTitle, QStringLiteral("Quellor title"),
-       QStringLiteral("The name Quellor over the probability density of the square box "
-                      "state nx = 3, ny = 2"));
+  name(byName, kTitle, QCoreApplication::translate("AccessibleNames", "Quellor title"),
+       QCoreApplication::translate(
+           "AccessibleNames",
+           "The name Quellor over the probability density of the square box state nx = 3, ny = 2"));
 }
 
 void describePage(QWidget& page, PageId id) {

@@ -3,6 +3,8 @@
 #include "app/window/form1.h"
 
 #include <QAction>
+#include <QActionGroup>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,10 +17,14 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
+#include <vector>
 
+#include "app/language/language.h"
 #include "app/window/accessible_names.h"
 #include "app/window/plot_panel.h"
 #include "app/window/row_hints.h"
+#include "app/window/text_fit.h"
 #include "app/window/twips_rect.h"
 #include "app/window/window_style.h"
 #include "window/control_table.h"
@@ -34,6 +40,34 @@ namespace {
 constexpr double kZoomStep = 1.25;
 constexpr double kSmallestFactor = 0.5;
 constexpr double kLargestFactor = 4;
+
+// The menus' captions by item, in English; retranslate() shows them in the language
+// chosen. The help items are the pages' own.
+struct MenuCaption {
+  const char* item;
+  const char* caption;
+};
+constexpr MenuCaption kMenuCaptions[] = {
+    {"mnupoco", QT_TRANSLATE_NOOP("quellor::Form1", "&Type of box")},
+    {"mnuunidimensional", QT_TRANSLATE_NOOP("quellor::Form1", " &one-dimensional box")},
+    {"mnuinf", QT_TRANSLATE_NOOP("quellor::Form1", " two &infinite walls")},
+    {"mnufin", QT_TRANSLATE_NOOP("quellor::Form1", " one &finite wall")},
+    {"mnubidimensional", QT_TRANSLATE_NOOP("quellor::Form1", " &two-dimensional box")},
+    {"mnusair", QT_TRANSLATE_NOOP("quellor::Form1", "&Exit")},
+    {"mnuview", QT_TRANSLATE_NOOP("quellor::Form1", "&View")},
+    {"mnuzoomin", QT_TRANSLATE_NOOP("quellor::Form1", "Zoom &In")},
+    {"mnuzoomout", QT_TRANSLATE_NOOP("quellor::Form1", "Zoom &Out")},
+    {"mnufit", QT_TRANSLATE_NOOP("quellor::Form1", "&Fit to Window")},
+    {"mnufullscreen", QT_TRANSLATE_NOOP("quellor::Form1", "F&ull Screen")},
+    {"mnulanguage", QT_TRANSLATE_NOOP("quellor::Form1", "&Language")},
+    {"mnuajuda", QT_TRANSLATE_NOOP("quellor::Form1", "&Help")},
+    {"mnuinfinitas", QT_TRANSLATE_NOOP("quellor::Form1", " two &infinite walls")},
+    {"mnufinitas", QT_TRANSLATE_NOOP("quellor::Form1", " one &finite wall")},
+    {"mnubidimensionais", QT_TRANSLATE_NOOP("quellor::Form1", " two-&dimensional  box")},
+    {kConstantsItem, QT_TRANSLATE_NOOP("quellor::Form1", " Useful &Constants")},
+    {"mnusuperposition", QT_TRANSLATE_NOOP("quellor::Form1", " &Superposition in time")},
+    {"mnuabout", QT_TRANSLATE_NOOP("quellor::Form1", "&About Quellor")},
+};
 
 }  // namespace
 
@@ -143,12 +177,11 @@ void Form1::refit() {
 }
 
 void Form1::buildViewMenu(QMenuBar* bar) {
-  QMenu* view = bar->addMenu(QStringLiteral("&View"));
+  QMenu* view = bar->addMenu(QString());
   view->menuAction()->setObjectName(QStringLiteral("mnuview"));
   controls_.addMenuItem(view->menuAction());
-  const auto item = [this, view](const QString& caption, const char* name, QList<QKeySequence> keys,
-                                 auto slot) {
-    QAction* action = view->addAction(caption);
+  const auto item = [this, view](const char* name, QList<QKeySequence> keys, auto slot) {
+    QAction* action = view->addAction(QString());
     action->setObjectName(QString::fromLatin1(name));
     action->setShortcuts(keys);
     action->setShortcutContext(Qt::WindowShortcut);
@@ -156,16 +189,81 @@ void Form1::buildViewMenu(QMenuBar* bar) {
     connect(action, &QAction::triggered, this, slot);
     return action;
   };
-  item(QStringLiteral("Zoom &In"), "mnuzoomin",
-       {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)}, [this] { zoomIn(); });
-  item(QStringLiteral("Zoom &Out"), "mnuzoomout", {QKeySequence::ZoomOut}, [this] { zoomOut(); });
-  item(QStringLiteral("&Fit to Window"), "mnufit", {QKeySequence(Qt::CTRL | Qt::Key_0)},
-       [this] { zoomToFit(); });
+  item("mnuzoomin", {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+       [this] { zoomIn(); });
+  item("mnuzoomout", {QKeySequence::ZoomOut}, [this] { zoomOut(); });
+  item("mnufit", {QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { zoomToFit(); });
   view->addSeparator();
-  QAction* full = item(QStringLiteral("F&ull Screen"), "mnufullscreen", {QKeySequence(Qt::Key_F11)},
-                       [this](bool on) { setFullScreen(on); });
+  QAction* full =
+      item("mnufullscreen", {QKeySequence(Qt::Key_F11)}, [this](bool on) { setFullScreen(on); });
   full->setCheckable(true);
   fullScreenItem_ = full;
+  view->addSeparator();
+  buildLanguageMenu(view);
+}
+
+void Form1::buildLanguageMenu(QMenu* view) {
+  // Each language by its own name, so that a reader finds theirs whatever is shown.
+  QMenu* menu = view->addMenu(QString());
+  menu->menuAction()->setObjectName(QStringLiteral("mnulanguage"));
+  controls_.addMenuItem(menu->menuAction());
+  auto* group = new QActionGroup(menu);
+  group->setExclusive(true);
+  for (const Language& language : languages()) {
+    QAction* action = menu->addAction(language.name);
+    action->setObjectName(QStringLiteral("mnulang_") + language.code);
+    action->setCheckable(true);
+    action->setChecked(language.code == currentLanguage());
+    group->addAction(action);
+    controls_.addMenuItem(action);
+    connect(action, &QAction::triggered, this, [code = language.code] { setLanguage(code); });
+  }
+}
+
+void Form1::retranslate() {
+  for (const MenuCaption& caption : kMenuCaptions) {
+    if (QAction* action = controls_.menuItem(QString::fromLatin1(caption.item))) {
+      action->setText(tr(caption.caption));
+    }
+  }
+  for (const ViewScreen& view : viewScreens()) {
+    if (QAction* action = controls_.menuItem(QString::fromLatin1(view.menuItem))) {
+      action->setText(QCoreApplication::translate(kControlsContext, view.caption));
+    }
+  }
+  for (const Language& language : languages()) {
+    if (QAction* action = controls_.menuItem(QStringLiteral("mnulang_") + language.code)) {
+      action->setChecked(language.code == currentLanguage());
+    }
+  }
+  for (const ControlDesign& design : modelScreenControls()) {
+    if (design.text[0] == '\0' || design.kind == ControlKind::EchoValue) {
+      continue;
+    }
+    const QString text = QCoreApplication::translate(kControlsContext, design.text);
+    QWidget* control = controls_.control(QString::fromLatin1(design.name));
+    if (auto* button = qobject_cast<QPushButton*>(control)) {
+      button->setText(text);
+    } else if (auto* label = qobject_cast<QLabel*>(control)) {
+      label->setText(text);
+    }
+    fitText(control);
+  }
+  for (const Screen screen : kModelScreens) {
+    if (auto* button = qobject_cast<QPushButton*>(
+            controls_.control(QString::fromLatin1(modelScreen(screen)->returnButton)))) {
+      button->setText(tr("&Return"));
+      fitText(button);
+    }
+  }
+  pages_->retranslate();
+  controls_.widget(kTitle).update();
+  redrawShownSets();
+  nameLastingControls(controls_.byName());
+  if (modelScreen(screen_) != nullptr) {
+    nameModelScreenControls(controls_.byName(), screen_);
+  }
+  explainLowerRow();
 }
 
 void Form1::setFullScreen(bool on) {
@@ -182,6 +280,44 @@ void Form1::setFullScreen(bool on) {
   }
 }
 
+void Form1::redrawShownSets() {
+  if (modelScreen(screen_) == nullptr) {
+    return;
+  }
+  // A drawn set has its summary; it is drawn again from the values it was drawn with
+  // (written back into its entries), so its words and numbers follow the language.
+  const auto drawn = [this](Row row) {
+    const PlotPanel* plot = controls_.plotPanel(
+        QString::fromLatin1(nameOf(screen_, row, Role::Plot, ControlKind::Panel)));
+    return plot != nullptr && !plot->list().facts().summary.empty();
+  };
+  const auto press = [this](Row row) {
+    qobject_cast<QPushButton*>(
+        &controls_.widget(nameOf(screen_, row, Role::Show, ControlKind::Button)))
+        ->click();
+  };
+  const bool upper = drawn(Row::Upper);
+  const bool lower = drawn(Row::Lower);
+  // The upper "Show" empties the lower row; its entries are kept to draw it again.
+  std::vector<std::pair<QLineEdit*, QString>> lowerEntries;
+  for (const ControlDesign& c : modelScreenControls()) {
+    if (c.kind == ControlKind::Entry && c.row == Row::Lower && c.roleOn(screen_) != Role::None) {
+      if (auto* entry = qobject_cast<QLineEdit*>(controls_.control(QString::fromLatin1(c.name)))) {
+        lowerEntries.emplace_back(entry, entry->text());
+      }
+    }
+  }
+  if (upper) {
+    press(Row::Upper);
+  }
+  if (lower) {
+    for (auto& [entry, text] : lowerEntries) {
+      entry->setText(text);
+    }
+    press(Row::Lower);
+  }
+}
+
 void Form1::changeEvent(QEvent* event) {
   if (event->type() == QEvent::WindowStateChange && fullScreenItem_ != nullptr) {
     fullScreenItem_->setChecked(isFullScreen());
@@ -189,6 +325,9 @@ void Form1::changeEvent(QEvent* event) {
   // A minimised window shows no beat, so its clock stands.
   if (event->type() == QEvent::WindowStateChange && isMinimized()) {
     pauseBeat();
+  }
+  if (event->type() == QEvent::LanguageChange) {
+    retranslate();
   }
   QMainWindow::changeEvent(event);
 }
@@ -230,6 +369,7 @@ void Form1::buildControls() {
       case ControlKind::Button: {
         auto* button = new QPushButton(QString::fromUtf8(design.text), canvas_);
         layout_.setFont(button, entryFont);
+        new TextFit(button);
         widget = button;
         break;
       }
@@ -243,9 +383,11 @@ void Form1::buildControls() {
         if (design.kind == ControlKind::Label) {
           setColors(label, kDarkBlue, kYellow);
           layout_.setFont(label, labelFont);
+          new TextFit(label);
         } else if (design.kind == ControlKind::EchoHeader) {
           setColors(label, kPaleYellow, kDarkBlue);
           layout_.setFont(label, labelFont);
+          new TextFit(label);
         } else if (design.kind == ControlKind::EchoValue) {
           setColors(label, kPaleYellow, Qt::black);
           layout_.setFont(label, entryFont);
@@ -318,19 +460,19 @@ void Form1::buildMenus() {
     return action;
   };
 
-  QMenu* poco = bar->addMenu(QStringLiteral("&Type of box"));
+  QMenu* poco = bar->addMenu(QString());
   named(poco->menuAction(), "mnupoco");
-  QMenu* uni = poco->addMenu(QStringLiteral(" &one-dimensional box"));
+  QMenu* uni = poco->addMenu(QString());
   named(uni->menuAction(), "mnuunidimensional");
-  connect(named(uni->addAction(QStringLiteral(" two &infinite walls")), "mnuinf"),
-          &QAction::triggered, this, [this] { openModelScreen(Screen::InfiniteWalls); });
-  connect(named(uni->addAction(QStringLiteral(" one &finite wall")), "mnufin"), &QAction::triggered,
-          this, [this] { openModelScreen(Screen::FiniteWall); });
-  connect(named(poco->addAction(QStringLiteral(" &two-dimensional box")), "mnubidimensional"),
-          &QAction::triggered, this, [this] { openModelScreen(Screen::TwoDimensional); });
+  connect(named(uni->addAction(QString()), "mnuinf"), &QAction::triggered, this,
+          [this] { openModelScreen(Screen::InfiniteWalls); });
+  connect(named(uni->addAction(QString()), "mnufin"), &QAction::triggered, this,
+          [this] { openModelScreen(Screen::FiniteWall); });
+  connect(named(poco->addAction(QString()), "mnubidimensional"), &QAction::triggered, this,
+          [this] { openModelScreen(Screen::TwoDimensional); });
   buildViewMenuItems(uni, poco);
 
-  connect(named(bar->addAction(QStringLiteral("&Exit")), "mnusair"), &QAction::triggered, this,
+  connect(named(bar->addAction(QString()), "mnusair"), &QAction::triggered, this,
           [this] { confirmExit(); });
   // The desktop's key for quitting asks the same question as "&Exit"; closing the window
   // by its frame still ends the program without asking.
@@ -342,13 +484,11 @@ void Form1::buildMenus() {
 
   buildViewMenu(bar);
 
-  QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+  QMenu* help = bar->addMenu(QString());
   named(help->menuAction(), "mnuajuda");
   // One item per page, in the pages' order.
-  const std::array<const char*, 4> helpCaptions = {" two &infinite walls", " one &finite wall",
-                                                   " two-&dimensional  box", " Useful &Constants"};
   for (std::size_t i = 0; i < pages_->size(); ++i) {
-    QAction* action = help->addAction(QString::fromLatin1(helpCaptions.at(i)));
+    QAction* action = help->addAction(QString());
     action->setObjectName(pages_->page(i).menuName);
     controls_.addMenuItem(action);
     action->setEnabled(false);
@@ -357,8 +497,9 @@ void Form1::buildMenus() {
   buildViewHelpItem(help);
   // Last, below the pages, so that they keep their places; always available.
   help->addSeparator();
-  connect(named(help->addAction(QStringLiteral("&About Quellor")), "mnuabout"), &QAction::triggered,
-          this, [this] { showAbout(); });
+  connect(named(help->addAction(QString()), "mnuabout"), &QAction::triggered, this,
+          [this] { showAbout(); });
+  retranslate();
 }
 
 void Form1::applyStacking() {
@@ -504,18 +645,19 @@ void Form1::explainLowerRow() {
 }
 
 void Form1::showAbout() {
-  prompt_->ask("Quellor " QUELLOR_VERSION
-               "\n\nSee the stationary states of a particle in a box: wavefunctions, energy "
-               "levels and tunnelling.\n\n"
-               "Licence: GNU General Public License, version 3 or any later version "
-               "(GPL-3.0-or-later). This is free software: you may share and change it under "
-               "that licence. It comes with no warranty.",
-               "About Quellor", PromptIcon::Information, PromptButtons::Ok);
+  prompt_->ask(tr("Quellor %1\n\nSee the stationary states of a particle in a box: "
+                  "wavefunctions, energy levels and tunnelling.\n\n"
+                  "Licence: GNU General Public License, version 3 or any later version "
+                  "(GPL-3.0-or-later). This is free software: you may share and change it "
+                  "under that licence. It comes with no warranty.")
+                   .arg(QStringLiteral(QUELLOR_VERSION))
+                   .toStdString(),
+               tr("About Quellor").toStdString(), PromptIcon::Information, PromptButtons::Ok);
 }
 
 void Form1::confirmExit() {
-  if (prompt_->ask("Confirm exit ?", "Exit", PromptIcon::Exclamation, PromptButtons::OkCancel) ==
-      PromptAnswer::Ok) {
+  if (prompt_->ask(tr("Confirm exit ?").toStdString(), tr("Exit").toStdString(),
+                   PromptIcon::Exclamation, PromptButtons::OkCancel) == PromptAnswer::Ok) {
     emit exitConfirmed();
   }
 }

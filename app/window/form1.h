@@ -122,7 +122,8 @@ class Form1 : public QMainWindow, public ScreenWindow, public ScriptedWindow {
  protected:
   // The content is fitted again when the window's size changes.
   bool eventFilter(QObject* watched, QEvent* event) override;
-  // Keeps the full-screen item's check mark true to the window, however it changed.
+  // Keeps the full-screen item's check mark true to the window, however it changed, and
+  // the texts in the language chosen.
   void changeEvent(QEvent* event) override;
 
  signals:
@@ -136,6 +137,14 @@ class Form1 : public QMainWindow, public ScreenWindow, public ScriptedWindow {
   void buildMenus();
   // "&View": zoom in and out, fit to the window, full screen, with their keys shown.
   void buildViewMenu(QMenuBar* bar);
+  // "&Language" in the View menu: each language the program speaks, by its own name.
+  void buildLanguageMenu(QMenu* view);
+  // Shows every text of the window in the language chosen: menus, captions, accessible
+  // names and descriptions, pages. Called once built and on each LanguageChange.
+  void retranslate();
+  // Draws the shown screen's drawn sets again, so that their captions, numbers and
+  // summaries are in the language chosen.
+  void redrawShownSets();
   void setFullScreen(bool on);
   void bindScreens();
   void setChosenFactor(double factor);

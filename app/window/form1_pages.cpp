@@ -10,6 +10,7 @@
 #include "app/window/page_pictures.h"
 #include "app/window/page_stack.h"
 #include "app/window/picture_widget.h"
+#include "app/window/text_fit.h"
 #include "app/window/twips_rect.h"
 #include "app/window/window_style.h"
 #include "window/control_table.h"
@@ -25,8 +26,10 @@ void Form1::buildPages() {
   };
 
   for (const Screen screen : kModelScreens) {
-    auto* button = new QPushButton(QStringLiteral("&Return"), canvas_);
+    // Its caption is given with the window's other texts, in the language chosen.
+    auto* button = new QPushButton(canvas_);
     layout_.setFont(button, sansFont(8.25, false));
+    new TextFit(button);
     const QString qname = QString::fromLatin1(modelScreen(screen)->returnButton);
     addNamed(button, qname, twipsRect(kReturnPlace));
     controls_.addButton(button);

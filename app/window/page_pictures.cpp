@@ -3,6 +3,7 @@
 #include "app/window/page_pictures.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
@@ -17,6 +18,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/language/language.h"
 #include "numbers/pi.h"
 
 // The pictures' sources are compiled into the application library; a static library's
@@ -51,15 +53,15 @@ struct PageSource {
 PageSource pageSource(PageId page) {
   switch (page) {
     case PageId::InfiniteWalls:
-      return {":/pages/infinite_walls.html", 44};
+      return {"infinite_walls.html", 44};
     case PageId::FiniteWall:
-      return {":/pages/finite_wall.html", 24};
+      return {"finite_wall.html", 24};
     case PageId::TwoDimensional:
-      return {":/pages/two_dim_box.html", 22};
+      return {"two_dim_box.html", 22};
     case PageId::Constants:
-      return {":/pages/constants.html", 22};
+      return {"constants.html", 22};
   }
-  return {":/pages/constants.html", 22};
+  return {"constants.html", 22};
 }
 
 QString readResource(const QString& path) {
@@ -126,7 +128,7 @@ std::unique_ptr<PageDocument> pageDocument(PageId page, qreal devicePixelRatio) 
   document->setDefaultFont(font);
   document->setDocumentMargin(0);
   document->setDefaultStyleSheet(readResource(QStringLiteral(":/pages/page.css")));
-  const QString source = QString::fromLatin1(pageSource(page).html);
+  const QString source = pageSourcePath(page);
   document->setBaseUrl(QUrl(QStringLiteral("qrc") + source));
   document->setHtml(readResource(source));
   return document;
@@ -250,16 +252,19 @@ void paintTitleWords(QPainter& painter) {
   painter.setPen(QPen(pale, 2));
   painter.drawLine(QPointF(170, 146), QPointF(589, 146));
   drawCentred(painter, titleFont("DejaVu Sans", 21), pale, centre, 182,
-              QStringLiteral("A particle in a box: stationary states, energy levels, tunnelling"));
+              QCoreApplication::translate(
+                  "Title", "A particle in a box: stationary states, energy levels, tunnelling"));
   painter.setPen(QPen(QColor(0xff, 0xff, 0xc0), 3));
   painter.setBrush(Qt::NoBrush);
   painter.drawRect(kTitleDensityFrame);
-  drawCentred(
-      painter, titleFont("DejaVu Serif", 15, false, true), QColor(0xc8, 0xd8, 0xff), centre, 548,
-      QString::fromUtf8("|ψ(x, y)|² of the state nx = 3, ny = 2 of a box with infinite walls"));
+  drawCentred(painter, titleFont("DejaVu Serif", 15, false, true), QColor(0xc8, 0xd8, 0xff), centre,
+              548,
+              QCoreApplication::translate(
+                  "Title", "|ψ(x, y)|² of the state nx = 3, ny = 2 of a box with infinite walls"));
   drawCentred(
       painter, titleFont("DejaVu Sans", 17), Qt::white, centre, 592,
-      QString::fromUtf8(
+      QCoreApplication::translate(
+          "Title",
           "Written and illustrated by the Quellor developers · free software for teaching"));
 }
 
@@ -270,7 +275,9 @@ struct PageSheet::Document {
 };
 
 PageSheet::PageSheet(PageId page, QSize sheetSize, qreal resolution)
-    : document_(std::make_unique<Document>()), resolution_(resolution) {
+    : document_(std::make_unique<Document>()),
+      resolution_(resolution),
+      language_(currentLanguage()) {
   document_->text = pageDocument(page, resolution);
   scale_ = layOutOnSheet(*document_->text, page, sheetSize);
   topMargin_ = pageSource(page).topMargin;
@@ -337,6 +344,13 @@ QImage titlePicture(QSize logicalSize, qreal devicePixelRatio) {
   painter.scale(sx, sy);
   paintTitle(painter, titleDensity(std::max(sx, sy) * devicePixelRatio));
   return image;
+}
+
+QString pageSourcePath(PageId page) {
+  ensurePictureSources();
+  const QString file = QString::fromLatin1(pageSource(page).html);
+  const QString translated = QStringLiteral(":/pages/%1/%2").arg(currentLanguage(), file);
+  return QFile::exists(translated) ? translated : QStringLiteral(":/pages/") + file;
 }
 
 QString pageText(PageId page) {

@@ -24,6 +24,8 @@ class PageSheet {
   PageSheet& operator=(const PageSheet&) = delete;
 
   qreal resolution() const { return resolution_; }
+  // The language the page was laid out in; a sheet of another language is made anew.
+  const QString& language() const { return language_; }
   // Draws the text and figures that fall in `area` (sheet pixels) onto a painter that
   // maps sheet pixels; the white ground is the caller's.
   void paint(QPainter& painter, const QRectF& area) const;
@@ -32,6 +34,7 @@ class PageSheet {
   struct Document;
   std::unique_ptr<Document> document_;
   qreal resolution_;
+  QString language_;
   qreal scale_ = 0;
   qreal topMargin_ = 0;
 };
@@ -53,6 +56,10 @@ void paintTitle(QPainter& painter, const QImage& density);
 
 // The title picture on an image of `logicalSize` pixels at the given pixel ratio.
 QImage titlePicture(QSize logicalSize, qreal devicePixelRatio);
+
+// The page's source in the language shown: assets/pages/<language>/<page>.html where the
+// page is translated, else the English one; the figures are shared.
+QString pageSourcePath(PageId page);
 
 // The page's text as a reader sees it, without markup.
 QString pageText(PageId page);

@@ -10,6 +10,7 @@
 #include <array>
 #include <cmath>
 
+#include "app/language/language.h"
 #include "app/window/picture_widget.h"
 #include "app/window/scaled_layout.h"
 #include "app/window/twips_rect.h"
@@ -44,6 +45,14 @@ PageStack::PageStack(QWidget* canvas, ScaledLayout& layout, WindowControls& cont
 
 PageStack::~PageStack() = default;
 
+void PageStack::retranslate() const {
+  for (const auto& page : pages_) {
+    // Described again in the new language when next shown.
+    page->widget->setAccessibleDescription(QString());
+    page->widget->update();
+  }
+}
+
 void PageStack::build(QWidget* canvas, WindowControls& controls) {
   for (const PageDesign& d : pageDesigns()) {
     auto page = std::make_unique<Page>();
@@ -72,7 +81,8 @@ void PageStack::build(QWidget* canvas, WindowControls& controls) {
     page->widget = new PictureWidget(
         canvas, Qt::white, design.size(),
         [id, size = design.size(), sheet](QPainter& painter, const QRectF& area, qreal resolution) {
-          if (!*sheet || (*sheet)->resolution() != resolution) {
+          if (!*sheet || (*sheet)->resolution() != resolution ||
+              (*sheet)->language() != currentLanguage()) {
             *sheet = std::make_unique<PageSheet>(id, size, resolution);
           }
           (*sheet)->paint(painter, area);

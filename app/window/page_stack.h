@@ -59,6 +59,8 @@ class PageStack final : public QObject {
   int scrollValue(const QString& name) const;
   // Shows the frame around the pages (a page and its bar are shown by the window).
   void showFrame() const;
+  // Draws the pages again in the language chosen.
+  void retranslate() const;
   // Cuts every page to the frame again, after the layout's factor changed.
   void clipToFrame() const;
 

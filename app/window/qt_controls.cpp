@@ -12,72 +12,6 @@
 
 namespace quellor {
 
-// Keeps an echo box's text inside the box. The font the window gives the box (at its
-// current scale) is remembered as the box's own; the text gets that font where it fits,
-// else the largest smaller size at which it does. A font change that this object did
-// not make is the window's, and becomes the box's own font.
-class EchoFit final : public QObject {
- public:
-  explicit EchoFit(QLabel* label) : QObject(label), label_(label), own_(label->font()) {
-    label->installEventFilter(this);
-  }
-
-  void fit() {
-    if (!label_) {
-      return;
-    }
-    const QString text = label_->text();
-    const double room = label_->contentsRect().width() - 2 * label_->margin();
-    QFont font = own_;
-    const double width = QFontMetricsF(font).horizontalAdvance(text);
-    if (room > 0 && width > room) {
-      const bool pixels = own_.pixelSize() > 0;
-      double size = pixels ? own_.pixelSize() : own_.pointSizeF();
-      // Font widths do not scale exactly with the size: start from the proportional size
-      // and step down until the text fits.
-      size = size * room / width;
-      for (int step = 0; step < 64; ++step) {
-        setSize(font, size);
-        if (QFontMetricsF(font).horizontalAdvance(text) <= room || size <= 1) {
-          break;
-        }
-        size *= 0.97;
-      }
-    }
-    if (font != label_->font()) {
-      fitting_ = true;
-      label_->setFont(font);
-      fitting_ = false;
-    }
-  }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == label_) {
-      if (event->type() == QEvent::FontChange && !fitting_) {
-        own_ = label_->font();
-        fit();
-      } else if (event->type() == QEvent::Resize) {
-        fit();
-      }
-    }
-    return QObject::eventFilter(watched, event);
-  }
-
- private:
-  static void setSize(QFont& font, double size) {
-    if (font.pixelSize() > 0) {
-      font.setPixelSize(std::max(1, static_cast<int>(std::floor(size))));
-    } else {
-      font.setPointSizeF(std::max(1.0, size));
-    }
-  }
-
-  QPointer<QLabel> label_;
-  QFont own_;
-  bool fitting_ = false;
-};
-
 std::string WidgetTextField::text() const {
   return widget_ ? widget_->property("text").toString().toStdString() : std::string();
 }
@@ -89,7 +23,7 @@ void WidgetTextField::setText(std::string_view text) {
 }
 
 EchoBoxField::EchoBoxField(QLabel* label)
-    : label_(label), fit_(label != nullptr ? new EchoFit(label) : nullptr) {}
+    : label_(label), fit_(label != nullptr ? new TextFit(label) : nullptr) {}
 
 std::string EchoBoxField::text() const {
   return label_ ? label_->text().toStdString() : std::string();

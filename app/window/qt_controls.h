@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/window/text_fit.h"
 #include "window/screen_controls.h"
 
 namespace quellor {
@@ -35,7 +36,6 @@ class WidgetTextField final : public TextField {
 // fits, the box keeping its place and size; the box's tooltip and accessible name are
 // the value too, so that it can be read at full size and is heard as shown. The fit
 // follows the box's font and size as the window's scale changes them.
-class EchoFit;
 class EchoBoxField final : public TextField {
  public:
   explicit EchoBoxField(QLabel* label);
@@ -44,7 +44,7 @@ class EchoBoxField final : public TextField {
 
  private:
   QPointer<QLabel> label_;
-  QPointer<EchoFit> fit_;
+  QPointer<TextFit> fit_;
 };
 
 class WidgetButton final : public CommandButton {

@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 
+#include "numbers/decimal_separator.h"
+
 namespace quellor {
 
 QString lowerRowWaitsHint() {
@@ -13,6 +15,10 @@ QString lowerRowWaitsHint() {
 }
 
 QString decimalCommaHint(const QString& text) {
+  // In a language that writes a decimal comma the entries read it: nothing to tell.
+  if (decimalSeparator() == ',') {
+    return {};
+  }
   // A number whose reading ends at a comma followed by a digit: the digits after it were
   // meant as decimals. The reading rule itself stays; this only says what happened.
   static const QRegularExpression stopsAtComma(QStringLiteral(R"(^\s*([-+]?\d*\.?\d*),(\d+))"));

@@ -11,7 +11,8 @@ namespace quellor {
 QString lowerRowWaitsHint();
 
 // Where an entry's reading stopped at a decimal comma ("0,7" reads as 0), with the text as
-// it should be typed; empty when the text has no such comma.
+// it should be typed; empty when the text has no such comma, and in a language that writes
+// a decimal comma, where the entries read it.
 QString decimalCommaHint(const QString& text);
 
 }  // namespace quellor

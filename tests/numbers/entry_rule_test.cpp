@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "numbers/decimal_separator.h"
+
 namespace quellor {
 namespace {
 
@@ -63,6 +65,22 @@ TEST(EntryRule, ReadsRoundsLimitsAndGivesTheTextAndTheExactValue) {
 }
 
 // The write-back: an entry keeping its typed text is not written at all.
+// In a language with a decimal comma the entry reads the comma, and what is written back
+// (the value, or a limit that replaced it) is written with it.
+TEST(EntryRule, WritesBackWithTheLanguagesSeparator) {
+  constexpr EntryRule kHeight{
+      EntryRounding::TwoDecimals, {0.1f, 0.1, "0.1"}, false, EntryLimit{4, 4, "4"}};
+  setDecimalSeparator(',');
+  const EntryReading typed = readByRule("2,357", kHeight);
+  const EntryReading low = readByRule("0,05", kHeight);
+  setDecimalSeparator('.');
+  EXPECT_EQ(typed.value, 2.36f);
+  EXPECT_EQ(typed.text, " 2,36");
+  EXPECT_TRUE(low.replaced);
+  EXPECT_EQ(low.text, "0,1");
+  EXPECT_EQ(readByRule("0.05", kHeight).text, "0.1");
+}
+
 TEST(EntryRule, TakingAnEntryWritesBackUnlessTheTypedTextStays) {
   struct Entry {
     std::string typed;

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "numbers/decimal_separator.h"
+
 namespace quellor {
 namespace {
 
@@ -237,6 +239,25 @@ TEST(NumberText, EchoTextIsTheTwoDecimalValueInFull) {
 
 // The styles must not follow the user's number settings. Where a locale with a decimal
 // comma is installed, switch to it; elsewhere this still checks the C locale.
+// In a language with a decimal comma every style writes the comma where English writes
+// the period, and nothing else changes; the exponent form keeps its letter.
+TEST(NumberText, EveryStyleWritesTheLanguagesSeparator) {
+  setDecimalSeparator(',');
+  EXPECT_EQ(shortNumber(2.35f), " 2,35");
+  EXPECT_EQ(shortNumber(0.5f), " ,5");
+  EXPECT_EQ(shortNumber(12345678.0f), " 1,234568E+07");
+  EXPECT_EQ(plainDecimal(0.5f), "0,5");
+  EXPECT_EQ(printNumber(0.17f), " ,17 ");
+  EXPECT_EQ(percentText(0.346775f), "34,68%");
+  EXPECT_EQ(printRounded(2.491, 2), " 2,49 ");
+  EXPECT_EQ(plainRounded(0.13, 2), "0,13");
+  EXPECT_EQ(echoText(19824.54), "19824,54");
+  EXPECT_EQ(shortNumber(3.0f), " 3");
+  setDecimalSeparator('.');
+  EXPECT_EQ(shortNumber(2.35f), " 2.35");
+  EXPECT_EQ(percentText(0.346775f), "34.68%");
+}
+
 TEST(NumberText, TextsDoNotDependOnTheLocale) {
   const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
   for (const char* name : {"de_DE.UTF-8", "fr_FR.UTF-8", "C"}) {

@@ -17,6 +17,30 @@ namespace {
 
 constexpr double kLargest = std::numeric_limits<double>::max();
 
+// In a language that writes a decimal comma the comma is a decimal point as well as the
+// period; in English a comma ends the number. Either way a number has one point at most.
+TEST(ReadingRule, ReadsTheLanguagesDecimalCommaBesideThePeriod) {
+  const struct {
+    const char* text;
+    double english;
+    double comma;
+  } cases[] = {
+      {"0,7", 0, 0.7},      {"0.7", 0.7, 0.7}, {"2,5", 2, 2.5},   {",5", 0, 0.5},
+      {"-1,25", -1, -1.25}, {"1,5,3", 1, 1.5}, {"1,5.3", 1, 1.5}, {"1.5,3", 1.5, 1.5},
+      {"1 , 2 5", 1, 1.25}, {"2,5E2", 2, 250}, {"&H1,5", 1, 1},   {",", 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(readNumber(c.text, '.'), c.english);
+    EXPECT_EQ(readNumber(c.text, ','), c.comma);
+  }
+  // Without a separator named, the language's one is used.
+  setDecimalSeparator(',');
+  EXPECT_EQ(readNumber("0,7"), 0.7);
+  setDecimalSeparator('.');
+  EXPECT_EQ(readNumber("0,7"), 0);
+}
+
 TEST(ReadingRule, ReadsTheLongestLeadingNumber) {
   const struct {
     std::string text;

@@ -28,6 +28,7 @@
 #include <memory>
 #include <string>
 
+#include "app/language/language.h"
 #include "app/paint/qt_painter.h"
 #include "app/window/form1.h"
 #include "app/window/plot_panel.h"
@@ -387,6 +388,49 @@ TEST_F(RealWindow, EachScreenShowsItsDrawingsAndAHelpPageKeepsTheKeys) {
     expectPanels(expectedUpper, (std::string(screen.name) + "-after-help").c_str());
   }
 }
+
+// The program started in a language: its menus, captions and drawings in that language,
+// a number typed with the language's decimal comma read as meant, the same pictures as
+// a twin in the same language draws them; the screenshot is the finite wall as a class
+// sees it.
+class RealWindowInLanguage : public RealWindow, public ::testing::WithParamInterface<const char*> {
+ protected:
+  void SetUp() override {
+    setLanguage(QString::fromLatin1(GetParam()));
+    program.setArguments({QStringLiteral("--language"), QString::fromLatin1(GetParam())});
+    RealWindow::SetUp();
+  }
+  void TearDown() override {
+    RealWindow::TearDown();
+    setLanguage(QStringLiteral("en"));
+  }
+};
+
+TEST_P(RealWindowInLanguage, ShowsTheFiniteWallInItsLanguage) {
+  Twin both(windowSize());
+  both.run(
+      "menu mnufin\ntype Text2 3\ntype Text4 5\ntype Text6 1\ntype Text8 2,5\nclick Command3\n"
+      "type Text10 1\ntype Text12 1\ntype Text14 1\ntype Text16 4\nclick Command4\n");
+  const auto expected = both.panels({"Picture1", "Picture2", "Picture3", "Picture4"});
+  // The twin read "2,5" as 2.5, as the language writes it.
+  ASSERT_EQ(both.form.namedControls().field("Text8").text(), " 2,5");
+  chooseMenu("mnupoco", {"mnuunidimensional", "mnufin"});
+  for (const char* keys : {"3", "5", "1", "2,5"}) {
+    typeKeys(QString::fromLatin1(keys));
+    pressKey("Tab");
+  }
+  clickAt(controlRect("Command3").center());
+  clickAt(controlRect("Text10").center());
+  const QStringList lower = {"1", "1", "1", "4"};
+  for (qsizetype i = 0; i < lower.size(); ++i) {
+    typeKeys(lower[i]);
+    pressKey(i + 1 < lower.size() ? "Tab" : "Return");
+  }
+  expectPanels(expected, (std::string("language_") + GetParam()).c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, RealWindowInLanguage, ::testing::Values("pt_BR", "es", "de"),
+                         [](const auto& info) { return std::string(info.param); });
 
 // The window filling a projector's screen, as when maximised, and at 1024 x 768: the
 // same pictures at every scale, also after Ctrl+Minus and Ctrl+0, and the help page's
