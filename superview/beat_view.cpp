@@ -367,19 +367,32 @@ void BeatView::drawLineDensity(PlotSurface& panel) const {
     const double b = line_.psi2(x);
     return line_.w * a * a + (1 - line_.w) * b * b;
   };
-  constexpr int kMeanStride = 4;
+  // Every fourth sample serves a few half-waves; a high level needs them all.
+  const int stride = std::max(n1_, n2_) > 8 ? 1 : 4;
   PointF last{0, f(meanDensity(0))};
-  for (int i = kMeanStride; i <= kDensitySamples; i += kMeanStride) {
+  for (int i = stride; i <= kDensitySamples; i += stride) {
     const PointF next{f(i * dx), f(meanDensity(i * dx))};
     panel.drawLine(last, next, kGrey, false);
     last = next;
   }
   panel.setDrawStyle(LineStyle::Solid);
   // The density as the model screens draw a curve: its samples, which the painter joins
-  // into one smooth line.
-  panel.setDrawWidth(2);
-  for (int i = 0; i <= kDensitySamples; ++i) {
-    panel.point(f(i * dx), f(line_.density(i * dx, t_)), kLightBlue);
+  // into one smooth line, one pixel wide: a wider stroke costs many times more to paint
+  // where a high level's density turns sharply at every few pixels.
+  panel.setDrawWidth(1);
+  if (std::max(n1_, n2_) > 8) {
+    // A high level turns at every few pixels, where even a thin smooth stroke costs a
+    // projector's frame: each sample's column joins it to the next, filled as pixels.
+    float height = f(line_.density(0, t_));
+    for (int i = 0; i < kDensitySamples; ++i) {
+      const float next = f(line_.density((i + 1) * dx, t_));
+      panel.line(f(i * dx), height, f(i * dx), next, kLightBlue);
+      height = next;
+    }
+  } else {
+    for (int i = 0; i <= kDensitySamples; ++i) {
+      panel.point(f(i * dx), f(line_.density(i * dx, t_)), kLightBlue);
+    }
   }
   panel.setDrawWidth(1);
   // <x>(t) marked on the axis.
@@ -464,13 +477,14 @@ void BeatView::drawTrace(PlotSurface& panel) const {
   panel.printAt(f(-0.01 * span), f(-0.04 * top), "0");
   panel.printAt(f(0.62 * span), f(-0.04 * top),
                 moving ? "T = " + fourDigits(T) + " a.u." : "no period");
-  panel.setDrawWidth(2);
+  panel.setDrawWidth(1);
   for (int i = 0; i <= kTraceSamples; ++i) {
     const double t = span * i / kTraceSamples;
     panel.point(f(t), f(beat.at(moving ? t : 0)), kLightBlue);
   }
   // The current time.
   const double now = moving ? wrapped(t_, T) : 0;
+  panel.setDrawWidth(2);
   panel.line(f(now), 0, f(now), f(top), kLightRed);
   panel.setDrawWidth(1);
   panel.box(f(now - 0.01 * span), f(beat.at(t_) - 0.03 * top), f(now + 0.01 * span),
