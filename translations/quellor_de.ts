@@ -5,250 +5,251 @@
     <name>AccessibleNames</name>
     <message>
         <source>upper set, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>oberer Satz, %1</translation>
     </message>
     <message>
         <source>lower set, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>unterer Satz, %1</translation>
     </message>
     <message>
         <source>Show upper set</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberen Satz anzeigen</translation>
     </message>
     <message>
         <source>Show lower set</source>
-        <translation type="unfinished"></translation>
+        <translation>Unteren Satz anzeigen</translation>
     </message>
     <message>
         <source>Return to the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück zum Bildschirm</translation>
     </message>
     <message>
         <source>upper set as drawn in the levels, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>oberer Satz, wie in den Niveaus gezeichnet, %1</translation>
     </message>
     <message>
         <source>lower set as drawn in the levels, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>unterer Satz, wie in den Niveaus gezeichnet, %1</translation>
     </message>
     <message>
         <source>position in the help page</source>
-        <translation type="unfinished"></translation>
+        <translation>Position auf der Hilfeseite</translation>
     </message>
     <message>
         <source>Quellor title</source>
-        <translation type="unfinished"></translation>
+        <translation>Quellor-Titel</translation>
     </message>
     <message>
         <source>The name Quellor over the probability density of the square box state nx = 3, ny = 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name Quellor über der Wahrscheinlichkeitsdichte des Zustands nx = 3, ny = 2 des quadratischen Kastens</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Speak the language CODE: pt_BR, es, de or en. Without it the window speaks the desktop&apos;s language and a script English.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sprache CODE sprechen: pt_BR, es, de oder en. Ohne diese Option spricht das Fenster die Sprache der Arbeitsumgebung und ein Skript Englisch.</translation>
     </message>
     <message>
         <source>Drive the window without showing it, one command per line, and write the results as JSON Lines (FILE - reads standard input).</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Fenster steuern, ohne es zu zeigen, ein Befehl pro Zeile, und die Ergebnisse als JSON Lines schreiben (FILE - liest die Standardeingabe).</translation>
     </message>
     <message>
         <source>Quellor shows the stationary states of a particle in a box: two infinite walls,
 one finite wall, and a two-dimensional square box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quellor zeigt die stationären Zustände eines Teilchens im Kasten: zwei unendlich hohe
+Wände, eine endlich hohe Wand und ein zweidimensionaler quadratischer Kasten.</translation>
     </message>
     <message>
         <source>Script commands:</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriptbefehle:</translation>
     </message>
     <message>
         <source>Exit status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgabewert:</translation>
     </message>
 </context>
 <context>
     <name>Controls</name>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigen</translation>
     </message>
     <message>
         <source>wavefunction of the upper set</source>
-        <translation type="unfinished"></translation>
+        <translation>Wellenfunktion des oberen Satzes</translation>
     </message>
     <message>
         <source>probability density of the upper set</source>
-        <translation type="unfinished"></translation>
+        <translation>Wahrscheinlichkeitsdichte des oberen Satzes</translation>
     </message>
     <message>
         <source>probability density of the lower set</source>
-        <translation type="unfinished"></translation>
+        <translation>Wahrscheinlichkeitsdichte des unteren Satzes</translation>
     </message>
     <message>
         <source>energy levels of the upper set</source>
-        <translation type="unfinished"></translation>
+        <translation>Energieniveaus des oberen Satzes</translation>
     </message>
     <message>
         <source>energy levels of the lower set</source>
-        <translation type="unfinished"></translation>
+        <translation>Energieniveaus des unteren Satzes</translation>
     </message>
     <message>
         <source>wavefunction surface of the upper state</source>
-        <translation type="unfinished"></translation>
+        <translation>Fläche der Wellenfunktion des oberen Zustands</translation>
     </message>
     <message>
         <source>probability density surface of the lower state</source>
-        <translation type="unfinished"></translation>
+        <translation>Fläche der Wahrscheinlichkeitsdichte des unteren Zustands</translation>
     </message>
     <message>
         <source>energy level diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Energieniveauschema</translation>
     </message>
     <message>
         <source>level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau</translation>
     </message>
     <message>
         <source>level n</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau n</translation>
     </message>
     <message>
         <source>box length L</source>
-        <translation type="unfinished"></translation>
+        <translation>Kastenlänge L</translation>
     </message>
     <message>
         <source>mass m</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse m</translation>
     </message>
     <message>
         <source>barrier height U</source>
-        <translation type="unfinished"></translation>
+        <translation>Barrierenhöhe U</translation>
     </message>
     <message>
         <source>interval end A</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervallende A</translation>
     </message>
     <message>
         <source>quantum number nx</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantenzahl nx</translation>
     </message>
     <message>
         <source>quantum number ny</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantenzahl ny</translation>
     </message>
     <message>
         <source>help: two infinite walls</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe: zwei unendlich hohe Wände</translation>
     </message>
     <message>
         <source>help: one finite wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe: eine endlich hohe Wand</translation>
     </message>
     <message>
         <source>help: two-dimensional box</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe: zweidimensionaler Kasten</translation>
     </message>
     <message>
         <source>useful constants</source>
-        <translation type="unfinished"></translation>
+        <translation>nützliche Konstanten</translation>
     </message>
     <message>
         <source> superposition in time, two infinite &amp;walls</source>
-        <translation type="unfinished"></translation>
+        <translation> Überlagerung in der Zeit, zwei unendlich &amp;hohe Wände</translation>
     </message>
     <message>
         <source> superposition in time, one finite wa&amp;ll</source>
-        <translation type="unfinished"></translation>
+        <translation> Überlagerung in der Zeit, eine endlich hohe W&amp;and</translation>
     </message>
     <message>
         <source> superposition in time, two-dimensional bo&amp;x</source>
-        <translation type="unfinished"></translation>
+        <translation> Überlagerung in der Zeit, zweidimensionaler &amp;Kasten</translation>
     </message>
 </context>
 <context>
     <name>ExitStatus</name>
     <message>
         <source>success, also when a script ends the program through its &quot;Exit&quot; menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfolg, auch wenn ein Skript das Programm über das Menü „Beenden“ beendet</translation>
     </message>
     <message>
         <source>the window could not be opened: there is no display, or the one named cannot be reached</source>
-        <translation type="unfinished"></translation>
+        <translation>das Fenster konnte nicht geöffnet werden: Es gibt keine Anzeige, oder die genannte ist nicht erreichbar</translation>
     </message>
     <message>
         <source>usage error: an unknown or repeated argument, a script that cannot be read, or a bad script line (then no command is run)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruffehler: ein unbekanntes oder wiederholtes Argument, ein Skript, das sich nicht lesen lässt, oder eine fehlerhafte Skriptzeile (dann läuft kein Befehl)</translation>
     </message>
     <message>
         <source>a script command failed (a picture could not be saved or printed, or its file was refused); the commands before it took effect, none after it ran, and the old file is as it was</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Skriptbefehl schlug fehl (ein Bild ließ sich nicht speichern oder drucken, oder seine Datei wurde abgelehnt); die Befehle davor wirkten, keiner danach lief, und die alte Datei blieb, wie sie war</translation>
     </message>
     <message>
         <source>the standard output could not be written (a full disk or device, a closed output or a reader that stopped reading, a file-size limit); the script stops at that command</source>
-        <translation type="unfinished"></translation>
+        <translation>die Standardausgabe ließ sich nicht schreiben (ein volles Laufwerk oder Gerät, eine geschlossene Ausgabe oder ein Leser, der aufgehört hat zu lesen, eine Dateigrößengrenze); das Skript hält bei diesem Befehl an</translation>
     </message>
 </context>
 <context>
     <name>Form1</name>
     <message>
         <source>Show the upper set first: the lower set is drawn beside it, to compare.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigen Sie zuerst den oberen Satz an: Der untere wird zum Vergleich daneben gezeichnet.</translation>
     </message>
     <message>
         <source>The number “%1” was read only up to its comma. Write decimals with a point: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zahl „%1“ wurde nur bis zum Komma gelesen. Schreiben Sie Dezimalstellen mit Punkt: %2.</translation>
     </message>
 </context>
 <context>
     <name>InfiniteWalls</name>
     <message>
         <source>P(x &lt; A )=%1</source>
-        <translation type="unfinished"></translation>
+        <translation>P(x &lt; A )=%1</translation>
     </message>
     <message>
         <source>Particle between two infinite walls (atomic units): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilchen zwischen zwei unendlich hohen Wänden (atomare Einheiten): %1</translation>
     </message>
     <message>
         <source>two infinite walls, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>zwei unendlich hohe Wände, %1</translation>
     </message>
     <message>
         <source>Probability density between two infinite walls, %1: %2; P(x &lt; A) = %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wahrscheinlichkeitsdichte zwischen zwei unendlich hohen Wänden, %1: %2; P(x &lt; A) = %3.</translation>
     </message>
     <message>
         <source>Energy levels between two infinite walls, %1, in hartree: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Energieniveaus zwischen zwei unendlich hohen Wänden, %1, in Hartree: %2.</translation>
     </message>
     <message numerus="yes">
         <source>%n node</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Knoten</numerusform>
+            <numerusform>%n Knoten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n nodes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Knoten</numerusform>
+            <numerusform>%n Knoten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Wavefunction between two infinite walls, %1: %n half-wave, %2 inside the box; E = %3 hartree.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Wellenfunktion zwischen zwei unendlich hohen Wänden, %1: %n Halbwelle, %2 im Kasten; E = %3 Hartree.</numerusform>
+            <numerusform>Wellenfunktion zwischen zwei unendlich hohen Wänden, %1: %n Halbwellen, %2 im Kasten; E = %3 Hartree.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Wavefunction between two infinite walls, %1: %n half-waves, %2 inside the box; E = %3 hartree.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Wellenfunktion zwischen zwei unendlich hohen Wänden, %1: %n Halbwelle, %2 im Kasten; E = %3 Hartree.</numerusform>
+            <numerusform>Wellenfunktion zwischen zwei unendlich hohen Wänden, %1: %n Halbwellen, %2 im Kasten; E = %3 Hartree.</numerusform>
         </translation>
     </message>
 </context>
@@ -257,43 +258,44 @@ one finite wall, and a two-dimensional square box.</source>
     <message>
         <source>n = %1
 E = %2 hartree = %3 eV</source>
-        <translation type="unfinished"></translation>
+        <translation>n = %1
+E = %2 Hartree = %3 eV</translation>
     </message>
     <message>
         <source>E / hartree</source>
-        <translation type="unfinished"></translation>
+        <translation>E / Hartree</translation>
     </message>
     <message>
         <source>E / eV</source>
-        <translation type="unfinished"></translation>
+        <translation>E / eV</translation>
     </message>
     <message>
         <source>; </source>
         <comment>separator between the levels of a list</comment>
-        <translation type="unfinished"></translation>
+        <translation>; </translation>
     </message>
     <message>
         <source>n = %1, shown: %2</source>
         <comment>a level and its energy</comment>
-        <translation type="unfinished"></translation>
+        <translation>n = %1, gezeigt: %2</translation>
     </message>
     <message>
         <source>n = %1: %2</source>
         <comment>a level and its energy</comment>
-        <translation type="unfinished"></translation>
+        <translation>n = %1: %2</translation>
     </message>
     <message numerus="yes">
         <source>%n maximum inside the box</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Maximum im Kasten</numerusform>
+            <numerusform>%n Maxima im Kasten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n maxima inside the box</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Maximum im Kasten</numerusform>
+            <numerusform>%n Maxima im Kasten</numerusform>
         </translation>
     </message>
 </context>
@@ -301,59 +303,71 @@ E = %2 hartree = %3 eV</source>
     <name>ScriptHelp</name>
     <message>
         <source>choose a menu item (a disabled one does nothing)</source>
-        <translation type="unfinished"></translation>
+        <translation>einen Menüpunkt wählen (ein deaktivierter tut nichts)</translation>
     </message>
     <message>
         <source>set an entry&apos;s text to TEXT: the rest of the line
 after the one blank or tab that follows CONTROL,
 verbatim, blanks and # included; at most {max}
 characters, a longer text is a bad line</source>
-        <translation type="unfinished"></translation>
+        <translation>den Text eines Eingabefelds auf TEXT setzen: der Rest der
+Zeile nach dem Leerzeichen oder Tabulator hinter CONTROL,
+wörtlich, mit Leerzeichen und #; höchstens {max}
+Zeichen, ein längerer Text ist eine fehlerhafte Zeile</translation>
     </message>
     <message>
         <source>press a button (a disabled or hidden one does nothing)</source>
-        <translation type="unfinished"></translation>
+        <translation>einen Knopf drücken (ein deaktivierter oder verborgener tut nichts)</translation>
     </message>
     <message>
         <source>set a help page&apos;s scroll bar to a whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>die Bildlaufleiste einer Hilfeseite auf eine ganze Zahl setzen</translation>
     </message>
     <message>
         <source>the answer for the next message box</source>
-        <translation type="unfinished"></translation>
+        <translation>die Antwort für das nächste Meldungsfenster</translation>
     </message>
     <message>
         <source>write the window&apos;s state as one JSON line</source>
-        <translation type="unfinished"></translation>
+        <translation>den Zustand des Fensters als eine JSON-Zeile schreiben</translation>
     </message>
     <message>
         <source>write a panel&apos;s display list as one JSON line, with
 what the drawing shows in words as its summary and
 what its tooltips tell as its hints</source>
-        <translation type="unfinished"></translation>
+        <translation>die Anzeigeliste eines Felds als eine JSON-Zeile schreiben,
+mit dem, was die Zeichnung zeigt, in Worten als Zusammen-
+fassung und dem, was ihre Tooltips sagen, als Hinweise</translation>
     </message>
     <message>
         <source>write a panel&apos;s drawing, rendered afresh from its
 display list; FILE is the rest of the line and ends
 in .png, .svg or .pdf (SVG and PDF are vector art)</source>
-        <translation type="unfinished"></translation>
+        <translation>die Zeichnung eines Felds schreiben, neu aus seiner
+Anzeigeliste erzeugt; FILE ist der Rest der Zeile und endet
+auf .png, .svg oder .pdf (SVG und PDF sind Vektorgrafik)</translation>
     </message>
     <message>
         <source>write what the screen shows of the window, read back
 from the screen (.png; .svg and .pdf hold that image);
 below a scale factor of 1, where the window is not
 drawn right, it fails</source>
-        <translation type="unfinished"></translation>
+        <translation>schreiben, was der Bildschirm vom Fenster zeigt, vom
+Bildschirm zurückgelesen (.png; .svg und .pdf enthalten
+dieses Bild); unter einem Skalierungsfaktor von 1, wo das
+Fenster nicht richtig gezeichnet wird, schlägt es fehl</translation>
     </message>
     <message>
         <source>print a panel through the printing path into a PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Feld über den Druckweg in ein PDF drucken</translation>
     </message>
     <message>
         <source>write the exact values behind a panel&apos;s drawing as
 one JSON line (as &quot;Copy values&quot; puts them on the
 clipboard)</source>
-        <translation type="unfinished"></translation>
+        <translation>die genauen Werte hinter der Zeichnung eines Felds als
+eine JSON-Zeile schreiben (wie „Werte kopieren“ sie in
+die Zwischenablage legt)</translation>
     </message>
     <message>
         <source>  Words are separated by any run of blanks or tabs. A word that starts with #
@@ -371,137 +385,158 @@ clipboard)</source>
   and permission bits, never a setuid, setgid or sticky bit; other hard links
   to it keep the old contents. A symbolic link stays a link to the new file.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  Wörter werden durch beliebig viele Leerzeichen oder Tabulatoren getrennt.
+  Ein Wort, das mit # beginnt, leitet einen Kommentar bis zum Zeilenende ein,
+  auch nach einem Befehl (nicht im TEXT von type). Leerzeilen, Leerzeichen am
+  Zeilenende, CR-LF-Zeilenenden und eine UTF-8-Bytereihenfolgemarke am Anfang
+  werden angenommen. Das ganze Skript wird geprüft, bevor etwas läuft.
+
+  FILE von save und print ist der Rest der Zeile ohne Kommentar und ohne
+  Leerzeichen am Ende, seine Bytes so, wie sie sind (ein Name muss kein UTF-8
+  sein; einer mit einem NUL-Byte ist eine fehlerhafte Zeile). Eine Datei wird
+  unter einem temporären Namen daneben geschrieben, synchronisiert und erst
+  dann über die alte umbenannt: Ein Fehler (ein volles Laufwerk, eine
+  Dateigrößengrenze, ein Signal) hinterlässt die alte Datei und sonst nichts.
+  Nur eine reguläre Datei, die der Benutzer schreiben darf, wird ersetzt, und
+  sie behält Eigentümer, Gruppe und Rechte-Bits, nie ein setuid-, setgid- oder
+  Sticky-Bit; andere harte Links auf sie behalten den alten Inhalt. Ein
+  symbolischer Link bleibt ein Link auf die neue Datei.
+</translation>
     </message>
     <message>
         <source>set the clock of the superposition view shown to T
 atomic units and draw that instant (the clock never
 runs on its own in a script); fails when no view shows</source>
-        <translation type="unfinished"></translation>
+        <translation>die Uhr der gezeigten Überlagerungsansicht auf T atomare
+Zeiteinheiten stellen und diesen Zeitpunkt zeichnen (die Uhr
+läuft in einem Skript nie von selbst); schlägt fehl, wenn
+keine Ansicht gezeigt wird</translation>
     </message>
 </context>
 <context>
     <name>SquareBox</name>
     <message>
         <source>states nx, ny ≤ 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Zustände nx, ny ≤ 7</translation>
     </message>
     <message>
         <source>square box (%1), %2; lower %3</source>
-        <translation type="unfinished"></translation>
+        <translation>quadratischer Kasten (%1), %2; unten %3</translation>
     </message>
     <message>
         <source>square box (%1), %2</source>
-        <translation type="unfinished"></translation>
+        <translation>quadratischer Kasten (%1), %2</translation>
     </message>
     <message>
         <source>states (nx, ny)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zustände (nx, ny)</translation>
     </message>
     <message>
         <source>number of states nx, ny ≤ 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahl der Zustände nx, ny ≤ 7</translation>
     </message>
     <message>
         <source>Energy levels of the square box (%1) in units of h²/8mL², each with its states: %2. Marked: the upper state %3 at %4, the lower state %5 at %6.</source>
-        <translation type="unfinished"></translation>
+        <translation>Energieniveaus des quadratischen Kastens (%1) in Einheiten von h²/8mL², jedes mit seinen Zuständen: %2. Markiert: der obere Zustand %3 bei %4, der untere Zustand %5 bei %6.</translation>
     </message>
     <message>
         <source>Energy levels of the square box (%1) in units of h²/8mL², each with its states: %2. Marked: the upper state %3 at %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Energieniveaus des quadratischen Kastens (%1) in Einheiten von h²/8mL², jedes mit seinen Zuständen: %2. Markiert: der obere Zustand %3 bei %4.</translation>
     </message>
     <message>
         <source>Probability density of the square box state %1, drawn as a surface: %2 by %3 peaks; E = %4 h²/8mL².</source>
-        <translation type="unfinished"></translation>
+        <translation>Wahrscheinlichkeitsdichte des Zustands %1 des quadratischen Kastens, als Fläche gezeichnet: %2 mal %3 Spitzen; E = %4 h²/8mL².</translation>
     </message>
     <message>
         <source>Wavefunction of the square box state %1, drawn as a surface: %2 by %3 lobes, neighbours of opposite sign; E = %4 h²/8mL².</source>
-        <translation type="unfinished"></translation>
+        <translation>Wellenfunktion des Zustands %1 des quadratischen Kastens, als Fläche gezeichnet: %2 mal %3 Bäuche, Nachbarn mit entgegengesetztem Vorzeichen; E = %4 h²/8mL².</translation>
     </message>
     <message>
         <source>levels</source>
         <comment>what a panel shows</comment>
-        <translation type="unfinished"></translation>
+        <translation>Niveaus</translation>
     </message>
     <message>
         <source>density</source>
         <comment>what a panel shows</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dichte</translation>
     </message>
     <message>
         <source>wavefunction</source>
         <comment>what a panel shows</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wellenfunktion</translation>
     </message>
     <message>
         <source>Particle in a square box with infinite walls, %1: %2; lower state %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilchen im quadratischen Kasten mit unendlich hohen Wänden, %1: %2; unterer Zustand %3</translation>
     </message>
     <message>
         <source>Particle in a square box with infinite walls, %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilchen im quadratischen Kasten mit unendlich hohen Wänden, %1: %2</translation>
     </message>
     <message>
         <source>E = %1 h²/8mL²
 state (nx, ny): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>E = %1 h²/8mL²
+Zustand (nx, ny): %2</translation>
     </message>
     <message>
         <source>E = %1 h²/8mL²
 states (nx, ny): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>E = %1 h²/8mL²
+Zustände (nx, ny): %2</translation>
     </message>
     <message>
         <source>chosen by the upper set: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>vom oberen Satz gewählt: %1</translation>
     </message>
     <message>
         <source>chosen by the lower set: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>vom unteren Satz gewählt: %1</translation>
     </message>
 </context>
 <context>
     <name>StepWall</name>
     <message>
         <source>P(tunneling)=%1</source>
-        <translation type="unfinished"></translation>
+        <translation>P(Tunneln)=%1</translation>
     </message>
     <message>
         <source>E /a.u.</source>
-        <translation type="unfinished"></translation>
+        <translation>E /a.u.</translation>
     </message>
     <message>
         <source>There are no bound states (E&lt;U) under these conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>Unter diesen Bedingungen gibt es keine gebundenen Zustände (E&lt;U)</translation>
     </message>
     <message>
         <source>WARNING</source>
-        <translation type="unfinished"></translation>
+        <translation>WARNUNG</translation>
     </message>
     <message>
         <source>one finite wall, L = %1, m = %2, U = %3, level %4</source>
-        <translation type="unfinished"></translation>
+        <translation>eine endlich hohe Wand, L = %1, m = %2, U = %3, Niveau %4</translation>
     </message>
     <message>
         <source>Particle in a box with one finite wall (atomic units): L = %1, m = %2, U = %3, level %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilchen im Kasten mit einer endlich hohen Wand (atomare Einheiten): L = %1, m = %2, U = %3, Niveau %4</translation>
     </message>
     <message>
         <source>Probability density of level %1 in a box with one finite wall, L = %2, m = %3, U = %4: %5; P(tunneling) = %6 beyond the step.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wahrscheinlichkeitsdichte des Niveaus %1 im Kasten mit einer endlich hohen Wand, L = %2, m = %3, U = %4: %5; P(Tunneln) = %6 jenseits der Stufe.</translation>
     </message>
     <message numerus="yes">
         <source>%n bound level in a box with one finite wall, L = %1, m = %2, U = %3, in hartree: %4.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n gebundenes Niveau im Kasten mit einer endlich hohen Wand, L = %1, m = %2, U = %3, in Hartree: %4.</numerusform>
+            <numerusform>%n gebundene Niveaus im Kasten mit einer endlich hohen Wand, L = %1, m = %2, U = %3, in Hartree: %4.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n bound levels in a box with one finite wall, L = %1, m = %2, U = %3, in hartree: %4.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n gebundenes Niveau im Kasten mit einer endlich hohen Wand, L = %1, m = %2, U = %3, in Hartree: %4.</numerusform>
+            <numerusform>%n gebundene Niveaus im Kasten mit einer endlich hohen Wand, L = %1, m = %2, U = %3, in Hartree: %4.</numerusform>
         </translation>
     </message>
 </context>
@@ -509,54 +544,54 @@ states (nx, ny): %2</source>
     <name>Title</name>
     <message>
         <source>A particle in a box: stationary states, energy levels, tunnelling</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilchen im Kasten: stationäre Zustände, Niveaus, Tunneleffekt</translation>
     </message>
     <message>
         <source>|ψ(x, y)|² of the state nx = 3, ny = 2 of a box with infinite walls</source>
-        <translation type="unfinished"></translation>
+        <translation>|ψ(x, y)|² des Zustands nx = 3, ny = 2 eines Kastens mit unendlich hohen Wänden</translation>
     </message>
     <message>
         <source>Written and illustrated by the Quellor developers · free software for teaching</source>
-        <translation type="unfinished"></translation>
+        <translation>Text und Bilder: die Quellor-Entwickler · freie Software für den Unterricht</translation>
     </message>
 </context>
 <context>
     <name>quellor::Form1</name>
     <message>
         <source>Save picture as</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild speichern unter</translation>
     </message>
     <message>
         <source>PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-Bild (*.png);;SVG-Zeichnung (*.svg);;PDF-Dokument (*.pdf)</translation>
     </message>
     <message>
         <source>Copy picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild kopieren</translation>
     </message>
     <message>
         <source>Save picture as…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild speichern unter…</translation>
     </message>
     <message>
         <source>Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken…</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <source>The printer could not start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker konnte nicht starten.</translation>
     </message>
     <message>
         <source>Copy values</source>
-        <translation type="unfinished"></translation>
+        <translation>Werte kopieren</translation>
     </message>
     <message>
         <source>&amp;Return</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zurück</translation>
     </message>
     <message>
         <source>Quellor %1
@@ -564,87 +599,91 @@ states (nx, ny): %2</source>
 See the stationary states of a particle in a box: wavefunctions, energy levels and tunnelling.
 
 Licence: GNU General Public License, version 3 or any later version (GPL-3.0-or-later). This is free software: you may share and change it under that licence. It comes with no warranty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quellor %1
+
+Die stationären Zustände eines Teilchens im Kasten ansehen: Wellenfunktionen, Energieniveaus und Tunneleffekt.
+
+Lizenz: GNU General Public License, Version 3 oder eine spätere Version (GPL-3.0-or-later). Dies ist freie Software: Sie dürfen sie unter dieser Lizenz weitergeben und verändern. Sie kommt ohne jede Gewährleistung.</translation>
     </message>
     <message>
         <source>About Quellor</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Quellor</translation>
     </message>
     <message>
         <source>Confirm exit ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wirklich beenden?</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>&amp;Type of box</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kastentyp</translation>
     </message>
     <message>
         <source> &amp;one-dimensional box</source>
-        <translation type="unfinished"></translation>
+        <translation> &amp;eindimensionaler Kasten</translation>
     </message>
     <message>
         <source> two &amp;infinite walls</source>
-        <translation type="unfinished"></translation>
+        <translation> zwei &amp;unendlich hohe Wände</translation>
     </message>
     <message>
         <source> one &amp;finite wall</source>
-        <translation type="unfinished"></translation>
+        <translation> eine endlich hohe &amp;Wand</translation>
     </message>
     <message>
         <source> &amp;two-dimensional box</source>
-        <translation type="unfinished"></translation>
+        <translation> &amp;zweidimensionaler Kasten</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vergrößern</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver&amp;kleinern</translation>
     </message>
     <message>
         <source>&amp;Fit to Window</source>
-        <translation type="unfinished"></translation>
+        <translation>An &amp;Fenster anpassen</translation>
     </message>
     <message>
         <source>F&amp;ull Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Voll&amp;bild</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sprache</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source> two-&amp;dimensional  box</source>
-        <translation type="unfinished"></translation>
+        <translation> &amp;zweidimensionaler Kasten</translation>
     </message>
     <message>
         <source> Useful &amp;Constants</source>
-        <translation type="unfinished"></translation>
+        <translation> Nützliche &amp;Konstanten</translation>
     </message>
     <message>
         <source>&amp;About Quellor</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Über Quellor</translation>
     </message>
     <message>
         <source> &amp;Superposition in time</source>
-        <translation type="unfinished"></translation>
+        <translation> Über&amp;lagerung in der Zeit</translation>
     </message>
 </context>
 </TS>

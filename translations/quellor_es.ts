@@ -5,250 +5,251 @@
     <name>AccessibleNames</name>
     <message>
         <source>upper set, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>juego superior, %1</translation>
     </message>
     <message>
         <source>lower set, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>juego inferior, %1</translation>
     </message>
     <message>
         <source>Show upper set</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el juego superior</translation>
     </message>
     <message>
         <source>Show lower set</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el juego inferior</translation>
     </message>
     <message>
         <source>Return to the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a la pantalla</translation>
     </message>
     <message>
         <source>upper set as drawn in the levels, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>juego superior tal como se dibuja en los niveles, %1</translation>
     </message>
     <message>
         <source>lower set as drawn in the levels, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>juego inferior tal como se dibuja en los niveles, %1</translation>
     </message>
     <message>
         <source>position in the help page</source>
-        <translation type="unfinished"></translation>
+        <translation>posición en la página de ayuda</translation>
     </message>
     <message>
         <source>Quellor title</source>
-        <translation type="unfinished"></translation>
+        <translation>título de Quellor</translation>
     </message>
     <message>
         <source>The name Quellor over the probability density of the square box state nx = 3, ny = 2</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre Quellor sobre la densidad de probabilidad del estado nx = 3, ny = 2 de la caja cuadrada</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Speak the language CODE: pt_BR, es, de or en. Without it the window speaks the desktop&apos;s language and a script English.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hablar el idioma CODE: pt_BR, es, de o en. Sin esta opción la ventana habla el idioma del escritorio y un script, inglés.</translation>
     </message>
     <message>
         <source>Drive the window without showing it, one command per line, and write the results as JSON Lines (FILE - reads standard input).</source>
-        <translation type="unfinished"></translation>
+        <translation>Manejar la ventana sin mostrarla, una orden por línea, y escribir los resultados como JSON Lines (FILE - lee la entrada estándar).</translation>
     </message>
     <message>
         <source>Quellor shows the stationary states of a particle in a box: two infinite walls,
 one finite wall, and a two-dimensional square box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quellor muestra los estados estacionarios de una partícula en una caja: dos paredes
+infinitas, una pared finita y una caja cuadrada bidimensional.</translation>
     </message>
     <message>
         <source>Script commands:</source>
-        <translation type="unfinished"></translation>
+        <translation>Órdenes de script:</translation>
     </message>
     <message>
         <source>Exit status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de salida:</translation>
     </message>
 </context>
 <context>
     <name>Controls</name>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <source>wavefunction of the upper set</source>
-        <translation type="unfinished"></translation>
+        <translation>función de onda del juego superior</translation>
     </message>
     <message>
         <source>probability density of the upper set</source>
-        <translation type="unfinished"></translation>
+        <translation>densidad de probabilidad del juego superior</translation>
     </message>
     <message>
         <source>probability density of the lower set</source>
-        <translation type="unfinished"></translation>
+        <translation>densidad de probabilidad del juego inferior</translation>
     </message>
     <message>
         <source>energy levels of the upper set</source>
-        <translation type="unfinished"></translation>
+        <translation>niveles de energía del juego superior</translation>
     </message>
     <message>
         <source>energy levels of the lower set</source>
-        <translation type="unfinished"></translation>
+        <translation>niveles de energía del juego inferior</translation>
     </message>
     <message>
         <source>wavefunction surface of the upper state</source>
-        <translation type="unfinished"></translation>
+        <translation>superficie de la función de onda del estado superior</translation>
     </message>
     <message>
         <source>probability density surface of the lower state</source>
-        <translation type="unfinished"></translation>
+        <translation>superficie de la densidad de probabilidad del estado inferior</translation>
     </message>
     <message>
         <source>energy level diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>diagrama de niveles de energía</translation>
     </message>
     <message>
         <source>level</source>
-        <translation type="unfinished"></translation>
+        <translation>nivel</translation>
     </message>
     <message>
         <source>level n</source>
-        <translation type="unfinished"></translation>
+        <translation>nivel n</translation>
     </message>
     <message>
         <source>box length L</source>
-        <translation type="unfinished"></translation>
+        <translation>longitud de la caja L</translation>
     </message>
     <message>
         <source>mass m</source>
-        <translation type="unfinished"></translation>
+        <translation>masa m</translation>
     </message>
     <message>
         <source>barrier height U</source>
-        <translation type="unfinished"></translation>
+        <translation>altura de la barrera U</translation>
     </message>
     <message>
         <source>interval end A</source>
-        <translation type="unfinished"></translation>
+        <translation>extremo del intervalo A</translation>
     </message>
     <message>
         <source>quantum number nx</source>
-        <translation type="unfinished"></translation>
+        <translation>número cuántico nx</translation>
     </message>
     <message>
         <source>quantum number ny</source>
-        <translation type="unfinished"></translation>
+        <translation>número cuántico ny</translation>
     </message>
     <message>
         <source>help: two infinite walls</source>
-        <translation type="unfinished"></translation>
+        <translation>ayuda: dos paredes infinitas</translation>
     </message>
     <message>
         <source>help: one finite wall</source>
-        <translation type="unfinished"></translation>
+        <translation>ayuda: una pared finita</translation>
     </message>
     <message>
         <source>help: two-dimensional box</source>
-        <translation type="unfinished"></translation>
+        <translation>ayuda: caja bidimensional</translation>
     </message>
     <message>
         <source>useful constants</source>
-        <translation type="unfinished"></translation>
+        <translation>constantes útiles</translation>
     </message>
     <message>
         <source> superposition in time, two infinite &amp;walls</source>
-        <translation type="unfinished"></translation>
+        <translation> superposición en el tiempo, dos &amp;paredes infinitas</translation>
     </message>
     <message>
         <source> superposition in time, one finite wa&amp;ll</source>
-        <translation type="unfinished"></translation>
+        <translation> superposición en el tiempo, una pared finit&amp;a</translation>
     </message>
     <message>
         <source> superposition in time, two-dimensional bo&amp;x</source>
-        <translation type="unfinished"></translation>
+        <translation> superposición en el tiempo, caja bidi&amp;mensional</translation>
     </message>
 </context>
 <context>
     <name>ExitStatus</name>
     <message>
         <source>success, also when a script ends the program through its &quot;Exit&quot; menu</source>
-        <translation type="unfinished"></translation>
+        <translation>éxito, también cuando un script termina el programa con su menú "Salir"</translation>
     </message>
     <message>
         <source>the window could not be opened: there is no display, or the one named cannot be reached</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo abrir la ventana: no hay pantalla, o la indicada no es accesible</translation>
     </message>
     <message>
         <source>usage error: an unknown or repeated argument, a script that cannot be read, or a bad script line (then no command is run)</source>
-        <translation type="unfinished"></translation>
+        <translation>error de uso: un argumento desconocido o repetido, un script que no se puede leer o una línea de script incorrecta (entonces no se ejecuta ninguna orden)</translation>
     </message>
     <message>
         <source>a script command failed (a picture could not be saved or printed, or its file was refused); the commands before it took effect, none after it ran, and the old file is as it was</source>
-        <translation type="unfinished"></translation>
+        <translation>falló una orden del script (no se pudo guardar o imprimir una imagen, o se rechazó su archivo); las órdenes anteriores surtieron efecto, ninguna posterior se ejecutó, y el archivo antiguo quedó como estaba</translation>
     </message>
     <message>
         <source>the standard output could not be written (a full disk or device, a closed output or a reader that stopped reading, a file-size limit); the script stops at that command</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo escribir la salida estándar (un disco o dispositivo lleno, una salida cerrada o un lector que dejó de leer, un límite de tamaño de archivo); el script se detiene en esa orden</translation>
     </message>
 </context>
 <context>
     <name>Form1</name>
     <message>
         <source>Show the upper set first: the lower set is drawn beside it, to compare.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestre primero el juego superior: el inferior se dibuja a su lado, para comparar.</translation>
     </message>
     <message>
         <source>The number “%1” was read only up to its comma. Write decimals with a point: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>El número «%1» se leyó solo hasta la coma. Escriba los decimales con punto: %2.</translation>
     </message>
 </context>
 <context>
     <name>InfiniteWalls</name>
     <message>
         <source>P(x &lt; A )=%1</source>
-        <translation type="unfinished"></translation>
+        <translation>P(x &lt; A )=%1</translation>
     </message>
     <message>
         <source>Particle between two infinite walls (atomic units): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Partícula entre dos paredes infinitas (unidades atómicas): %1</translation>
     </message>
     <message>
         <source>two infinite walls, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>dos paredes infinitas, %1</translation>
     </message>
     <message>
         <source>Probability density between two infinite walls, %1: %2; P(x &lt; A) = %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Densidad de probabilidad entre dos paredes infinitas, %1: %2; P(x &lt; A) = %3.</translation>
     </message>
     <message>
         <source>Energy levels between two infinite walls, %1, in hartree: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveles de energía entre dos paredes infinitas, %1, en hartree: %2.</translation>
     </message>
     <message numerus="yes">
         <source>%n node</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n nodo</numerusform>
+            <numerusform>%n nodos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n nodes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n nodo</numerusform>
+            <numerusform>%n nodos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Wavefunction between two infinite walls, %1: %n half-wave, %2 inside the box; E = %3 hartree.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Función de onda entre dos paredes infinitas, %1: %n media onda, %2 dentro de la caja; E = %3 hartree.</numerusform>
+            <numerusform>Función de onda entre dos paredes infinitas, %1: %n medias ondas, %2 dentro de la caja; E = %3 hartree.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Wavefunction between two infinite walls, %1: %n half-waves, %2 inside the box; E = %3 hartree.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Función de onda entre dos paredes infinitas, %1: %n media onda, %2 dentro de la caja; E = %3 hartree.</numerusform>
+            <numerusform>Función de onda entre dos paredes infinitas, %1: %n medias ondas, %2 dentro de la caja; E = %3 hartree.</numerusform>
         </translation>
     </message>
 </context>
@@ -257,43 +258,44 @@ one finite wall, and a two-dimensional square box.</source>
     <message>
         <source>n = %1
 E = %2 hartree = %3 eV</source>
-        <translation type="unfinished"></translation>
+        <translation>n = %1
+E = %2 hartree = %3 eV</translation>
     </message>
     <message>
         <source>E / hartree</source>
-        <translation type="unfinished"></translation>
+        <translation>E / hartree</translation>
     </message>
     <message>
         <source>E / eV</source>
-        <translation type="unfinished"></translation>
+        <translation>E / eV</translation>
     </message>
     <message>
         <source>; </source>
         <comment>separator between the levels of a list</comment>
-        <translation type="unfinished"></translation>
+        <translation>; </translation>
     </message>
     <message>
         <source>n = %1, shown: %2</source>
         <comment>a level and its energy</comment>
-        <translation type="unfinished"></translation>
+        <translation>n = %1, mostrado: %2</translation>
     </message>
     <message>
         <source>n = %1: %2</source>
         <comment>a level and its energy</comment>
-        <translation type="unfinished"></translation>
+        <translation>n = %1: %2</translation>
     </message>
     <message numerus="yes">
         <source>%n maximum inside the box</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n máximo dentro de la caja</numerusform>
+            <numerusform>%n máximos dentro de la caja</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n maxima inside the box</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n máximo dentro de la caja</numerusform>
+            <numerusform>%n máximos dentro de la caja</numerusform>
         </translation>
     </message>
 </context>
@@ -301,59 +303,71 @@ E = %2 hartree = %3 eV</source>
     <name>ScriptHelp</name>
     <message>
         <source>choose a menu item (a disabled one does nothing)</source>
-        <translation type="unfinished"></translation>
+        <translation>elegir una opción de menú (una desactivada no hace nada)</translation>
     </message>
     <message>
         <source>set an entry&apos;s text to TEXT: the rest of the line
 after the one blank or tab that follows CONTROL,
 verbatim, blanks and # included; at most {max}
 characters, a longer text is a bad line</source>
-        <translation type="unfinished"></translation>
+        <translation>poner TEXT como texto de una entrada: el resto de la línea
+tras el espacio o tabulador que sigue a CONTROL,
+literal, con espacios y # incluidos; como mucho {max}
+caracteres, un texto más largo es una línea incorrecta</translation>
     </message>
     <message>
         <source>press a button (a disabled or hidden one does nothing)</source>
-        <translation type="unfinished"></translation>
+        <translation>pulsar un botón (uno desactivado u oculto no hace nada)</translation>
     </message>
     <message>
         <source>set a help page&apos;s scroll bar to a whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>poner la barra de desplazamiento de una página de ayuda en un número entero</translation>
     </message>
     <message>
         <source>the answer for the next message box</source>
-        <translation type="unfinished"></translation>
+        <translation>la respuesta para el próximo cuadro de mensaje</translation>
     </message>
     <message>
         <source>write the window&apos;s state as one JSON line</source>
-        <translation type="unfinished"></translation>
+        <translation>escribir el estado de la ventana como una línea JSON</translation>
     </message>
     <message>
         <source>write a panel&apos;s display list as one JSON line, with
 what the drawing shows in words as its summary and
 what its tooltips tell as its hints</source>
-        <translation type="unfinished"></translation>
+        <translation>escribir la lista de visualización de un panel como una
+línea JSON, con lo que muestra el dibujo en palabras como
+resumen y lo que dicen sus sugerencias como pistas</translation>
     </message>
     <message>
         <source>write a panel&apos;s drawing, rendered afresh from its
 display list; FILE is the rest of the line and ends
 in .png, .svg or .pdf (SVG and PDF are vector art)</source>
-        <translation type="unfinished"></translation>
+        <translation>escribir el dibujo de un panel, generado de nuevo desde su
+lista de visualización; FILE es el resto de la línea y
+termina en .png, .svg o .pdf (SVG y PDF son vectoriales)</translation>
     </message>
     <message>
         <source>write what the screen shows of the window, read back
 from the screen (.png; .svg and .pdf hold that image);
 below a scale factor of 1, where the window is not
 drawn right, it fails</source>
-        <translation type="unfinished"></translation>
+        <translation>escribir lo que la pantalla muestra de la ventana, leído
+de la pantalla (.png; .svg y .pdf contienen esa imagen);
+por debajo de un factor de escala 1, donde la ventana no
+se dibuja bien, falla</translation>
     </message>
     <message>
         <source>print a panel through the printing path into a PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>imprimir un panel por la vía de impresión en un PDF</translation>
     </message>
     <message>
         <source>write the exact values behind a panel&apos;s drawing as
 one JSON line (as &quot;Copy values&quot; puts them on the
 clipboard)</source>
-        <translation type="unfinished"></translation>
+        <translation>escribir los valores exactos detrás del dibujo de un
+panel como una línea JSON (como "Copiar valores" los
+pone en el portapapeles)</translation>
     </message>
     <message>
         <source>  Words are separated by any run of blanks or tabs. A word that starts with #
@@ -371,137 +385,158 @@ clipboard)</source>
   and permission bits, never a setuid, setgid or sticky bit; other hard links
   to it keep the old contents. A symbolic link stays a link to the new file.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  Las palabras se separan por cualquier serie de espacios o tabuladores. Una
+  palabra que empieza por # inicia un comentario hasta el final de la línea,
+  también tras una orden (no dentro del TEXT de type). Se aceptan líneas en
+  blanco, espacios finales, finales de línea CR LF y una marca de orden de
+  bytes UTF-8 al principio. Todo el script se comprueba antes de ejecutar nada.
+
+  FILE de save y print es el resto de la línea sin su comentario ni los
+  espacios finales, con sus bytes tal cual (un nombre no necesita ser UTF-8;
+  uno que contenga un byte NUL es una línea incorrecta). Un archivo se escribe
+  con un nombre temporal a su lado, se sincroniza y solo entonces se renombra
+  sobre el antiguo: un fallo (un disco lleno, un límite de tamaño de archivo,
+  una señal) deja el archivo antiguo y nada más. Solo se reemplaza un archivo
+  regular que el usuario puede escribir, y conserva su propietario, grupo y
+  bits de permisos, nunca un bit setuid, setgid o sticky; otros enlaces duros
+  a él conservan el contenido antiguo. Un enlace simbólico sigue siendo un
+  enlace al archivo nuevo.
+</translation>
     </message>
     <message>
         <source>set the clock of the superposition view shown to T
 atomic units and draw that instant (the clock never
 runs on its own in a script); fails when no view shows</source>
-        <translation type="unfinished"></translation>
+        <translation>poner el reloj de la vista de superposición mostrada en T
+unidades atómicas y dibujar ese instante (el reloj nunca
+avanza solo en un script); falla si no se muestra ninguna
+vista</translation>
     </message>
 </context>
 <context>
     <name>SquareBox</name>
     <message>
         <source>states nx, ny ≤ 7</source>
-        <translation type="unfinished"></translation>
+        <translation>estados nx, ny ≤ 7</translation>
     </message>
     <message>
         <source>square box (%1), %2; lower %3</source>
-        <translation type="unfinished"></translation>
+        <translation>caja cuadrada (%1), %2; inferior %3</translation>
     </message>
     <message>
         <source>square box (%1), %2</source>
-        <translation type="unfinished"></translation>
+        <translation>caja cuadrada (%1), %2</translation>
     </message>
     <message>
         <source>states (nx, ny)</source>
-        <translation type="unfinished"></translation>
+        <translation>estados (nx, ny)</translation>
     </message>
     <message>
         <source>number of states nx, ny ≤ 7</source>
-        <translation type="unfinished"></translation>
+        <translation>número de estados nx, ny ≤ 7</translation>
     </message>
     <message>
         <source>Energy levels of the square box (%1) in units of h²/8mL², each with its states: %2. Marked: the upper state %3 at %4, the lower state %5 at %6.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveles de energía de la caja cuadrada (%1) en unidades de h²/8mL², cada uno con sus estados: %2. Marcados: el estado superior %3 en %4, el estado inferior %5 en %6.</translation>
     </message>
     <message>
         <source>Energy levels of the square box (%1) in units of h²/8mL², each with its states: %2. Marked: the upper state %3 at %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveles de energía de la caja cuadrada (%1) en unidades de h²/8mL², cada uno con sus estados: %2. Marcado: el estado superior %3 en %4.</translation>
     </message>
     <message>
         <source>Probability density of the square box state %1, drawn as a surface: %2 by %3 peaks; E = %4 h²/8mL².</source>
-        <translation type="unfinished"></translation>
+        <translation>Densidad de probabilidad del estado %1 de la caja cuadrada, dibujada como superficie: %2 por %3 picos; E = %4 h²/8mL².</translation>
     </message>
     <message>
         <source>Wavefunction of the square box state %1, drawn as a surface: %2 by %3 lobes, neighbours of opposite sign; E = %4 h²/8mL².</source>
-        <translation type="unfinished"></translation>
+        <translation>Función de onda del estado %1 de la caja cuadrada, dibujada como superficie: %2 por %3 lóbulos, vecinos de signo opuesto; E = %4 h²/8mL².</translation>
     </message>
     <message>
         <source>levels</source>
         <comment>what a panel shows</comment>
-        <translation type="unfinished"></translation>
+        <translation>niveles</translation>
     </message>
     <message>
         <source>density</source>
         <comment>what a panel shows</comment>
-        <translation type="unfinished"></translation>
+        <translation>densidad</translation>
     </message>
     <message>
         <source>wavefunction</source>
         <comment>what a panel shows</comment>
-        <translation type="unfinished"></translation>
+        <translation>función de onda</translation>
     </message>
     <message>
         <source>Particle in a square box with infinite walls, %1: %2; lower state %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Partícula en una caja cuadrada con paredes infinitas, %1: %2; estado inferior %3</translation>
     </message>
     <message>
         <source>Particle in a square box with infinite walls, %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Partícula en una caja cuadrada con paredes infinitas, %1: %2</translation>
     </message>
     <message>
         <source>E = %1 h²/8mL²
 state (nx, ny): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>E = %1 h²/8mL²
+estado (nx, ny): %2</translation>
     </message>
     <message>
         <source>E = %1 h²/8mL²
 states (nx, ny): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>E = %1 h²/8mL²
+estados (nx, ny): %2</translation>
     </message>
     <message>
         <source>chosen by the upper set: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>elegido por el juego superior: %1</translation>
     </message>
     <message>
         <source>chosen by the lower set: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>elegido por el juego inferior: %1</translation>
     </message>
 </context>
 <context>
     <name>StepWall</name>
     <message>
         <source>P(tunneling)=%1</source>
-        <translation type="unfinished"></translation>
+        <translation>P(túnel)=%1</translation>
     </message>
     <message>
         <source>E /a.u.</source>
-        <translation type="unfinished"></translation>
+        <translation>E /u.a.</translation>
     </message>
     <message>
         <source>There are no bound states (E&lt;U) under these conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay estados ligados (E&lt;U) en estas condiciones</translation>
     </message>
     <message>
         <source>WARNING</source>
-        <translation type="unfinished"></translation>
+        <translation>AVISO</translation>
     </message>
     <message>
         <source>one finite wall, L = %1, m = %2, U = %3, level %4</source>
-        <translation type="unfinished"></translation>
+        <translation>una pared finita, L = %1, m = %2, U = %3, nivel %4</translation>
     </message>
     <message>
         <source>Particle in a box with one finite wall (atomic units): L = %1, m = %2, U = %3, level %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Partícula en una caja con una pared finita (unidades atómicas): L = %1, m = %2, U = %3, nivel %4</translation>
     </message>
     <message>
         <source>Probability density of level %1 in a box with one finite wall, L = %2, m = %3, U = %4: %5; P(tunneling) = %6 beyond the step.</source>
-        <translation type="unfinished"></translation>
+        <translation>Densidad de probabilidad del nivel %1 en una caja con una pared finita, L = %2, m = %3, U = %4: %5; P(túnel) = %6 más allá del escalón.</translation>
     </message>
     <message numerus="yes">
         <source>%n bound level in a box with one finite wall, L = %1, m = %2, U = %3, in hartree: %4.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n nivel ligado en una caja con una pared finita, L = %1, m = %2, U = %3, en hartree: %4.</numerusform>
+            <numerusform>%n niveles ligados en una caja con una pared finita, L = %1, m = %2, U = %3, en hartree: %4.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n bound levels in a box with one finite wall, L = %1, m = %2, U = %3, in hartree: %4.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n nivel ligado en una caja con una pared finita, L = %1, m = %2, U = %3, en hartree: %4.</numerusform>
+            <numerusform>%n niveles ligados en una caja con una pared finita, L = %1, m = %2, U = %3, en hartree: %4.</numerusform>
         </translation>
     </message>
 </context>
@@ -509,54 +544,54 @@ states (nx, ny): %2</source>
     <name>Title</name>
     <message>
         <source>A particle in a box: stationary states, energy levels, tunnelling</source>
-        <translation type="unfinished"></translation>
+        <translation>Partícula en una caja: estados estacionarios, niveles, efecto túnel</translation>
     </message>
     <message>
         <source>|ψ(x, y)|² of the state nx = 3, ny = 2 of a box with infinite walls</source>
-        <translation type="unfinished"></translation>
+        <translation>|ψ(x, y)|² del estado nx = 3, ny = 2 de una caja con paredes infinitas</translation>
     </message>
     <message>
         <source>Written and illustrated by the Quellor developers · free software for teaching</source>
-        <translation type="unfinished"></translation>
+        <translation>Escrito e ilustrado por los autores de Quellor · software libre para enseñar</translation>
     </message>
 </context>
 <context>
     <name>quellor::Form1</name>
     <message>
         <source>Save picture as</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar imagen como</translation>
     </message>
     <message>
         <source>PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen PNG (*.png);;Dibujo SVG (*.svg);;Documento PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Copy picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar imagen</translation>
     </message>
     <message>
         <source>Save picture as…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar imagen como…</translation>
     </message>
     <message>
         <source>Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir…</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>The printer could not start.</source>
-        <translation type="unfinished"></translation>
+        <translation>La impresora no pudo iniciarse.</translation>
     </message>
     <message>
         <source>Copy values</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar valores</translation>
     </message>
     <message>
         <source>&amp;Return</source>
-        <translation type="unfinished"></translation>
+        <translation>V&amp;olver</translation>
     </message>
     <message>
         <source>Quellor %1
@@ -564,87 +599,91 @@ states (nx, ny): %2</source>
 See the stationary states of a particle in a box: wavefunctions, energy levels and tunnelling.
 
 Licence: GNU General Public License, version 3 or any later version (GPL-3.0-or-later). This is free software: you may share and change it under that licence. It comes with no warranty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quellor %1
+
+Vea los estados estacionarios de una partícula en una caja: funciones de onda, niveles de energía y efecto túnel.
+
+Licencia: GNU General Public License, versión 3 o cualquier versión posterior (GPL-3.0-or-later). Es software libre: puede compartirlo y modificarlo bajo esa licencia. Se ofrece sin ninguna garantía.</translation>
     </message>
     <message>
         <source>About Quellor</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Quellor</translation>
     </message>
     <message>
         <source>Confirm exit ?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Confirma la salida?</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>&amp;Type of box</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tipo de caja</translation>
     </message>
     <message>
         <source> &amp;one-dimensional box</source>
-        <translation type="unfinished"></translation>
+        <translation> caja &amp;unidimensional</translation>
     </message>
     <message>
         <source> two &amp;infinite walls</source>
-        <translation type="unfinished"></translation>
+        <translation> dos paredes &amp;infinitas</translation>
     </message>
     <message>
         <source> one &amp;finite wall</source>
-        <translation type="unfinished"></translation>
+        <translation> una pared &amp;finita</translation>
     </message>
     <message>
         <source> &amp;two-dimensional box</source>
-        <translation type="unfinished"></translation>
+        <translation> caja &amp;bidimensional</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ampliar</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reducir</translation>
     </message>
     <message>
         <source>&amp;Fit to Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar a la &amp;ventana</translation>
     </message>
     <message>
         <source>F&amp;ull Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pantalla completa</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Idioma</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ayuda</translation>
     </message>
     <message>
         <source> two-&amp;dimensional  box</source>
-        <translation type="unfinished"></translation>
+        <translation> caja &amp;bidimensional</translation>
     </message>
     <message>
         <source> Useful &amp;Constants</source>
-        <translation type="unfinished"></translation>
+        <translation> &amp;Constantes útiles</translation>
     </message>
     <message>
         <source>&amp;About Quellor</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de Quellor</translation>
     </message>
     <message>
         <source> &amp;Superposition in time</source>
-        <translation type="unfinished"></translation>
+        <translation> &amp;Superposición en el tiempo</translation>
     </message>
 </context>
 </TS>

@@ -5,250 +5,251 @@
     <name>AccessibleNames</name>
     <message>
         <source>upper set, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>conjunto de cima, %1</translation>
     </message>
     <message>
         <source>lower set, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>conjunto de baixo, %1</translation>
     </message>
     <message>
         <source>Show upper set</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar o conjunto de cima</translation>
     </message>
     <message>
         <source>Show lower set</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar o conjunto de baixo</translation>
     </message>
     <message>
         <source>Return to the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar à tela</translation>
     </message>
     <message>
         <source>upper set as drawn in the levels, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>conjunto de cima como desenhado nos níveis, %1</translation>
     </message>
     <message>
         <source>lower set as drawn in the levels, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>conjunto de baixo como desenhado nos níveis, %1</translation>
     </message>
     <message>
         <source>position in the help page</source>
-        <translation type="unfinished"></translation>
+        <translation>posição na página de ajuda</translation>
     </message>
     <message>
         <source>Quellor title</source>
-        <translation type="unfinished"></translation>
+        <translation>título do Quellor</translation>
     </message>
     <message>
         <source>The name Quellor over the probability density of the square box state nx = 3, ny = 2</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome Quellor sobre a densidade de probabilidade do estado nx = 3, ny = 2 da caixa quadrada</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Speak the language CODE: pt_BR, es, de or en. Without it the window speaks the desktop&apos;s language and a script English.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falar o idioma CODE: pt_BR, es, de ou en. Sem esta opção a janela fala o idioma da área de trabalho e um script, inglês.</translation>
     </message>
     <message>
         <source>Drive the window without showing it, one command per line, and write the results as JSON Lines (FILE - reads standard input).</source>
-        <translation type="unfinished"></translation>
+        <translation>Conduzir a janela sem mostrá-la, um comando por linha, e escrever os resultados como JSON Lines (FILE - lê a entrada padrão).</translation>
     </message>
     <message>
         <source>Quellor shows the stationary states of a particle in a box: two infinite walls,
 one finite wall, and a two-dimensional square box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quellor mostra os estados estacionários de uma partícula numa caixa: duas paredes
+infinitas, uma parede finita e uma caixa quadrada bidimensional.</translation>
     </message>
     <message>
         <source>Script commands:</source>
-        <translation type="unfinished"></translation>
+        <translation>Comandos de script:</translation>
     </message>
     <message>
         <source>Exit status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de saída:</translation>
     </message>
 </context>
 <context>
     <name>Controls</name>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <source>wavefunction of the upper set</source>
-        <translation type="unfinished"></translation>
+        <translation>função de onda do conjunto de cima</translation>
     </message>
     <message>
         <source>probability density of the upper set</source>
-        <translation type="unfinished"></translation>
+        <translation>densidade de probabilidade do conjunto de cima</translation>
     </message>
     <message>
         <source>probability density of the lower set</source>
-        <translation type="unfinished"></translation>
+        <translation>densidade de probabilidade do conjunto de baixo</translation>
     </message>
     <message>
         <source>energy levels of the upper set</source>
-        <translation type="unfinished"></translation>
+        <translation>níveis de energia do conjunto de cima</translation>
     </message>
     <message>
         <source>energy levels of the lower set</source>
-        <translation type="unfinished"></translation>
+        <translation>níveis de energia do conjunto de baixo</translation>
     </message>
     <message>
         <source>wavefunction surface of the upper state</source>
-        <translation type="unfinished"></translation>
+        <translation>superfície da função de onda do estado de cima</translation>
     </message>
     <message>
         <source>probability density surface of the lower state</source>
-        <translation type="unfinished"></translation>
+        <translation>superfície da densidade de probabilidade do estado de baixo</translation>
     </message>
     <message>
         <source>energy level diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>diagrama de níveis de energia</translation>
     </message>
     <message>
         <source>level</source>
-        <translation type="unfinished"></translation>
+        <translation>nível</translation>
     </message>
     <message>
         <source>level n</source>
-        <translation type="unfinished"></translation>
+        <translation>nível n</translation>
     </message>
     <message>
         <source>box length L</source>
-        <translation type="unfinished"></translation>
+        <translation>comprimento da caixa L</translation>
     </message>
     <message>
         <source>mass m</source>
-        <translation type="unfinished"></translation>
+        <translation>massa m</translation>
     </message>
     <message>
         <source>barrier height U</source>
-        <translation type="unfinished"></translation>
+        <translation>altura da barreira U</translation>
     </message>
     <message>
         <source>interval end A</source>
-        <translation type="unfinished"></translation>
+        <translation>fim do intervalo A</translation>
     </message>
     <message>
         <source>quantum number nx</source>
-        <translation type="unfinished"></translation>
+        <translation>número quântico nx</translation>
     </message>
     <message>
         <source>quantum number ny</source>
-        <translation type="unfinished"></translation>
+        <translation>número quântico ny</translation>
     </message>
     <message>
         <source>help: two infinite walls</source>
-        <translation type="unfinished"></translation>
+        <translation>ajuda: duas paredes infinitas</translation>
     </message>
     <message>
         <source>help: one finite wall</source>
-        <translation type="unfinished"></translation>
+        <translation>ajuda: uma parede finita</translation>
     </message>
     <message>
         <source>help: two-dimensional box</source>
-        <translation type="unfinished"></translation>
+        <translation>ajuda: caixa bidimensional</translation>
     </message>
     <message>
         <source>useful constants</source>
-        <translation type="unfinished"></translation>
+        <translation>constantes úteis</translation>
     </message>
     <message>
         <source> superposition in time, two infinite &amp;walls</source>
-        <translation type="unfinished"></translation>
+        <translation> superposição no tempo, duas &amp;paredes infinitas</translation>
     </message>
     <message>
         <source> superposition in time, one finite wa&amp;ll</source>
-        <translation type="unfinished"></translation>
+        <translation> superposição no tempo, uma parede finit&amp;a</translation>
     </message>
     <message>
         <source> superposition in time, two-dimensional bo&amp;x</source>
-        <translation type="unfinished"></translation>
+        <translation> superposição no tempo, caixa bidi&amp;mensional</translation>
     </message>
 </context>
 <context>
     <name>ExitStatus</name>
     <message>
         <source>success, also when a script ends the program through its &quot;Exit&quot; menu</source>
-        <translation type="unfinished"></translation>
+        <translation>sucesso, também quando um script encerra o programa pelo menu "Sair"</translation>
     </message>
     <message>
         <source>the window could not be opened: there is no display, or the one named cannot be reached</source>
-        <translation type="unfinished"></translation>
+        <translation>a janela não pôde ser aberta: não há tela, ou a indicada não pode ser alcançada</translation>
     </message>
     <message>
         <source>usage error: an unknown or repeated argument, a script that cannot be read, or a bad script line (then no command is run)</source>
-        <translation type="unfinished"></translation>
+        <translation>erro de uso: um argumento desconhecido ou repetido, um script que não pode ser lido ou uma linha de script inválida (então nenhum comando é executado)</translation>
     </message>
     <message>
         <source>a script command failed (a picture could not be saved or printed, or its file was refused); the commands before it took effect, none after it ran, and the old file is as it was</source>
-        <translation type="unfinished"></translation>
+        <translation>um comando do script falhou (uma imagem não pôde ser salva ou impressa, ou seu arquivo foi recusado); os comandos anteriores tiveram efeito, nenhum posterior foi executado, e o arquivo antigo ficou como estava</translation>
     </message>
     <message>
         <source>the standard output could not be written (a full disk or device, a closed output or a reader that stopped reading, a file-size limit); the script stops at that command</source>
-        <translation type="unfinished"></translation>
+        <translation>a saída padrão não pôde ser escrita (um disco ou dispositivo cheio, uma saída fechada ou um leitor que parou de ler, um limite de tamanho de arquivo); o script para nesse comando</translation>
     </message>
 </context>
 <context>
     <name>Form1</name>
     <message>
         <source>Show the upper set first: the lower set is drawn beside it, to compare.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostre primeiro o conjunto de cima: o de baixo é desenhado ao lado dele, para comparar.</translation>
     </message>
     <message>
         <source>The number “%1” was read only up to its comma. Write decimals with a point: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>O número “%1” foi lido só até a vírgula. Escreva os decimais com ponto: %2.</translation>
     </message>
 </context>
 <context>
     <name>InfiniteWalls</name>
     <message>
         <source>P(x &lt; A )=%1</source>
-        <translation type="unfinished"></translation>
+        <translation>P(x &lt; A )=%1</translation>
     </message>
     <message>
         <source>Particle between two infinite walls (atomic units): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Partícula entre duas paredes infinitas (unidades atômicas): %1</translation>
     </message>
     <message>
         <source>two infinite walls, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>duas paredes infinitas, %1</translation>
     </message>
     <message>
         <source>Probability density between two infinite walls, %1: %2; P(x &lt; A) = %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Densidade de probabilidade entre duas paredes infinitas, %1: %2; P(x &lt; A) = %3.</translation>
     </message>
     <message>
         <source>Energy levels between two infinite walls, %1, in hartree: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Níveis de energia entre duas paredes infinitas, %1, em hartree: %2.</translation>
     </message>
     <message numerus="yes">
         <source>%n node</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n nó</numerusform>
+            <numerusform>%n nós</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n nodes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n nó</numerusform>
+            <numerusform>%n nós</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Wavefunction between two infinite walls, %1: %n half-wave, %2 inside the box; E = %3 hartree.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Função de onda entre duas paredes infinitas, %1: %n meia onda, %2 dentro da caixa; E = %3 hartree.</numerusform>
+            <numerusform>Função de onda entre duas paredes infinitas, %1: %n meias ondas, %2 dentro da caixa; E = %3 hartree.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Wavefunction between two infinite walls, %1: %n half-waves, %2 inside the box; E = %3 hartree.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Função de onda entre duas paredes infinitas, %1: %n meia onda, %2 dentro da caixa; E = %3 hartree.</numerusform>
+            <numerusform>Função de onda entre duas paredes infinitas, %1: %n meias ondas, %2 dentro da caixa; E = %3 hartree.</numerusform>
         </translation>
     </message>
 </context>
@@ -257,43 +258,44 @@ one finite wall, and a two-dimensional square box.</source>
     <message>
         <source>n = %1
 E = %2 hartree = %3 eV</source>
-        <translation type="unfinished"></translation>
+        <translation>n = %1
+E = %2 hartree = %3 eV</translation>
     </message>
     <message>
         <source>E / hartree</source>
-        <translation type="unfinished"></translation>
+        <translation>E / hartree</translation>
     </message>
     <message>
         <source>E / eV</source>
-        <translation type="unfinished"></translation>
+        <translation>E / eV</translation>
     </message>
     <message>
         <source>; </source>
         <comment>separator between the levels of a list</comment>
-        <translation type="unfinished"></translation>
+        <translation>; </translation>
     </message>
     <message>
         <source>n = %1, shown: %2</source>
         <comment>a level and its energy</comment>
-        <translation type="unfinished"></translation>
+        <translation>n = %1, mostrado: %2</translation>
     </message>
     <message>
         <source>n = %1: %2</source>
         <comment>a level and its energy</comment>
-        <translation type="unfinished"></translation>
+        <translation>n = %1: %2</translation>
     </message>
     <message numerus="yes">
         <source>%n maximum inside the box</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n máximo dentro da caixa</numerusform>
+            <numerusform>%n máximos dentro da caixa</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n maxima inside the box</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n máximo dentro da caixa</numerusform>
+            <numerusform>%n máximos dentro da caixa</numerusform>
         </translation>
     </message>
 </context>
@@ -301,59 +303,71 @@ E = %2 hartree = %3 eV</source>
     <name>ScriptHelp</name>
     <message>
         <source>choose a menu item (a disabled one does nothing)</source>
-        <translation type="unfinished"></translation>
+        <translation>escolher um item de menu (um desativado não faz nada)</translation>
     </message>
     <message>
         <source>set an entry&apos;s text to TEXT: the rest of the line
 after the one blank or tab that follows CONTROL,
 verbatim, blanks and # included; at most {max}
 characters, a longer text is a bad line</source>
-        <translation type="unfinished"></translation>
+        <translation>pôr TEXT como texto de uma entrada: o resto da linha
+depois do espaço ou tabulação que segue CONTROL,
+literal, com espaços e # incluídos; no máximo {max}
+caracteres, um texto mais longo é uma linha inválida</translation>
     </message>
     <message>
         <source>press a button (a disabled or hidden one does nothing)</source>
-        <translation type="unfinished"></translation>
+        <translation>pressionar um botão (um desativado ou oculto não faz nada)</translation>
     </message>
     <message>
         <source>set a help page&apos;s scroll bar to a whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>pôr a barra de rolagem de uma página de ajuda num número inteiro</translation>
     </message>
     <message>
         <source>the answer for the next message box</source>
-        <translation type="unfinished"></translation>
+        <translation>a resposta para a próxima caixa de mensagem</translation>
     </message>
     <message>
         <source>write the window&apos;s state as one JSON line</source>
-        <translation type="unfinished"></translation>
+        <translation>escrever o estado da janela como uma linha JSON</translation>
     </message>
     <message>
         <source>write a panel&apos;s display list as one JSON line, with
 what the drawing shows in words as its summary and
 what its tooltips tell as its hints</source>
-        <translation type="unfinished"></translation>
+        <translation>escrever a lista de exibição de um painel como uma linha
+JSON, com o que o desenho mostra em palavras como resumo
+e o que suas dicas dizem como indicações</translation>
     </message>
     <message>
         <source>write a panel&apos;s drawing, rendered afresh from its
 display list; FILE is the rest of the line and ends
 in .png, .svg or .pdf (SVG and PDF are vector art)</source>
-        <translation type="unfinished"></translation>
+        <translation>escrever o desenho de um painel, refeito a partir da sua
+lista de exibição; FILE é o resto da linha e termina
+em .png, .svg ou .pdf (SVG e PDF são vetoriais)</translation>
     </message>
     <message>
         <source>write what the screen shows of the window, read back
 from the screen (.png; .svg and .pdf hold that image);
 below a scale factor of 1, where the window is not
 drawn right, it fails</source>
-        <translation type="unfinished"></translation>
+        <translation>escrever o que a tela mostra da janela, lido de volta
+da tela (.png; .svg e .pdf guardam essa imagem);
+abaixo de um fator de escala 1, onde a janela não é
+desenhada direito, falha</translation>
     </message>
     <message>
         <source>print a panel through the printing path into a PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>imprimir um painel pelo caminho de impressão num PDF</translation>
     </message>
     <message>
         <source>write the exact values behind a panel&apos;s drawing as
 one JSON line (as &quot;Copy values&quot; puts them on the
 clipboard)</source>
-        <translation type="unfinished"></translation>
+        <translation>escrever os valores exatos por trás do desenho de um
+painel como uma linha JSON (como "Copiar valores" os
+põe na área de transferência)</translation>
     </message>
     <message>
         <source>  Words are separated by any run of blanks or tabs. A word that starts with #
@@ -371,137 +385,157 @@ clipboard)</source>
   and permission bits, never a setuid, setgid or sticky bit; other hard links
   to it keep the old contents. A symbolic link stays a link to the new file.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  As palavras são separadas por qualquer sequência de espaços ou tabulações.
+  Uma palavra que começa com # inicia um comentário até o fim da linha, também
+  depois de um comando (não dentro do TEXT de type). Linhas em branco, espaços
+  no fim, fins de linha CR LF e uma marca de ordem de bytes UTF-8 no início são
+  aceitos. O script inteiro é verificado antes de qualquer execução.
+
+  FILE de save e print é o resto da linha sem seu comentário e sem os espaços
+  finais, com seus bytes usados como estão (um nome não precisa ser UTF-8; um
+  que contenha um byte NUL é uma linha inválida). Um arquivo é escrito com um
+  nome temporário ao lado dele, sincronizado e só então renomeado sobre o
+  antigo: uma falha (um disco cheio, um limite de tamanho de arquivo, um sinal)
+  deixa o arquivo antigo e nada mais. Só um arquivo regular que o usuário pode
+  escrever é substituído, e ele mantém dono, grupo e bits de permissão, nunca
+  um bit setuid, setgid ou sticky; outros links físicos para ele mantêm o
+  conteúdo antigo. Um link simbólico continua um link para o novo arquivo.
+</translation>
     </message>
     <message>
         <source>set the clock of the superposition view shown to T
 atomic units and draw that instant (the clock never
 runs on its own in a script); fails when no view shows</source>
-        <translation type="unfinished"></translation>
+        <translation>pôr o relógio da vista de superposição exibida em T
+unidades atômicas e desenhar esse instante (o relógio
+nunca anda sozinho num script); falha se nenhuma vista
+estiver exibida</translation>
     </message>
 </context>
 <context>
     <name>SquareBox</name>
     <message>
         <source>states nx, ny ≤ 7</source>
-        <translation type="unfinished"></translation>
+        <translation>estados nx, ny ≤ 7</translation>
     </message>
     <message>
         <source>square box (%1), %2; lower %3</source>
-        <translation type="unfinished"></translation>
+        <translation>caixa quadrada (%1), %2; de baixo %3</translation>
     </message>
     <message>
         <source>square box (%1), %2</source>
-        <translation type="unfinished"></translation>
+        <translation>caixa quadrada (%1), %2</translation>
     </message>
     <message>
         <source>states (nx, ny)</source>
-        <translation type="unfinished"></translation>
+        <translation>estados (nx, ny)</translation>
     </message>
     <message>
         <source>number of states nx, ny ≤ 7</source>
-        <translation type="unfinished"></translation>
+        <translation>número de estados nx, ny ≤ 7</translation>
     </message>
     <message>
         <source>Energy levels of the square box (%1) in units of h²/8mL², each with its states: %2. Marked: the upper state %3 at %4, the lower state %5 at %6.</source>
-        <translation type="unfinished"></translation>
+        <translation>Níveis de energia da caixa quadrada (%1) em unidades de h²/8mL², cada um com seus estados: %2. Marcados: o estado de cima %3 em %4, o estado de baixo %5 em %6.</translation>
     </message>
     <message>
         <source>Energy levels of the square box (%1) in units of h²/8mL², each with its states: %2. Marked: the upper state %3 at %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Níveis de energia da caixa quadrada (%1) em unidades de h²/8mL², cada um com seus estados: %2. Marcado: o estado de cima %3 em %4.</translation>
     </message>
     <message>
         <source>Probability density of the square box state %1, drawn as a surface: %2 by %3 peaks; E = %4 h²/8mL².</source>
-        <translation type="unfinished"></translation>
+        <translation>Densidade de probabilidade do estado %1 da caixa quadrada, desenhada como superfície: %2 por %3 picos; E = %4 h²/8mL².</translation>
     </message>
     <message>
         <source>Wavefunction of the square box state %1, drawn as a surface: %2 by %3 lobes, neighbours of opposite sign; E = %4 h²/8mL².</source>
-        <translation type="unfinished"></translation>
+        <translation>Função de onda do estado %1 da caixa quadrada, desenhada como superfície: %2 por %3 lóbulos, vizinhos de sinais opostos; E = %4 h²/8mL².</translation>
     </message>
     <message>
         <source>levels</source>
         <comment>what a panel shows</comment>
-        <translation type="unfinished"></translation>
+        <translation>níveis</translation>
     </message>
     <message>
         <source>density</source>
         <comment>what a panel shows</comment>
-        <translation type="unfinished"></translation>
+        <translation>densidade</translation>
     </message>
     <message>
         <source>wavefunction</source>
         <comment>what a panel shows</comment>
-        <translation type="unfinished"></translation>
+        <translation>função de onda</translation>
     </message>
     <message>
         <source>Particle in a square box with infinite walls, %1: %2; lower state %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Partícula numa caixa quadrada com paredes infinitas, %1: %2; estado de baixo %3</translation>
     </message>
     <message>
         <source>Particle in a square box with infinite walls, %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Partícula numa caixa quadrada com paredes infinitas, %1: %2</translation>
     </message>
     <message>
         <source>E = %1 h²/8mL²
 state (nx, ny): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>E = %1 h²/8mL²
+estado (nx, ny): %2</translation>
     </message>
     <message>
         <source>E = %1 h²/8mL²
 states (nx, ny): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>E = %1 h²/8mL²
+estados (nx, ny): %2</translation>
     </message>
     <message>
         <source>chosen by the upper set: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>escolhido pelo conjunto de cima: %1</translation>
     </message>
     <message>
         <source>chosen by the lower set: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>escolhido pelo conjunto de baixo: %1</translation>
     </message>
 </context>
 <context>
     <name>StepWall</name>
     <message>
         <source>P(tunneling)=%1</source>
-        <translation type="unfinished"></translation>
+        <translation>P(tunelamento)=%1</translation>
     </message>
     <message>
         <source>E /a.u.</source>
-        <translation type="unfinished"></translation>
+        <translation>E /u.a.</translation>
     </message>
     <message>
         <source>There are no bound states (E&lt;U) under these conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há estados ligados (E&lt;U) nessas condições</translation>
     </message>
     <message>
         <source>WARNING</source>
-        <translation type="unfinished"></translation>
+        <translation>AVISO</translation>
     </message>
     <message>
         <source>one finite wall, L = %1, m = %2, U = %3, level %4</source>
-        <translation type="unfinished"></translation>
+        <translation>uma parede finita, L = %1, m = %2, U = %3, nível %4</translation>
     </message>
     <message>
         <source>Particle in a box with one finite wall (atomic units): L = %1, m = %2, U = %3, level %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Partícula numa caixa com uma parede finita (unidades atômicas): L = %1, m = %2, U = %3, nível %4</translation>
     </message>
     <message>
         <source>Probability density of level %1 in a box with one finite wall, L = %2, m = %3, U = %4: %5; P(tunneling) = %6 beyond the step.</source>
-        <translation type="unfinished"></translation>
+        <translation>Densidade de probabilidade do nível %1 numa caixa com uma parede finita, L = %2, m = %3, U = %4: %5; P(tunelamento) = %6 além do degrau.</translation>
     </message>
     <message numerus="yes">
         <source>%n bound level in a box with one finite wall, L = %1, m = %2, U = %3, in hartree: %4.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n nível ligado numa caixa com uma parede finita, L = %1, m = %2, U = %3, em hartree: %4.</numerusform>
+            <numerusform>%n níveis ligados numa caixa com uma parede finita, L = %1, m = %2, U = %3, em hartree: %4.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n bound levels in a box with one finite wall, L = %1, m = %2, U = %3, in hartree: %4.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n nível ligado numa caixa com uma parede finita, L = %1, m = %2, U = %3, em hartree: %4.</numerusform>
+            <numerusform>%n níveis ligados numa caixa com uma parede finita, L = %1, m = %2, U = %3, em hartree: %4.</numerusform>
         </translation>
     </message>
 </context>
@@ -509,54 +543,54 @@ states (nx, ny): %2</source>
     <name>Title</name>
     <message>
         <source>A particle in a box: stationary states, energy levels, tunnelling</source>
-        <translation type="unfinished"></translation>
+        <translation>Partícula numa caixa: estados estacionários, níveis, tunelamento</translation>
     </message>
     <message>
         <source>|ψ(x, y)|² of the state nx = 3, ny = 2 of a box with infinite walls</source>
-        <translation type="unfinished"></translation>
+        <translation>|ψ(x, y)|² do estado nx = 3, ny = 2 de uma caixa com paredes infinitas</translation>
     </message>
     <message>
         <source>Written and illustrated by the Quellor developers · free software for teaching</source>
-        <translation type="unfinished"></translation>
+        <translation>Escrito e ilustrado pelos autores do Quellor · software livre para o ensino</translation>
     </message>
 </context>
 <context>
     <name>quellor::Form1</name>
     <message>
         <source>Save picture as</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar imagem como</translation>
     </message>
     <message>
         <source>PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem PNG (*.png);;Desenho SVG (*.svg);;Documento PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Copy picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar imagem</translation>
     </message>
     <message>
         <source>Save picture as…</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar imagem como…</translation>
     </message>
     <message>
         <source>Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir…</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>The printer could not start.</source>
-        <translation type="unfinished"></translation>
+        <translation>A impressora não pôde iniciar.</translation>
     </message>
     <message>
         <source>Copy values</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar valores</translation>
     </message>
     <message>
         <source>&amp;Return</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Voltar</translation>
     </message>
     <message>
         <source>Quellor %1
@@ -564,87 +598,91 @@ states (nx, ny): %2</source>
 See the stationary states of a particle in a box: wavefunctions, energy levels and tunnelling.
 
 Licence: GNU General Public License, version 3 or any later version (GPL-3.0-or-later). This is free software: you may share and change it under that licence. It comes with no warranty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quellor %1
+
+Veja os estados estacionários de uma partícula numa caixa: funções de onda, níveis de energia e tunelamento.
+
+Licença: GNU General Public License, versão 3 ou qualquer versão posterior (GPL-3.0-or-later). Este é um software livre: você pode compartilhá-lo e modificá-lo sob essa licença. Ele vem sem nenhuma garantia.</translation>
     </message>
     <message>
         <source>About Quellor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre o Quellor</translation>
     </message>
     <message>
         <source>Confirm exit ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirma a saída?</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <source>&amp;Type of box</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tipo de caixa</translation>
     </message>
     <message>
         <source> &amp;one-dimensional box</source>
-        <translation type="unfinished"></translation>
+        <translation> caixa &amp;unidimensional</translation>
     </message>
     <message>
         <source> two &amp;infinite walls</source>
-        <translation type="unfinished"></translation>
+        <translation> duas paredes &amp;infinitas</translation>
     </message>
     <message>
         <source> one &amp;finite wall</source>
-        <translation type="unfinished"></translation>
+        <translation> uma parede &amp;finita</translation>
     </message>
     <message>
         <source> &amp;two-dimensional box</source>
-        <translation type="unfinished"></translation>
+        <translation> caixa &amp;bidimensional</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sair</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exibir</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ampliar</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reduzir</translation>
     </message>
     <message>
         <source>&amp;Fit to Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar à &amp;janela</translation>
     </message>
     <message>
         <source>F&amp;ull Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tela cheia</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Idioma</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajuda</translation>
     </message>
     <message>
         <source> two-&amp;dimensional  box</source>
-        <translation type="unfinished"></translation>
+        <translation> caixa &amp;bidimensional</translation>
     </message>
     <message>
         <source> Useful &amp;Constants</source>
-        <translation type="unfinished"></translation>
+        <translation> &amp;Constantes úteis</translation>
     </message>
     <message>
         <source>&amp;About Quellor</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sobre o Quellor</translation>
     </message>
     <message>
         <source> &amp;Superposition in time</source>
-        <translation type="unfinished"></translation>
+        <translation> Su&amp;perposição no tempo</translation>
     </message>
 </context>
 </TS>
