@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/language/language.h"
 #include "onedim/step_wall.h"
 
 namespace quellor {
@@ -304,6 +305,26 @@ TEST(PagePictures, EveryLanguageHasEveryPageWellFormedWithTheSharedFiguresAndFor
       // Written in its own language, under a title of its own.
       EXPECT_FALSE(translated.title.isEmpty());
       EXPECT_NE(translated.title, englishSkeleton.title);
+    }
+  }
+}
+
+// Each translation is worded to fit the sheet its English page was designed for, so no page is
+// drawn smaller in another language, and nothing lies under the frame or runs off the sheet.
+TEST(PagePictures, EveryLanguageFillsTheEnglishSheetAtItsNaturalSize) {
+  struct English {
+    ~English() { setLanguage(QStringLiteral("en")); }
+  } restore;
+  for (const char* language : kTranslations) {
+    setLanguage(QString::fromLatin1(language));
+    for (const PageCase& page : kPages) {
+      SCOPED_TRACE(std::string(language) + ", " + page.name);
+      ASSERT_TRUE(pageSourcePath(page.id).contains(QString::fromLatin1(language)));
+      EXPECT_DOUBLE_EQ(pageFitScale(page.id, page.size), 1.0);
+      const auto [first, last] = inkedRows(pagePicture(page.id, page.size, 1));
+      ASSERT_GE(first, 0);
+      EXPECT_GE(first, page.rowsUnderTopBand);
+      EXPECT_LE(last, page.size.height() - 12);
     }
   }
 }
