@@ -8,6 +8,8 @@
 #include <limits>
 #include <memory>
 
+#include "i18n/translate.h"
+#include "numbers/decimal_separator.h"
 #include "numbers/number_text.h"
 #include "numbers/pi.h"
 #include "onedim/infinite_walls_set.h"
@@ -49,10 +51,6 @@ double wrapped(double t, double period) {
   return r < 0 ? r + period : r;
 }
 
-std::string degreesText(double degrees) {
-  return fourDigits(degrees) + "\u00B0";
-}
-
 std::string percentWords(double fraction) {
   return percentText(fraction);
 }
@@ -74,11 +72,15 @@ std::string fourDigits(double value) {
   char buffer[64];
   const auto result =
       std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 4);
-  return std::string(buffer, result.ptr);
+  std::string text(buffer, result.ptr);
+  // Written for a person: in the decimal style of the language spoken.
+  std::replace(text.begin(), text.end(), '.', decimalSeparator());
+  return text;
 }
 
 std::string clockText(double t) {
-  return "t = " + fourDigits(t) + " a.u. = " + fourDigits(t * kFemtosecondsPerAtomicUnit) + " fs";
+  return fillIn(translate("BeatView", "t = %1 a.u. = %2 fs"),
+                {fourDigits(t), fourDigits(t * kFemtosecondsPerAtomicUnit)});
 }
 
 double BeatView::period() const {
@@ -171,8 +173,9 @@ void BeatView::show(const BeatControls& ui) {
         noLevels_ = true;
         busy.release();
         // As the finite-wall screen tells it.
-        ui.window.prompt().ask("There are no bound states (E<U) under these conditions", "WARNING",
-                               PromptIcon::Exclamation, PromptButtons::Ok);
+        ui.window.prompt().ask(
+            translate("StepWall", "There are no bound states (E<U) under these conditions"),
+            translate("StepWall", "WARNING"), PromptIcon::Exclamation, PromptButtons::Ok);
       } else {
         // A level above the last bound one is the last, written back as the finite-wall
         // screen writes its n.
@@ -239,70 +242,89 @@ Beat BeatView::tracedBeat() const {
 std::string BeatView::tracedName() const {
   switch (view_) {
     case View::InfiniteWalls:
-      return "P(x < A)";
+      return translate("BeatView", "P(x < A)");
     case View::FiniteWall:
-      return "P(tunneling)";
+      return translate("BeatView", "P(tunneling)");
     case View::SquareBox:
-      return "<x>";
+      return translate("BeatView", "<x>");
   }
   return {};
 }
 
 std::string BeatView::setWords() const {
-  const std::string weights =
-      "w1 = " + fourDigits(w_ * 100) + "%, phase = " + degreesText(phaseDegrees_);
+  const std::string w = fourDigits(w_ * 100);
+  const std::string phase = fourDigits(phaseDegrees_);
   switch (view_) {
     case View::InfiniteWalls:
-      return "levels " + std::to_string(n1_) + " and " + std::to_string(n2_) +
-             " between two infinite walls, L = " + fourDigits(L_) + ", m = " + fourDigits(m_) +
-             ", A = " + fourDigits(A_) + ", " + weights;
+      return fillIn(translate("BeatView",
+                              "levels %1 and %2 between two infinite walls, L = %3, m = %4, "
+                              "A = %5, w1 = %6%, phase = %7\u00B0"),
+                    {std::to_string(n1_), std::to_string(n2_), fourDigits(L_), fourDigits(m_),
+                     fourDigits(A_), w, phase});
     case View::FiniteWall:
-      return "levels " + std::to_string(n1_) + " and " + std::to_string(n2_) +
-             " in a box with one finite wall, L = " + fourDigits(L_) + ", m = " + fourDigits(m_) +
-             ", U = " + fourDigits(U_) + ", " + weights;
+      return fillIn(translate("BeatView",
+                              "levels %1 and %2 in a box with one finite wall, L = %3, m = %4, "
+                              "U = %5, w1 = %6%, phase = %7\u00B0"),
+                    {std::to_string(n1_), std::to_string(n2_), fourDigits(L_), fourDigits(m_),
+                     fourDigits(U_), w, phase});
     case View::SquareBox:
-      return "states (" + std::to_string(nx1_) + "," + std::to_string(ny1_) + ") and (" +
-             std::to_string(nx2_) + "," + std::to_string(ny2_) +
-             ") of the square box, L = " + fourDigits(kSquareSide) +
-             ", m = " + fourDigits(kSquareMass) + ", " + weights;
+      return fillIn(
+          translate("BeatView",
+                    "states (%1,%2) and (%3,%4) of the square box, L = %5, m = %6, "
+                    "w1 = %7%, phase = %8\u00B0"),
+          {std::to_string(nx1_), std::to_string(ny1_), std::to_string(nx2_), std::to_string(ny2_),
+           fourDigits(kSquareSide), fourDigits(kSquareMass), w, phase});
   }
   return {};
 }
 
 std::string BeatView::spokenSummary(bool still) const {
   if (noLevels_) {
-    return "There are no bound states (E<U) under these conditions.";
+    return translate("StepWall", "There are no bound states (E<U) under these conditions");
   }
-  std::string text = "Probability density of the superposition of " + setWords() + ": ";
   const Beat beat = tracedBeat();
   const bool percent = view_ != View::SquareBox;
   const auto value = [percent](double v) { return percent ? percentWords(v) : fourDigits(v); };
-  if (moves()) {
-    const double T = period();
-    text += "it oscillates with the period T = " + fourDigits(T) + " a.u. (" +
-            fourDigits(T * kFemtosecondsPerAtomicUnit) + " fs); " + tracedName() +
-            " swings between " + value(beat.low()) + " and " + value(beat.high());
-    if (view_ != View::SquareBox) {
-      const Beat x = line_.meanX();
-      text += ", <x> between " + fourDigits(x.low()) + " and " + fourDigits(x.high());
-    }
-    text += ".";
+  const double T = period();
+  std::string text;
+  if (moves() && view_ != View::SquareBox) {
+    const Beat x = line_.meanX();
+    text =
+        fillIn(translate("BeatView",
+                         "Probability density of the superposition of %1: it oscillates with "
+                         "the period T = %2 a.u. (%3 fs); %4 swings between %5 and %6, <x> "
+                         "between %7 and %8."),
+               {setWords(), fourDigits(T), fourDigits(T * kFemtosecondsPerAtomicUnit), tracedName(),
+                value(beat.low()), value(beat.high()), fourDigits(x.low()), fourDigits(x.high())});
+  } else if (moves()) {
+    text = fillIn(translate("BeatView",
+                            "Probability density of the superposition of %1: it oscillates with "
+                            "the period T = %2 a.u. (%3 fs); <x> swings between %4 and %5."),
+                  {setWords(), fourDigits(T), fourDigits(T * kFemtosecondsPerAtomicUnit),
+                   value(beat.low()), value(beat.high())});
   } else if (view_ == View::SquareBox && square_.stationary() &&
              !(square_.first == square_.second) && square_.crossWeight() > 0) {
-    text +=
-        "it does not move: the two states have the same energy, so the beat term "
-        "never changes in time. " +
-        tracedName() + " = " + value(beat.at(0)) + ".";
+    text = fillIn(translate("BeatView",
+                            "Probability density of the superposition of %1: it does not move: "
+                            "the two states have the same energy, so the beat term never "
+                            "changes in time. %2 = %3."),
+                  {setWords(), tracedName(), value(beat.at(0))});
   } else {
-    text += "it does not move: only one stationary state is present. " + tracedName() + " = " +
-            value(beat.at(0)) + ".";
+    text = fillIn(translate("BeatView",
+                            "Probability density of the superposition of %1: it does not move: "
+                            "only one stationary state is present. %2 = %3."),
+                  {setWords(), tracedName(), value(beat.at(0))});
   }
   if (still && moves()) {
-    text += " Now " + clockText(t_) + ": " + tracedName() + " = " + value(beat.at(t_));
+    text += " ";
     if (view_ != View::SquareBox) {
-      text += ", <x> = " + fourDigits(line_.meanX().at(t_));
+      text += fillIn(
+          translate("BeatView", "Now %1: %2 = %3, <x> = %4."),
+          {clockText(t_), tracedName(), value(beat.at(t_)), fourDigits(line_.meanX().at(t_))});
+    } else {
+      text +=
+          fillIn(translate("BeatView", "Now %1: <x> = %2."), {clockText(t_), value(beat.at(t_))});
     }
-    text += ".";
   }
   return text;
 }
@@ -445,7 +467,7 @@ void BeatView::drawSquareDensity(PlotSurface& panel) {
                  static_cast<float>(kSurfacePanelHeight));
   panel.printAt(6, 4, "|\u03A8(x, y, t)|\u00B2");
   if (square_.stationary() && square_.crossWeight() > 0) {
-    panel.printAt(6, 200, "E1 = E2: this density does not move");
+    panel.printAt(6, 200, translate("BeatView", "E1 = E2: this density does not move"));
   }
 }
 
@@ -473,10 +495,13 @@ void BeatView::drawTrace(PlotSurface& panel) const {
                 percent ? fourDigits(top * 100) + "%" : std::string("L"));
   panel.printAt(f(-0.1 * span), f(0.08 * top), "0");
   panel.printAt(f(0.02 * span), f(1.19 * top),
-                tracedName() + (moving ? " over one period" : ", constant in time"));
+                fillIn(moving ? translate("BeatView", "%1 over one period")
+                              : translate("BeatView", "%1, constant in time"),
+                       {tracedName()}));
   panel.printAt(f(-0.01 * span), f(-0.04 * top), "0");
   panel.printAt(f(0.62 * span), f(-0.04 * top),
-                moving ? "T = " + fourDigits(T) + " a.u." : "no period");
+                moving ? fillIn(translate("BeatView", "T = %1 a.u."), {fourDigits(T)})
+                       : translate("BeatView", "no period"));
   panel.setDrawWidth(1);
   for (int i = 0; i <= kTraceSamples; ++i) {
     const double t = span * i / kTraceSamples;
@@ -506,7 +531,7 @@ void BeatView::drawLevels(PlotSurface& panel) const {
   panel.setScale(0, f(top), 10, f(-0.2 * top));
   panel.setDrawWidth(1);
   panel.line(1, 0, 1, f(top), kBlack);
-  panel.printAt(1.3f, f(0.99 * top), "E / hartree");
+  panel.printAt(1.3f, f(0.99 * top), translate("BeatView", "E / hartree"));
   // The other levels of the box, thin.
   std::vector<double> others;
   switch (view_) {
@@ -557,14 +582,18 @@ void BeatView::drawLevels(PlotSurface& panel) const {
   const double T = period();
   panel.printAt(0.3f, f(-0.04 * top), "\u0394E = " + fourDigits(E2 - E1));
   panel.printAt(0.3f, f(-0.11 * top),
-                std::isfinite(T) ? "T = " + fourDigits(T) + " a.u." : "T = \u221E");
+                std::isfinite(T) ? fillIn(translate("BeatView", "T = %1 a.u."), {fourDigits(T)})
+                                 : std::string("T = \u221E"));
 }
 
 ValueTable BeatView::periodTable() const {
   ValueTable table;
-  table.caption = "superposition of " + setWords();
-  table.columns = {"t / a.u.", "t / fs", tracedName() + (view_ == View::SquareBox ? "" : " / %"),
-                   view_ == View::SquareBox ? "<y>" : "<x>"};
+  table.caption = fillIn(translate("BeatView", "superposition of %1"), {setWords()});
+  table.columns = {
+      translate("BeatView", "t / a.u."), translate("BeatView", "t / fs"),
+      view_ == View::SquareBox ? tracedName()
+                               : fillIn(translate("BeatView", "%1 / %"), {tracedName()}),
+      view_ == View::SquareBox ? translate("BeatView", "<y>") : translate("BeatView", "<x>")};
   const Beat beat = tracedBeat();
   const Beat second = view_ == View::SquareBox ? square_.meanY() : line_.meanX();
   const double T = period();
@@ -589,17 +618,19 @@ void BeatView::describePanels(const BeatControls& ui) const {
   }
   stem += "_t" + fourDigits(t_);
   const std::string description =
-      "Superposition in time (atomic units): " + setWords() + ", " + clockText(t_);
+      fillIn(translate("BeatView", "Superposition in time (atomic units): %1, %2"),
+             {setWords(), clockText(t_)});
   for (PlotSurface* panel : {&ui.density, &ui.trace, &ui.levels}) {
     panel->describe(stem, description, periodTable_);
   }
-  ui.trace.summarize(tracedName() + " over one period of " + setWords() + ", a marker at " +
-                     clockText(t_) + ".");
-  ui.levels.summarize(
-      "Energy levels of " + setWords() +
-      ": E1 = " + fourDigits(view_ == View::SquareBox ? square_.E1 : line_.E1) + " hartree, E2 = " +
-      fourDigits(view_ == View::SquareBox ? square_.E2 : line_.E2) + " hartree, " + "\u0394E = " +
-      fourDigits(view_ == View::SquareBox ? square_.deltaE() : line_.deltaE()) + " hartree.");
+  ui.trace.summarize(fillIn(translate("BeatView", "%1 over one period of %2, a marker at %3."),
+                            {tracedName(), setWords(), clockText(t_)}));
+  const double E1 = view_ == View::SquareBox ? square_.E1 : line_.E1;
+  const double E2 = view_ == View::SquareBox ? square_.E2 : line_.E2;
+  ui.levels.summarize(fillIn(
+      translate("BeatView",
+                "Energy levels of %1: E1 = %2 hartree, E2 = %3 hartree, \u0394E = %4 hartree."),
+      {setWords(), fourDigits(E1), fourDigits(E2), fourDigits(E2 - E1)}));
 }
 
 }  // namespace quellor

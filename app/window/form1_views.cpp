@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: The Quellor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QAction>
+#include <QCoreApplication>
 #include <QDialog>
+#include <QEvent>
 #include <QFile>
 #include <QKeySequence>
 #include <QLabel>
@@ -39,6 +41,60 @@ constexpr char kViewHelpPage[] = "qrc:/pages/superposition.html";
 
 }  // namespace
 
+namespace {
+
+// The views' captions, names and tooltips in the language spoken; again whenever it
+// changes (the toolkit tells every widget, the Play button passes it on here).
+void translateViewControls(Form1& window, bool playing) {
+  for (const ViewControlDesign& design : viewControls()) {
+    QWidget* widget = window.control(QString::fromLatin1(design.name));
+    if (design.spoken != nullptr) {
+      widget->setAccessibleName(QCoreApplication::translate(kControlsContext, design.spoken));
+    }
+    const QString text = QCoreApplication::translate(kControlsContext, design.text);
+    if (auto* button = qobject_cast<QPushButton*>(widget)) {
+      button->setText(text);
+    } else if (auto* label = qobject_cast<QLabel*>(widget);
+               label != nullptr && design.kind == ControlKind::Label) {
+      label->setText(text);
+    }
+  }
+  const auto button = [&window](ViewRole role) {
+    return qobject_cast<QPushButton*>(
+        window.control(QString::fromLatin1(viewNameOf(role, ControlKind::Button))));
+  };
+  if (playing) {
+    button(ViewRole::Play)->setText(Form1::tr("Pause"));
+  }
+  button(ViewRole::Play)->setToolTip(Form1::tr("Play or pause the beat (Space)"));
+  button(ViewRole::StepForward)->setToolTip(Form1::tr("One step of the clock on (Right)"));
+  button(ViewRole::StepBack)->setToolTip(Form1::tr("One step of the clock back (Left)"));
+  button(ViewRole::Reset)->setToolTip(Form1::tr("The clock back to t = 0 (Home)"));
+}
+
+class LanguageWatch : public QObject {
+ public:
+  LanguageWatch(Form1& window, QObject* parent) : QObject(parent), window_(window) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::LanguageChange) {
+      translateViewControls(window_, window_.beatPlaying());
+      // The drawings speak the new language from their next instant on.
+      if (viewScreenOf(static_cast<Screen>(window_.ScreenMode())) != nullptr &&
+          !window_.beatPlaying()) {
+        window_.setViewTime(window_.beatView().time());
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  Form1& window_;
+};
+
+}  // namespace
+
 void Form1::buildViewControls() {
   const QFont labelFont = sansFont(8.25, true);
   const QFont entryFont = sansFont(8.25, false);
@@ -71,7 +127,7 @@ void Form1::buildViewControls() {
         break;
       }
       case ControlKind::Button: {
-        auto* button = new QPushButton(QString::fromUtf8(design.text), canvas_);
+        auto* button = new QPushButton(canvas_);
         layout_.setFont(button, entryFont);
         widget = button;
         break;
@@ -80,7 +136,7 @@ void Form1::buildViewControls() {
       case ControlKind::EchoHeader:
       case ControlKind::EchoValue:
       case ControlKind::AxisLabel: {
-        auto* label = new QLabel(QString::fromUtf8(design.text), canvas_);
+        auto* label = new QLabel(canvas_);
         label->setAlignment(Qt::AlignCenter);
         label->setFocusPolicy(Qt::NoFocus);
         if (design.kind == ControlKind::EchoValue) {
@@ -98,9 +154,6 @@ void Form1::buildViewControls() {
     widget->setObjectName(name);
     layout_.place(widget, rect);
     widget->setVisible(false);
-    if (design.spoken != nullptr) {
-      widget->setAccessibleName(QString::fromUtf8(design.spoken));
-    }
     controls_.add(widget);
     if (auto* panel = qobject_cast<PlotPanel*>(widget)) {
       controls_.addPanel(panel);
@@ -144,13 +197,13 @@ void Form1::buildViewControls() {
   // an entry, which keeps them for its text.
   QPushButton* play = button(ViewRole::Play);
   play->setShortcut(QKeySequence(Qt::Key_Space));
-  play->setToolTip(QStringLiteral("Play or pause the beat (Space)"));
+
   button(ViewRole::StepForward)->setShortcut(QKeySequence(Qt::Key_Right));
-  button(ViewRole::StepForward)->setToolTip(QStringLiteral("One step of the clock on (Right)"));
+
   button(ViewRole::StepBack)->setShortcut(QKeySequence(Qt::Key_Left));
-  button(ViewRole::StepBack)->setToolTip(QStringLiteral("One step of the clock back (Left)"));
+
   button(ViewRole::Reset)->setShortcut(QKeySequence(Qt::Key_Home));
-  button(ViewRole::Reset)->setToolTip(QStringLiteral("The clock back to t = 0 (Home)"));
+
   connect(play, &QPushButton::clicked, this, [this] { toggleBeat(); });
   connect(button(ViewRole::StepForward), &QPushButton::clicked, this, [this] {
     stopBeat();
@@ -167,6 +220,9 @@ void Form1::buildViewControls() {
     beat_.setTime(0, *beatControls_, true);
     tellBeat(true);
   });
+
+  translateViewControls(*this, false);
+  play->installEventFilter(new LanguageWatch(*this, play));
 
   beatTimer_ = new QTimer(this);
   beatTimer_->setTimerType(Qt::PreciseTimer);
@@ -199,10 +255,10 @@ void Form1::showViewHelp() {
   if (viewHelp_ == nullptr) {
     viewHelp_ = new QDialog(this);
     viewHelp_->setObjectName(QStringLiteral("superpositionHelp"));
-    viewHelp_->setWindowTitle(QStringLiteral("Superposition in time"));
+    viewHelp_->setWindowTitle(tr("Superposition in time"));
     auto* browser = new QTextBrowser(viewHelp_);
     browser->setObjectName(QStringLiteral("superpositionPage"));
-    browser->setAccessibleName(QStringLiteral("help: superposition in time"));
+    browser->setAccessibleName(tr("help: superposition in time"));
     browser->setOpenExternalLinks(false);
     // The style of the program's other pages.
     if (QFile css(QStringLiteral(":/pages/page.css")); css.open(QIODevice::ReadOnly)) {
@@ -273,7 +329,7 @@ void Form1::toggleBeat() {
   beatClock_.start();
   beatTimer_->start();
   qobject_cast<QPushButton*>(&controls_.widget(viewNameOf(ViewRole::Play, ControlKind::Button)))
-      ->setText(QStringLiteral("Pause"));
+      ->setText(tr("Pause"));
   tellBeat(false);
 }
 
@@ -283,7 +339,7 @@ void Form1::stopBeat() {
   }
   beatTimer_->stop();
   qobject_cast<QPushButton*>(&controls_.widget(viewNameOf(ViewRole::Play, ControlKind::Button)))
-      ->setText(QStringLiteral("Play"));
+      ->setText(tr("Play"));
 }
 
 void Form1::pauseBeat() {
