@@ -627,10 +627,10 @@ void BeatView::describePanels(const BeatControls& ui) const {
                             {tracedName(), setWords(), clockText(t_)}));
   const double E1 = view_ == View::SquareBox ? square_.E1 : line_.E1;
   const double E2 = view_ == View::SquareBox ? square_.E2 : line_.E2;
-  ui.levels.summarize(fillIn(
-      translate("BeatView",
-                "Energy levels of %1: E1 = %2 hartree, E2 = %3 hartree, \u0394E = %4 hartree."),
-      {setWords(), fourDigits(E1), fourDigits(E2), fourDigits(E2 - E1)}));
+  ui.levels.summarize(
+      fillIn(translate("BeatView",
+                       "Energy levels of %1: E1 = %2 hartree, E2 = %3 hartree, ΔE = %4 hartree."),
+             {setWords(), fourDigits(E1), fourDigits(E2), fourDigits(E2 - E1)}));
 }
 
 }  // namespace quellor

@@ -45,6 +45,117 @@
     </message>
 </context>
 <context>
+    <name>BeatView</name>
+    <message>
+        <source>t = %1 a.u. = %2 fs</source>
+        <translation>t = %1 a.u. = %2 fs</translation>
+    </message>
+    <message>
+        <source>P(x &lt; A)</source>
+        <translation>P(x &lt; A)</translation>
+    </message>
+    <message>
+        <source>P(tunneling)</source>
+        <translation>P(Tunneln)</translation>
+    </message>
+    <message>
+        <source>&lt;x&gt;</source>
+        <translation>&lt;x&gt;</translation>
+    </message>
+    <message>
+        <source>levels %1 and %2 between two infinite walls, L = %3, m = %4, A = %5, w1 = %6%, phase = %7°</source>
+        <translation>Niveaus %1 und %2 zwischen zwei unendlich hohen Wänden, L = %3, m = %4, A = %5, w1 = %6 %, Phase = %7°</translation>
+    </message>
+    <message>
+        <source>levels %1 and %2 in a box with one finite wall, L = %3, m = %4, U = %5, w1 = %6%, phase = %7°</source>
+        <translation>Niveaus %1 und %2 im Kasten mit einer endlich hohen Wand, L = %3, m = %4, U = %5, w1 = %6 %, Phase = %7°</translation>
+    </message>
+    <message>
+        <source>states (%1,%2) and (%3,%4) of the square box, L = %5, m = %6, w1 = %7%, phase = %8°</source>
+        <translation>Zustände (%1,%2) und (%3,%4) des quadratischen Kastens, L = %5, m = %6, w1 = %7 %, Phase = %8°</translation>
+    </message>
+    <message>
+        <source>Probability density of the superposition of %1: it oscillates with the period T = %2 a.u. (%3 fs); %4 swings between %5 and %6, &lt;x&gt; between %7 and %8.</source>
+        <translation>Wahrscheinlichkeitsdichte der Überlagerung von %1: Sie schwingt mit der Periode T = %2 a.u. (%3 fs); %4 schwankt zwischen %5 und %6, &lt;x&gt; zwischen %7 und %8.</translation>
+    </message>
+    <message>
+        <source>Probability density of the superposition of %1: it oscillates with the period T = %2 a.u. (%3 fs); &lt;x&gt; swings between %4 and %5.</source>
+        <translation>Wahrscheinlichkeitsdichte der Überlagerung von %1: Sie schwingt mit der Periode T = %2 a.u. (%3 fs); &lt;x&gt; schwankt zwischen %4 und %5.</translation>
+    </message>
+    <message>
+        <source>Probability density of the superposition of %1: it does not move: the two states have the same energy, so the beat term never changes in time. %2 = %3.</source>
+        <translation>Wahrscheinlichkeitsdichte der Überlagerung von %1: Sie bewegt sich nicht: Die beiden Zustände haben dieselbe Energie, daher ändert sich der Schwebungsterm nie mit der Zeit. %2 = %3.</translation>
+    </message>
+    <message>
+        <source>Probability density of the superposition of %1: it does not move: only one stationary state is present. %2 = %3.</source>
+        <translation>Wahrscheinlichkeitsdichte der Überlagerung von %1: Sie bewegt sich nicht: Nur ein stationärer Zustand ist vorhanden. %2 = %3.</translation>
+    </message>
+    <message>
+        <source>Now %1: %2 = %3, &lt;x&gt; = %4.</source>
+        <translation>Jetzt %1: %2 = %3, &lt;x&gt; = %4.</translation>
+    </message>
+    <message>
+        <source>Now %1: &lt;x&gt; = %2.</source>
+        <translation>Jetzt %1: &lt;x&gt; = %2.</translation>
+    </message>
+    <message>
+        <source>E1 = E2: this density does not move</source>
+        <translation>E1 = E2: Diese Dichte bewegt sich nicht</translation>
+    </message>
+    <message>
+        <source>%1 over one period</source>
+        <translation>%1 über eine Periode</translation>
+    </message>
+    <message>
+        <source>%1, constant in time</source>
+        <translation>%1, zeitlich konstant</translation>
+    </message>
+    <message>
+        <source>T = %1 a.u.</source>
+        <translation>T = %1 a.u.</translation>
+    </message>
+    <message>
+        <source>no period</source>
+        <translation>keine Periode</translation>
+    </message>
+    <message>
+        <source>E / hartree</source>
+        <translation>E / Hartree</translation>
+    </message>
+    <message>
+        <source>superposition of %1</source>
+        <translation>Überlagerung von %1</translation>
+    </message>
+    <message>
+        <source>t / a.u.</source>
+        <translation>t / a.u.</translation>
+    </message>
+    <message>
+        <source>t / fs</source>
+        <translation>t / fs</translation>
+    </message>
+    <message>
+        <source>%1 / %</source>
+        <translation>%1 / %</translation>
+    </message>
+    <message>
+        <source>&lt;y&gt;</source>
+        <translation>&lt;y&gt;</translation>
+    </message>
+    <message>
+        <source>Superposition in time (atomic units): %1, %2</source>
+        <translation>Überlagerung in der Zeit (atomare Einheiten): %1, %2</translation>
+    </message>
+    <message>
+        <source>%1 over one period of %2, a marker at %3.</source>
+        <translation>%1 über eine Periode von %2, eine Marke bei %3.</translation>
+    </message>
+    <message>
+        <source>Energy levels of %1: E1 = %2 hartree, E2 = %3 hartree, ΔE = %4 hartree.</source>
+        <translation>Energieniveaus von %1: E1 = %2 Hartree, E2 = %3 Hartree, ΔE = %4 Hartree.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Speak the language CODE: pt_BR, es, de or en. Without it the window speaks the desktop&apos;s language and a script English.</source>
@@ -166,6 +277,106 @@ Wände, eine endlich hohe Wand und ein zweidimensionaler quadratischer Kasten.</
     <message>
         <source> superposition in time, two-dimensional bo&amp;x</source>
         <translation> Überlagerung in der Zeit, zweidimensionaler &amp;Kasten</translation>
+    </message>
+    <message>
+        <source>probability density of the superposition</source>
+        <translation>Wahrscheinlichkeitsdichte der Überlagerung</translation>
+    </message>
+    <message>
+        <source>probability over one period</source>
+        <translation>Wahrscheinlichkeit über eine Periode</translation>
+    </message>
+    <message>
+        <source>energy levels of the two states</source>
+        <translation>Energieniveaus der beiden Zustände</translation>
+    </message>
+    <message>
+        <source>level of the first state n1</source>
+        <translation>Niveau des ersten Zustands n1</translation>
+    </message>
+    <message>
+        <source>level of the second state n2</source>
+        <translation>Niveau des zweiten Zustands n2</translation>
+    </message>
+    <message>
+        <source>first state, quantum number nx1</source>
+        <translation>erster Zustand, Quantenzahl nx1</translation>
+    </message>
+    <message>
+        <source>first state, quantum number ny1</source>
+        <translation>erster Zustand, Quantenzahl ny1</translation>
+    </message>
+    <message>
+        <source>second state, quantum number nx2</source>
+        <translation>zweiter Zustand, Quantenzahl nx2</translation>
+    </message>
+    <message>
+        <source>second state, quantum number ny2</source>
+        <translation>zweiter Zustand, Quantenzahl ny2</translation>
+    </message>
+    <message>
+        <source>w1 %</source>
+        <translation>w1 %</translation>
+    </message>
+    <message>
+        <source>weight of the first state w1 in percent</source>
+        <translation>Gewicht des ersten Zustands w1 in Prozent</translation>
+    </message>
+    <message>
+        <source>phase</source>
+        <translation>Phase</translation>
+    </message>
+    <message>
+        <source>relative phase in degrees</source>
+        <translation>relative Phase in Grad</translation>
+    </message>
+    <message>
+        <source>Show the superposition at t = 0</source>
+        <translation>Überlagerung bei t = 0 anzeigen</translation>
+    </message>
+    <message>
+        <source>t = 0</source>
+        <translation>t = 0</translation>
+    </message>
+    <message>
+        <source>Reset the clock to t = 0</source>
+        <translation>Uhr auf t = 0 zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Step ←</source>
+        <translation>Schritt ←</translation>
+    </message>
+    <message>
+        <source>Step back</source>
+        <translation>Einen Schritt zurück</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>Play or pause</source>
+        <translation>Abspielen oder anhalten</translation>
+    </message>
+    <message>
+        <source>Step →</source>
+        <translation>Schritt →</translation>
+    </message>
+    <message>
+        <source>Step forward</source>
+        <translation>Einen Schritt vor</translation>
+    </message>
+    <message>
+        <source>speed</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>speed, periods in ten seconds</source>
+        <translation>Tempo, Perioden in zehn Sekunden</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation>Zeit</translation>
     </message>
 </context>
 <context>
@@ -684,6 +895,38 @@ Lizenz: GNU General Public License, Version 3 oder eine spätere Version (GPL-3.
     <message>
         <source> &amp;Superposition in time</source>
         <translation> Über&amp;lagerung in der Zeit</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Play or pause the beat (Space)</source>
+        <translation>Schwebung abspielen oder anhalten (Leertaste)</translation>
+    </message>
+    <message>
+        <source>One step of the clock on (Right)</source>
+        <translation>Die Uhr einen Schritt vor (Rechts)</translation>
+    </message>
+    <message>
+        <source>One step of the clock back (Left)</source>
+        <translation>Die Uhr einen Schritt zurück (Links)</translation>
+    </message>
+    <message>
+        <source>The clock back to t = 0 (Home)</source>
+        <translation>Die Uhr zurück auf t = 0 (Pos1)</translation>
+    </message>
+    <message>
+        <source>Superposition in time</source>
+        <translation>Überlagerung in der Zeit</translation>
+    </message>
+    <message>
+        <source>help: superposition in time</source>
+        <translation>Hilfe: Überlagerung in der Zeit</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Abspielen</translation>
     </message>
 </context>
 </TS>

@@ -45,6 +45,117 @@
     </message>
 </context>
 <context>
+    <name>BeatView</name>
+    <message>
+        <source>t = %1 a.u. = %2 fs</source>
+        <translation>t = %1 u.a. = %2 fs</translation>
+    </message>
+    <message>
+        <source>P(x &lt; A)</source>
+        <translation>P(x &lt; A)</translation>
+    </message>
+    <message>
+        <source>P(tunneling)</source>
+        <translation>P(túnel)</translation>
+    </message>
+    <message>
+        <source>&lt;x&gt;</source>
+        <translation>&lt;x&gt;</translation>
+    </message>
+    <message>
+        <source>levels %1 and %2 between two infinite walls, L = %3, m = %4, A = %5, w1 = %6%, phase = %7°</source>
+        <translation>niveles %1 y %2 entre dos paredes infinitas, L = %3, m = %4, A = %5, w1 = %6 %, fase = %7°</translation>
+    </message>
+    <message>
+        <source>levels %1 and %2 in a box with one finite wall, L = %3, m = %4, U = %5, w1 = %6%, phase = %7°</source>
+        <translation>niveles %1 y %2 en una caja con una pared finita, L = %3, m = %4, U = %5, w1 = %6 %, fase = %7°</translation>
+    </message>
+    <message>
+        <source>states (%1,%2) and (%3,%4) of the square box, L = %5, m = %6, w1 = %7%, phase = %8°</source>
+        <translation>estados (%1,%2) y (%3,%4) de la caja cuadrada, L = %5, m = %6, w1 = %7 %, fase = %8°</translation>
+    </message>
+    <message>
+        <source>Probability density of the superposition of %1: it oscillates with the period T = %2 a.u. (%3 fs); %4 swings between %5 and %6, &lt;x&gt; between %7 and %8.</source>
+        <translation>Densidad de probabilidad de la superposición de %1: oscila con el período T = %2 u.a. (%3 fs); %4 oscila entre %5 y %6, &lt;x&gt; entre %7 y %8.</translation>
+    </message>
+    <message>
+        <source>Probability density of the superposition of %1: it oscillates with the period T = %2 a.u. (%3 fs); &lt;x&gt; swings between %4 and %5.</source>
+        <translation>Densidad de probabilidad de la superposición de %1: oscila con el período T = %2 u.a. (%3 fs); &lt;x&gt; oscila entre %4 y %5.</translation>
+    </message>
+    <message>
+        <source>Probability density of the superposition of %1: it does not move: the two states have the same energy, so the beat term never changes in time. %2 = %3.</source>
+        <translation>Densidad de probabilidad de la superposición de %1: no se mueve: los dos estados tienen la misma energía, así que el término de batido nunca cambia en el tiempo. %2 = %3.</translation>
+    </message>
+    <message>
+        <source>Probability density of the superposition of %1: it does not move: only one stationary state is present. %2 = %3.</source>
+        <translation>Densidad de probabilidad de la superposición de %1: no se mueve: solo hay un estado estacionario. %2 = %3.</translation>
+    </message>
+    <message>
+        <source>Now %1: %2 = %3, &lt;x&gt; = %4.</source>
+        <translation>Ahora %1: %2 = %3, &lt;x&gt; = %4.</translation>
+    </message>
+    <message>
+        <source>Now %1: &lt;x&gt; = %2.</source>
+        <translation>Ahora %1: &lt;x&gt; = %2.</translation>
+    </message>
+    <message>
+        <source>E1 = E2: this density does not move</source>
+        <translation>E1 = E2: esta densidad no se mueve</translation>
+    </message>
+    <message>
+        <source>%1 over one period</source>
+        <translation>%1 a lo largo de un período</translation>
+    </message>
+    <message>
+        <source>%1, constant in time</source>
+        <translation>%1, constante en el tiempo</translation>
+    </message>
+    <message>
+        <source>T = %1 a.u.</source>
+        <translation>T = %1 u.a.</translation>
+    </message>
+    <message>
+        <source>no period</source>
+        <translation>sin período</translation>
+    </message>
+    <message>
+        <source>E / hartree</source>
+        <translation>E / hartree</translation>
+    </message>
+    <message>
+        <source>superposition of %1</source>
+        <translation>superposición de %1</translation>
+    </message>
+    <message>
+        <source>t / a.u.</source>
+        <translation>t / u.a.</translation>
+    </message>
+    <message>
+        <source>t / fs</source>
+        <translation>t / fs</translation>
+    </message>
+    <message>
+        <source>%1 / %</source>
+        <translation>%1 / %</translation>
+    </message>
+    <message>
+        <source>&lt;y&gt;</source>
+        <translation>&lt;y&gt;</translation>
+    </message>
+    <message>
+        <source>Superposition in time (atomic units): %1, %2</source>
+        <translation>Superposición en el tiempo (unidades atómicas): %1, %2</translation>
+    </message>
+    <message>
+        <source>%1 over one period of %2, a marker at %3.</source>
+        <translation>%1 a lo largo de un período de %2, una marca en %3.</translation>
+    </message>
+    <message>
+        <source>Energy levels of %1: E1 = %2 hartree, E2 = %3 hartree, ΔE = %4 hartree.</source>
+        <translation>Niveles de energía de %1: E1 = %2 hartree, E2 = %3 hartree, ΔE = %4 hartree.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Speak the language CODE: pt_BR, es, de or en. Without it the window speaks the desktop&apos;s language and a script English.</source>
@@ -167,12 +278,112 @@ infinitas, una pared finita y una caja cuadrada bidimensional.</translation>
         <source> superposition in time, two-dimensional bo&amp;x</source>
         <translation> superposición en el tiempo, caja bidi&amp;mensional</translation>
     </message>
+    <message>
+        <source>probability density of the superposition</source>
+        <translation>densidad de probabilidad de la superposición</translation>
+    </message>
+    <message>
+        <source>probability over one period</source>
+        <translation>probabilidad a lo largo de un período</translation>
+    </message>
+    <message>
+        <source>energy levels of the two states</source>
+        <translation>niveles de energía de los dos estados</translation>
+    </message>
+    <message>
+        <source>level of the first state n1</source>
+        <translation>nivel del primer estado n1</translation>
+    </message>
+    <message>
+        <source>level of the second state n2</source>
+        <translation>nivel del segundo estado n2</translation>
+    </message>
+    <message>
+        <source>first state, quantum number nx1</source>
+        <translation>primer estado, número cuántico nx1</translation>
+    </message>
+    <message>
+        <source>first state, quantum number ny1</source>
+        <translation>primer estado, número cuántico ny1</translation>
+    </message>
+    <message>
+        <source>second state, quantum number nx2</source>
+        <translation>segundo estado, número cuántico nx2</translation>
+    </message>
+    <message>
+        <source>second state, quantum number ny2</source>
+        <translation>segundo estado, número cuántico ny2</translation>
+    </message>
+    <message>
+        <source>w1 %</source>
+        <translation>w1 %</translation>
+    </message>
+    <message>
+        <source>weight of the first state w1 in percent</source>
+        <translation>peso del primer estado w1 en porcentaje</translation>
+    </message>
+    <message>
+        <source>phase</source>
+        <translation>fase</translation>
+    </message>
+    <message>
+        <source>relative phase in degrees</source>
+        <translation>fase relativa en grados</translation>
+    </message>
+    <message>
+        <source>Show the superposition at t = 0</source>
+        <translation>Mostrar la superposición en t = 0</translation>
+    </message>
+    <message>
+        <source>t = 0</source>
+        <translation>t = 0</translation>
+    </message>
+    <message>
+        <source>Reset the clock to t = 0</source>
+        <translation>Poner el reloj en t = 0</translation>
+    </message>
+    <message>
+        <source>Step ←</source>
+        <translation>Paso ←</translation>
+    </message>
+    <message>
+        <source>Step back</source>
+        <translation>Un paso atrás</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Reproducir</translation>
+    </message>
+    <message>
+        <source>Play or pause</source>
+        <translation>Reproducir o pausar</translation>
+    </message>
+    <message>
+        <source>Step →</source>
+        <translation>Paso →</translation>
+    </message>
+    <message>
+        <source>Step forward</source>
+        <translation>Un paso adelante</translation>
+    </message>
+    <message>
+        <source>speed</source>
+        <translation>velocidad</translation>
+    </message>
+    <message>
+        <source>speed, periods in ten seconds</source>
+        <translation>velocidad, períodos en diez segundos</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation>tiempo</translation>
+    </message>
 </context>
 <context>
     <name>ExitStatus</name>
     <message>
         <source>success, also when a script ends the program through its &quot;Exit&quot; menu</source>
-        <translation>éxito, también cuando un script termina el programa con su menú "Salir"</translation>
+        <translation>éxito, también cuando un script termina el programa con su menú &quot;Salir&quot;</translation>
     </message>
     <message>
         <source>the window could not be opened: there is no display, or the one named cannot be reached</source>
@@ -366,7 +577,7 @@ se dibuja bien, falla</translation>
 one JSON line (as &quot;Copy values&quot; puts them on the
 clipboard)</source>
         <translation>escribir los valores exactos detrás del dibujo de un
-panel como una línea JSON (como "Copiar valores" los
+panel como una línea JSON (como &quot;Copiar valores&quot; los
 pone en el portapapeles)</translation>
     </message>
     <message>
@@ -684,6 +895,38 @@ Licencia: GNU General Public License, versión 3 o cualquier versión posterior 
     <message>
         <source> &amp;Superposition in time</source>
         <translation> &amp;Superposición en el tiempo</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Play or pause the beat (Space)</source>
+        <translation>Reproducir o pausar el batido (Espacio)</translation>
+    </message>
+    <message>
+        <source>One step of the clock on (Right)</source>
+        <translation>Un paso del reloj adelante (Derecha)</translation>
+    </message>
+    <message>
+        <source>One step of the clock back (Left)</source>
+        <translation>Un paso del reloj atrás (Izquierda)</translation>
+    </message>
+    <message>
+        <source>The clock back to t = 0 (Home)</source>
+        <translation>El reloj de vuelta a t = 0 (Inicio)</translation>
+    </message>
+    <message>
+        <source>Superposition in time</source>
+        <translation>Superposición en el tiempo</translation>
+    </message>
+    <message>
+        <source>help: superposition in time</source>
+        <translation>ayuda: superposición en el tiempo</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Reproducir</translation>
     </message>
 </context>
 </TS>

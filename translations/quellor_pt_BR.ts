@@ -45,6 +45,117 @@
     </message>
 </context>
 <context>
+    <name>BeatView</name>
+    <message>
+        <source>t = %1 a.u. = %2 fs</source>
+        <translation>t = %1 u.a. = %2 fs</translation>
+    </message>
+    <message>
+        <source>P(x &lt; A)</source>
+        <translation>P(x &lt; A)</translation>
+    </message>
+    <message>
+        <source>P(tunneling)</source>
+        <translation>P(tunelamento)</translation>
+    </message>
+    <message>
+        <source>&lt;x&gt;</source>
+        <translation>&lt;x&gt;</translation>
+    </message>
+    <message>
+        <source>levels %1 and %2 between two infinite walls, L = %3, m = %4, A = %5, w1 = %6%, phase = %7°</source>
+        <translation>níveis %1 e %2 entre duas paredes infinitas, L = %3, m = %4, A = %5, w1 = %6%, fase = %7°</translation>
+    </message>
+    <message>
+        <source>levels %1 and %2 in a box with one finite wall, L = %3, m = %4, U = %5, w1 = %6%, phase = %7°</source>
+        <translation>níveis %1 e %2 numa caixa com uma parede finita, L = %3, m = %4, U = %5, w1 = %6%, fase = %7°</translation>
+    </message>
+    <message>
+        <source>states (%1,%2) and (%3,%4) of the square box, L = %5, m = %6, w1 = %7%, phase = %8°</source>
+        <translation>estados (%1,%2) e (%3,%4) da caixa quadrada, L = %5, m = %6, w1 = %7%, fase = %8°</translation>
+    </message>
+    <message>
+        <source>Probability density of the superposition of %1: it oscillates with the period T = %2 a.u. (%3 fs); %4 swings between %5 and %6, &lt;x&gt; between %7 and %8.</source>
+        <translation>Densidade de probabilidade da superposição de %1: ela oscila com o período T = %2 u.a. (%3 fs); %4 oscila entre %5 e %6, &lt;x&gt; entre %7 e %8.</translation>
+    </message>
+    <message>
+        <source>Probability density of the superposition of %1: it oscillates with the period T = %2 a.u. (%3 fs); &lt;x&gt; swings between %4 and %5.</source>
+        <translation>Densidade de probabilidade da superposição de %1: ela oscila com o período T = %2 u.a. (%3 fs); &lt;x&gt; oscila entre %4 e %5.</translation>
+    </message>
+    <message>
+        <source>Probability density of the superposition of %1: it does not move: the two states have the same energy, so the beat term never changes in time. %2 = %3.</source>
+        <translation>Densidade de probabilidade da superposição de %1: ela não se move: os dois estados têm a mesma energia, então o termo de batimento nunca muda no tempo. %2 = %3.</translation>
+    </message>
+    <message>
+        <source>Probability density of the superposition of %1: it does not move: only one stationary state is present. %2 = %3.</source>
+        <translation>Densidade de probabilidade da superposição de %1: ela não se move: só um estado estacionário está presente. %2 = %3.</translation>
+    </message>
+    <message>
+        <source>Now %1: %2 = %3, &lt;x&gt; = %4.</source>
+        <translation>Agora %1: %2 = %3, &lt;x&gt; = %4.</translation>
+    </message>
+    <message>
+        <source>Now %1: &lt;x&gt; = %2.</source>
+        <translation>Agora %1: &lt;x&gt; = %2.</translation>
+    </message>
+    <message>
+        <source>E1 = E2: this density does not move</source>
+        <translation>E1 = E2: esta densidade não se move</translation>
+    </message>
+    <message>
+        <source>%1 over one period</source>
+        <translation>%1 ao longo de um período</translation>
+    </message>
+    <message>
+        <source>%1, constant in time</source>
+        <translation>%1, constante no tempo</translation>
+    </message>
+    <message>
+        <source>T = %1 a.u.</source>
+        <translation>T = %1 u.a.</translation>
+    </message>
+    <message>
+        <source>no period</source>
+        <translation>sem período</translation>
+    </message>
+    <message>
+        <source>E / hartree</source>
+        <translation>E / hartree</translation>
+    </message>
+    <message>
+        <source>superposition of %1</source>
+        <translation>superposição de %1</translation>
+    </message>
+    <message>
+        <source>t / a.u.</source>
+        <translation>t / u.a.</translation>
+    </message>
+    <message>
+        <source>t / fs</source>
+        <translation>t / fs</translation>
+    </message>
+    <message>
+        <source>%1 / %</source>
+        <translation>%1 / %</translation>
+    </message>
+    <message>
+        <source>&lt;y&gt;</source>
+        <translation>&lt;y&gt;</translation>
+    </message>
+    <message>
+        <source>Superposition in time (atomic units): %1, %2</source>
+        <translation>Superposição no tempo (unidades atômicas): %1, %2</translation>
+    </message>
+    <message>
+        <source>%1 over one period of %2, a marker at %3.</source>
+        <translation>%1 ao longo de um período de %2, uma marca em %3.</translation>
+    </message>
+    <message>
+        <source>Energy levels of %1: E1 = %2 hartree, E2 = %3 hartree, ΔE = %4 hartree.</source>
+        <translation>Níveis de energia de %1: E1 = %2 hartree, E2 = %3 hartree, ΔE = %4 hartree.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Speak the language CODE: pt_BR, es, de or en. Without it the window speaks the desktop&apos;s language and a script English.</source>
@@ -167,12 +278,112 @@ infinitas, uma parede finita e uma caixa quadrada bidimensional.</translation>
         <source> superposition in time, two-dimensional bo&amp;x</source>
         <translation> superposição no tempo, caixa bidi&amp;mensional</translation>
     </message>
+    <message>
+        <source>probability density of the superposition</source>
+        <translation>densidade de probabilidade da superposição</translation>
+    </message>
+    <message>
+        <source>probability over one period</source>
+        <translation>probabilidade ao longo de um período</translation>
+    </message>
+    <message>
+        <source>energy levels of the two states</source>
+        <translation>níveis de energia dos dois estados</translation>
+    </message>
+    <message>
+        <source>level of the first state n1</source>
+        <translation>nível do primeiro estado n1</translation>
+    </message>
+    <message>
+        <source>level of the second state n2</source>
+        <translation>nível do segundo estado n2</translation>
+    </message>
+    <message>
+        <source>first state, quantum number nx1</source>
+        <translation>primeiro estado, número quântico nx1</translation>
+    </message>
+    <message>
+        <source>first state, quantum number ny1</source>
+        <translation>primeiro estado, número quântico ny1</translation>
+    </message>
+    <message>
+        <source>second state, quantum number nx2</source>
+        <translation>segundo estado, número quântico nx2</translation>
+    </message>
+    <message>
+        <source>second state, quantum number ny2</source>
+        <translation>segundo estado, número quântico ny2</translation>
+    </message>
+    <message>
+        <source>w1 %</source>
+        <translation>w1 %</translation>
+    </message>
+    <message>
+        <source>weight of the first state w1 in percent</source>
+        <translation>peso do primeiro estado w1 em porcentagem</translation>
+    </message>
+    <message>
+        <source>phase</source>
+        <translation>fase</translation>
+    </message>
+    <message>
+        <source>relative phase in degrees</source>
+        <translation>fase relativa em graus</translation>
+    </message>
+    <message>
+        <source>Show the superposition at t = 0</source>
+        <translation>Mostrar a superposição em t = 0</translation>
+    </message>
+    <message>
+        <source>t = 0</source>
+        <translation>t = 0</translation>
+    </message>
+    <message>
+        <source>Reset the clock to t = 0</source>
+        <translation>Levar o relógio de volta a t = 0</translation>
+    </message>
+    <message>
+        <source>Step ←</source>
+        <translation>Passo ←</translation>
+    </message>
+    <message>
+        <source>Step back</source>
+        <translation>Um passo para trás</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Reproduzir</translation>
+    </message>
+    <message>
+        <source>Play or pause</source>
+        <translation>Reproduzir ou pausar</translation>
+    </message>
+    <message>
+        <source>Step →</source>
+        <translation>Passo →</translation>
+    </message>
+    <message>
+        <source>Step forward</source>
+        <translation>Um passo à frente</translation>
+    </message>
+    <message>
+        <source>speed</source>
+        <translation>velocidade</translation>
+    </message>
+    <message>
+        <source>speed, periods in ten seconds</source>
+        <translation>velocidade, períodos em dez segundos</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation>tempo</translation>
+    </message>
 </context>
 <context>
     <name>ExitStatus</name>
     <message>
         <source>success, also when a script ends the program through its &quot;Exit&quot; menu</source>
-        <translation>sucesso, também quando um script encerra o programa pelo menu "Sair"</translation>
+        <translation>sucesso, também quando um script encerra o programa pelo menu &quot;Sair&quot;</translation>
     </message>
     <message>
         <source>the window could not be opened: there is no display, or the one named cannot be reached</source>
@@ -366,7 +577,7 @@ desenhada direito, falha</translation>
 one JSON line (as &quot;Copy values&quot; puts them on the
 clipboard)</source>
         <translation>escrever os valores exatos por trás do desenho de um
-painel como uma linha JSON (como "Copiar valores" os
+painel como uma linha JSON (como &quot;Copiar valores&quot; os
 põe na área de transferência)</translation>
     </message>
     <message>
@@ -683,6 +894,38 @@ Licença: GNU General Public License, versão 3 ou qualquer versão posterior (G
     <message>
         <source> &amp;Superposition in time</source>
         <translation> Su&amp;perposição no tempo</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausar</translation>
+    </message>
+    <message>
+        <source>Play or pause the beat (Space)</source>
+        <translation>Reproduzir ou pausar o batimento (Espaço)</translation>
+    </message>
+    <message>
+        <source>One step of the clock on (Right)</source>
+        <translation>Um passo do relógio à frente (Direita)</translation>
+    </message>
+    <message>
+        <source>One step of the clock back (Left)</source>
+        <translation>Um passo do relógio para trás (Esquerda)</translation>
+    </message>
+    <message>
+        <source>The clock back to t = 0 (Home)</source>
+        <translation>O relógio de volta a t = 0 (Home)</translation>
+    </message>
+    <message>
+        <source>Superposition in time</source>
+        <translation>Superposição no tempo</translation>
+    </message>
+    <message>
+        <source>help: superposition in time</source>
+        <translation>ajuda: superposição no tempo</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Reproduzir</translation>
     </message>
 </context>
 </TS>
