@@ -352,11 +352,11 @@ Wände, eine endlich hohe Wand und ein zweidimensionaler quadratischer Kasten.</
     </message>
     <message>
         <source>Play</source>
-        <translation>Abspielen</translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Play or pause</source>
-        <translation>Abspielen oder anhalten</translation>
+        <translation>Starten oder anhalten</translation>
     </message>
     <message>
         <source>Step →</source>
@@ -902,7 +902,7 @@ Lizenz: GNU General Public License, Version 3 oder eine spätere Version (GPL-3.
     </message>
     <message>
         <source>Play or pause the beat (Space)</source>
-        <translation>Schwebung abspielen oder anhalten (Leertaste)</translation>
+        <translation>Schwebung starten oder anhalten (Leertaste)</translation>
     </message>
     <message>
         <source>One step of the clock on (Right)</source>
@@ -926,7 +926,7 @@ Lizenz: GNU General Public License, Version 3 oder eine spätere Version (GPL-3.
     </message>
     <message>
         <source>Play</source>
-        <translation>Abspielen</translation>
+        <translation>Start</translation>
     </message>
 </context>
 </TS>

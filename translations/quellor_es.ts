@@ -352,11 +352,11 @@ infinitas, una pared finita y una caja cuadrada bidimensional.</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation>Reproducir</translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <source>Play or pause</source>
-        <translation>Reproducir o pausar</translation>
+        <translation>Iniciar o pausar</translation>
     </message>
     <message>
         <source>Step →</source>
@@ -368,11 +368,11 @@ infinitas, una pared finita y una caja cuadrada bidimensional.</translation>
     </message>
     <message>
         <source>speed</source>
-        <translation>velocidad</translation>
+        <translation>ritmo</translation>
     </message>
     <message>
         <source>speed, periods in ten seconds</source>
-        <translation>velocidad, períodos en diez segundos</translation>
+        <translation>ritmo, períodos en diez segundos</translation>
     </message>
     <message>
         <source>time</source>
@@ -902,7 +902,7 @@ Licencia: GNU General Public License, versión 3 o cualquier versión posterior 
     </message>
     <message>
         <source>Play or pause the beat (Space)</source>
-        <translation>Reproducir o pausar el batido (Espacio)</translation>
+        <translation>Iniciar o pausar el batido (Espacio)</translation>
     </message>
     <message>
         <source>One step of the clock on (Right)</source>
@@ -926,7 +926,7 @@ Licencia: GNU General Public License, versión 3 o cualquier versión posterior 
     </message>
     <message>
         <source>Play</source>
-        <translation>Reproducir</translation>
+        <translation>Iniciar</translation>
     </message>
 </context>
 </TS>

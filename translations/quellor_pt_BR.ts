@@ -352,11 +352,11 @@ infinitas, uma parede finita e uma caixa quadrada bidimensional.</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation>Reproduzir</translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <source>Play or pause</source>
-        <translation>Reproduzir ou pausar</translation>
+        <translation>Iniciar ou pausar</translation>
     </message>
     <message>
         <source>Step →</source>
@@ -368,11 +368,11 @@ infinitas, uma parede finita e uma caixa quadrada bidimensional.</translation>
     </message>
     <message>
         <source>speed</source>
-        <translation>velocidade</translation>
+        <translation>ritmo</translation>
     </message>
     <message>
         <source>speed, periods in ten seconds</source>
-        <translation>velocidade, períodos em dez segundos</translation>
+        <translation>ritmo, períodos em dez segundos</translation>
     </message>
     <message>
         <source>time</source>
@@ -901,7 +901,7 @@ Licença: GNU General Public License, versão 3 ou qualquer versão posterior (G
     </message>
     <message>
         <source>Play or pause the beat (Space)</source>
-        <translation>Reproduzir ou pausar o batimento (Espaço)</translation>
+        <translation>Iniciar ou pausar o batimento (Espaço)</translation>
     </message>
     <message>
         <source>One step of the clock on (Right)</source>
@@ -925,7 +925,7 @@ Licença: GNU General Public License, versão 3 ou qualquer versão posterior (G
     </message>
     <message>
         <source>Play</source>
-        <translation>Reproduzir</translation>
+        <translation>Iniciar</translation>
     </message>
 </context>
 </TS>
