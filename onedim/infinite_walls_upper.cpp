@@ -37,7 +37,7 @@ void drawEnergyAxis(PlotSurface& panel, float top, double exactTop) {
   panel.printAt(0.5f, toSingle(0.02 * t), printNumber(0.0f), TextRole::Tick);
   panel.line(2.25f, toSingle(0.84 * t), 2.45f, toSingle(0.84 * t));
   panel.printAt(0, toSingle(0.855 * t), printCutDown(0.84 * exactTop, 1), TextRole::Tick);
-  panel.printAt(1.2f, toSingle(0.97 * t), " E /a.u. ");
+  panel.printAt(1.2f, toSingle(0.97 * t), translate("InfiniteWalls", " E /a.u. "));
 }
 
 }  // namespace

@@ -463,6 +463,10 @@ Wände, eine endlich hohe Wand und ein zweidimensionaler quadratischer Kasten.</
             <numerusform>Wellenfunktion zwischen zwei unendlich hohen Wänden, %1: %n Halbwellen, %2 im Kasten; E = %3 Hartree.</numerusform>
         </translation>
     </message>
+    <message>
+        <source> E /a.u. </source>
+        <translation> E /a.u. </translation>
+    </message>
 </context>
 <context>
     <name>Levels</name>

@@ -463,6 +463,10 @@ infinitas, una pared finita y una caja cuadrada bidimensional.</translation>
             <numerusform>Función de onda entre dos paredes infinitas, %1: %n medias ondas, %2 dentro de la caja; E = %3 hartree.</numerusform>
         </translation>
     </message>
+    <message>
+        <source> E /a.u. </source>
+        <translation> E /u.a. </translation>
+    </message>
 </context>
 <context>
     <name>Levels</name>

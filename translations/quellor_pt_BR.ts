@@ -463,6 +463,10 @@ infinitas, uma parede finita e uma caixa quadrada bidimensional.</translation>
             <numerusform>Função de onda entre duas paredes infinitas, %1: %n meias ondas, %2 dentro da caixa; E = %3 hartree.</numerusform>
         </translation>
     </message>
+    <message>
+        <source> E /a.u. </source>
+        <translation> E /u.a. </translation>
+    </message>
 </context>
 <context>
     <name>Levels</name>
