@@ -27,6 +27,7 @@
 #include "app/window/text_fit.h"
 #include "app/window/twips_rect.h"
 #include "app/window/window_style.h"
+#include "numbers/decimal_separator.h"
 #include "window/control_table.h"
 #include "window/page_table.h"
 #include "window/show_steps.h"
@@ -281,6 +282,18 @@ void Form1::setFullScreen(bool on) {
 }
 
 void Form1::redrawShownSets() {
+  // What the entries hold was written with the separator of the language before; from a
+  // language with a decimal comma back to the period, the comma becomes the period, so
+  // that every number reads as it was meant (the period reads in every language).
+  const char separator = decimalSeparator();
+  if (entrySeparator_ == ',' && separator != ',') {
+    for (const ControlDesign& c : modelScreenControls()) {
+      if (auto* entry = qobject_cast<QLineEdit*>(controls_.control(QString::fromLatin1(c.name)))) {
+        entry->setText(entry->text().replace(QLatin1Char(','), QLatin1Char('.')));
+      }
+    }
+  }
+  entrySeparator_ = separator;
   if (modelScreen(screen_) == nullptr) {
     return;
   }

@@ -205,6 +205,8 @@ class Form1 : public QMainWindow, public ScreenWindow, public ScriptedWindow {
   bool wasMaximized_ = true;
   bool pageShown_ = false;
   QString lastHint_;
+  // The decimal separator the entries were last written with.
+  char entrySeparator_ = '.';
   WindowControls controls_{*this};
   std::unique_ptr<PageStack> pages_;
   QWidget* focusBeforePage_ = nullptr;

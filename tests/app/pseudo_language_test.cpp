@@ -9,11 +9,13 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QStyle>
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -232,6 +234,71 @@ TEST(EnglishLayout, EveryTextFitsItsControlInItsDesignedFont) {
           << item << ", " << design.name << " is drawn in a font of its own";
     }
   }
+}
+
+// Switching the language while a set is drawn: the menus, captions and names follow at
+// once, and the drawing is made again from its values, its numbers with the new decimal
+// separator; back in English everything is as it was.
+TEST(LanguageSwitch, RetranslatesTheWindowAndRedrawsTheShownSets) {
+  Form1 window;
+  RecordingPrompt prompt;
+  window.setPrompt(&prompt);
+  ASSERT_TRUE(showAtDesignSize(window));
+  window.menuItem(QStringLiteral("mnufin"))->trigger();
+  const auto type = [&window](const char* control, const char* text) {
+    qobject_cast<QLineEdit*>(window.control(QString::fromLatin1(control)))
+        ->setText(QString::fromLatin1(text));
+  };
+  type("Text2", "1");
+  type("Text4", "5");
+  type("Text6", "1");
+  type("Text8", "2.5");
+  qobject_cast<QAbstractButton*>(window.control(QStringLiteral("Command3")))->click();
+  const auto printed = [&window] {
+    std::vector<std::string> texts;
+    const DisplayList& list = window.plotPanel(QStringLiteral("Picture1"))->list();
+    for (const PlotOp& op : list.ops()) {
+      if (op.kind == OpKind::Print) {
+        texts.push_back(list.textOf(op));
+      }
+    }
+    return texts;
+  };
+  const std::vector<std::string> english = printed();
+  const QString englishSummary =
+      QString::fromStdString(window.plotPanel(QStringLiteral("Picture1"))->list().facts().summary);
+  ASSERT_FALSE(englishSummary.isEmpty());
+
+  window.menuItem(QStringLiteral("mnulang_de"))->trigger();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(currentLanguage(), QStringLiteral("de"));
+  EXPECT_TRUE(window.menuItem(QStringLiteral("mnulang_de"))->isChecked());
+  EXPECT_EQ(window.control(QStringLiteral("Text25"))->property("text").toString(),
+            QStringLiteral("2,5"));
+  EXPECT_EQ(window.control(QStringLiteral("Text8"))->property("text").toString(),
+            QStringLiteral(" 2,5"));
+  const std::vector<std::string> german = printed();
+  EXPECT_NE(std::find(german.begin(), german.end(), " 2,5 "), german.end());
+
+  setLanguage(QString::fromLatin1(kPseudoLanguage));
+  QCoreApplication::processEvents();
+  const QString caption = window.menuItem(QStringLiteral("mnupoco"))->text();
+  EXPECT_TRUE(caption.startsWith(QLatin1Char('[')) && !hasEnglishWord(caption))
+      << caption.toStdString();
+  EXPECT_FALSE(hasEnglishWord(window.control(QStringLiteral("Command3"))->accessibleName()));
+  EXPECT_FALSE(hasEnglishWord(QString::fromStdString(
+      window.plotPanel(QStringLiteral("Picture1"))->list().facts().summary)));
+
+  window.menuItem(QStringLiteral("mnulang_en"))->trigger();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(window.menuItem(QStringLiteral("mnupoco"))->text(), QStringLiteral("&Type of box"));
+  EXPECT_EQ(window.control(QStringLiteral("Command3"))->property("text").toString(),
+            QStringLiteral("Show"));
+  EXPECT_EQ(printed(), english);
+  EXPECT_EQ(
+      QString::fromStdString(window.plotPanel(QStringLiteral("Picture1"))->list().facts().summary),
+      englishSummary);
+  EXPECT_TRUE(prompt.shown.empty());
 }
 
 }  // namespace
