@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/language/language.h"
 #include "app/window/form1.h"
 #include "app/window/plot_panel.h"
 #include "app/window/twips_rect.h"
@@ -38,6 +39,13 @@ constexpr double kLongestFrameSeconds = 0.25;
 
 // The help page of the views, among the program's resources.
 constexpr char kViewHelpPage[] = "qrc:/pages/superposition.html";
+
+// The views' help page in the language in use, where it has one, else the English page.
+QUrl viewHelpPage() {
+  const QString translated = QStringLiteral(":/pages/%1/superposition.html").arg(currentLanguage());
+  return QUrl(QFile::exists(translated) ? QStringLiteral("qrc") + translated
+                                        : QString::fromLatin1(kViewHelpPage));
+}
 
 }  // namespace
 
@@ -264,11 +272,17 @@ void Form1::showViewHelp() {
     if (QFile css(QStringLiteral(":/pages/page.css")); css.open(QIODevice::ReadOnly)) {
       browser->document()->setDefaultStyleSheet(QString::fromUtf8(css.readAll()));
     }
-    browser->setSource(QUrl(QString::fromLatin1(kViewHelpPage)));
     auto* layout = new QVBoxLayout(viewHelp_);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser);
     viewHelp_->resize(twipsToPixels(9000), twipsToPixels(9000));
+  }
+  // Opened again after a change of language, the page follows it; otherwise it keeps its place.
+  auto* browser = viewHelp_->findChild<QTextBrowser*>(QStringLiteral("superpositionPage"));
+  if (browser->source() != viewHelpPage()) {
+    browser->setSource(viewHelpPage());
+    viewHelp_->setWindowTitle(tr("Superposition in time"));
+    browser->setAccessibleName(tr("help: superposition in time"));
   }
   viewHelp_->show();
   viewHelp_->raise();

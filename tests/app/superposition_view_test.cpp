@@ -13,6 +13,7 @@
 #include <QTextBrowser>
 
 #include "app/export/screen_grab.h"
+#include "app/language/language.h"
 #include "app/paint/qt_painter.h"
 #include "app/window/form1.h"
 #include "app/window/plot_panel.h"
@@ -135,6 +136,31 @@ TEST_F(ViewClock, TheHelpMenuReachesTheSuperpositionPageOnlyFromAView) {
   window.menuItem(QStringLiteral("mnuinf"))->trigger();
   EXPECT_FALSE(item->isEnabled());
   EXPECT_TRUE(window.menuItem(QStringLiteral("mnuinfinitas"))->isEnabled());
+}
+
+// The page is read in the language in use, with its own figure, and again in English after
+// a switch back.
+TEST_F(ViewClock, TheSuperpositionPageSpeaksTheLanguageInUse) {
+  struct English {
+    ~English() { setLanguage(QStringLiteral("en")); }
+  } restore;
+  QAction* item = window.menuItem(QStringLiteral("mnusuperposition"));
+  ASSERT_NE(item, nullptr);
+  setLanguage(QStringLiteral("de"));
+  item->trigger();
+  auto* page = window.findChild<QTextBrowser*>(QStringLiteral("superpositionPage"));
+  ASSERT_NE(page, nullptr);
+  EXPECT_TRUE(page->toPlainText().contains(QStringLiteral("Schwebung")))
+      << page->toPlainText().left(200).toStdString();
+  EXPECT_EQ(page->source(), QUrl(QStringLiteral("qrc:/pages/de/superposition.html")));
+  EXPECT_FALSE(
+      page->document()
+          ->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("superposition_beat.svg")))
+          .isNull());
+  setLanguage(QStringLiteral("en"));
+  item->trigger();
+  EXPECT_TRUE(page->toPlainText().contains(QStringLiteral("beat")));
+  EXPECT_EQ(page->source(), QUrl(QStringLiteral("qrc:/pages/superposition.html")));
 }
 
 }  // namespace
