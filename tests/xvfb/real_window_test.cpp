@@ -426,11 +426,23 @@ TEST_P(RealWindowInLanguage, ShowsTheFiniteWallInItsLanguage) {
     typeKeys(lower[i]);
     pressKey(i + 1 < lower.size() ? "Tab" : "Return");
   }
-  expectPanels(expected, (std::string("language_") + GetParam()).c_str());
+  expectPanels(expected, (std::string("language_screen_") + GetParam()).c_str());
+  // The window alone, menus included, as the documentation shows it.
+  if (const QByteArray dir = qgetenv("QUELLOR_SCREENSHOT_DIR"); !dir.isEmpty()) {
+    const QSize size = (QSizeF(windowSize()) * ratio()).toSize();
+    screenNow()
+        .copy(QRect(origin, size))
+        .save(QDir(QString::fromLocal8Bit(dir))
+                  .filePath(QStringLiteral("language_%1.png").arg(QLatin1String(GetParam()))));
+  }
+}
+
+std::string languageName(const ::testing::TestParamInfo<const char*>& language) {
+  return language.param;
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, RealWindowInLanguage, ::testing::Values("pt_BR", "es", "de"),
-                         [](const auto& info) { return std::string(info.param); });
+                         languageName);
 
 // The window filling a projector's screen, as when maximised, and at 1024 x 768: the
 // same pictures at every scale, also after Ctrl+Minus and Ctrl+0, and the help page's
