@@ -379,7 +379,8 @@ void BeatView::drawLineDensity(PlotSurface& panel) const {
   for (int i = 0; i <= kDensitySamples; ++i) {
     const double x = i * dx;
     if (x >= from && x <= to) {
-      panel.line(f(x), 0, f(x), f(line_.density(x, t_)), kLightRed);
+      // A box as wide as a sample, so that the columns close up at any scale.
+      panel.box(f(x), f(line_.density(x, t_)), f(std::min(x + dx, to)), 0, kLightRed);
     }
   }
   // The mean of the beat, dotted: the density swings about it.

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QEvent>
 #include <QFile>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -95,6 +96,54 @@ class LanguageWatch : public QObject {
       }
     }
     return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  Form1& window_;
+};
+
+// The clock's keys on the view's buttons and panels: each is the click of its button.
+class ClockKeys : public QObject {
+ public:
+  explicit ClockKeys(Form1* window) : QObject(window), window_(*window) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride) {
+      return QObject::eventFilter(watched, event);
+    }
+    const auto* key = static_cast<QKeyEvent*>(event);
+    ViewRole role = ViewRole::None;
+    if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) {
+      switch (key->key()) {
+        case Qt::Key_Space:
+          role = ViewRole::Play;
+          break;
+        case Qt::Key_Right:
+          role = ViewRole::StepForward;
+          break;
+        case Qt::Key_Left:
+          role = ViewRole::StepBack;
+          break;
+        case Qt::Key_Home:
+          role = ViewRole::Reset;
+          break;
+        default:
+          break;
+      }
+    }
+    if (role == ViewRole::None) {
+      return QObject::eventFilter(watched, event);
+    }
+    event->accept();
+    if (event->type() == QEvent::KeyPress && !key->isAutoRepeat()) {
+      qobject_cast<QPushButton*>(
+          window_.control(QString::fromLatin1(viewNameOf(role, ControlKind::Button))))
+          ->click();
+    }
+    // The override is taken so that no shortcut sees the key, and the press here: a
+    // focused button never gets it, so its release clicks nothing more.
+    return event->type() != QEvent::ShortcutOverride;
   }
 
  private:
@@ -201,16 +250,16 @@ void Form1::buildViewControls() {
     beat_.show(*beatControls_);
     tellBeat(true);
   });
-  // Space plays and pauses, the arrows step and Home resets, wherever the keys are but in
-  // an entry, which keeps them for its text.
+  // Space plays and pauses, the arrows step and Home resets on the view's buttons and
+  // panels; an entry keeps the keys for its text. The keys are taken before a focused
+  // button's own Space, so that Space always plays and pauses, as its tooltip says.
   QPushButton* play = button(ViewRole::Play);
-  play->setShortcut(QKeySequence(Qt::Key_Space));
-
-  button(ViewRole::StepForward)->setShortcut(QKeySequence(Qt::Key_Right));
-
-  button(ViewRole::StepBack)->setShortcut(QKeySequence(Qt::Key_Left));
-
-  button(ViewRole::Reset)->setShortcut(QKeySequence(Qt::Key_Home));
+  auto* keys = new ClockKeys(this);
+  for (const ViewControlDesign& design : viewControls()) {
+    if (design.kind == ControlKind::Button || design.kind == ControlKind::Panel) {
+      controls_.widget(design.name).installEventFilter(keys);
+    }
+  }
 
   connect(play, &QPushButton::clicked, this, [this] { toggleBeat(); });
   connect(button(ViewRole::StepForward), &QPushButton::clicked, this, [this] {

@@ -444,9 +444,6 @@ std::string languageName(const ::testing::TestParamInfo<const char*>& language) 
 INSTANTIATE_TEST_SUITE_P(Languages, RealWindowInLanguage, ::testing::Values("pt_BR", "es", "de"),
                          languageName);
 
-// The window filling a projector's screen, as when maximised, and at 1024 x 768: the
-// same pictures at every scale, also after Ctrl+Minus and Ctrl+0, and the help page's
-// scroll bar and Return button on the screen.
 // A superposition view plays by Space and by the mouse, pauses and steps by both: the
 // density moves on the screen between frames while it plays and stands still once paused.
 TEST_F(RealWindow, ASuperpositionPlaysPausesAndStepsByKeysAndMouse) {
@@ -457,25 +454,23 @@ TEST_F(RealWindow, ASuperpositionPlaysPausesAndStepsByKeysAndMouse) {
                    (QSizeF(place.size()) * ratio()).toSize());
   const auto density = [&area] { return screenNow().copy(area); };
   const auto center = [this](const char* name) { return controlRect(name).center(); };
-  // The keys go to the panel, not to an entry, which keeps Space for its text.
-  clickAt(center("Density"));
   const QImage atRest = density();
   QThread::msleep(300);
   EXPECT_EQ(density(), atRest) << "the beat moved before it was asked to";
 
-  pressKey("space");
+  clickAt(center("Play"));  // plays by the mouse; the button has the keys now
   QThread::msleep(400);
   const QImage first = density();
   QThread::msleep(300);
   const QImage second = density();
-  EXPECT_NE(first, atRest) << "Space did not start the beat";
+  EXPECT_NE(first, atRest) << "the mouse did not start the beat";
   EXPECT_NE(second, first) << "the density stood still while playing";
 
-  clickAt(center("Play"));  // pauses
+  pressKey("space");  // pauses
   QThread::msleep(300);
   const QImage paused = density();
   QThread::msleep(600);
-  EXPECT_EQ(density(), paused) << "the density moved after the pause";
+  EXPECT_EQ(density(), paused) << "Space did not pause the beat";
   if (const QByteArray dir = qgetenv("QUELLOR_SCREENSHOT_DIR"); !dir.isEmpty()) {
     screenNow()
         .copy(QRect(origin, windowSize() * ratio()))
@@ -494,18 +489,21 @@ TEST_F(RealWindow, ASuperpositionPlaysPausesAndStepsByKeysAndMouse) {
   const QImage clicked = density();
   EXPECT_NE(clicked, stepped) << "the step button did not step the clock";
 
-  clickAt(center("Play"));  // plays by the mouse
+  pressKey("space");  // plays by the key
   QThread::msleep(400);
   const QImage playing = density();
   QThread::msleep(300);
-  EXPECT_NE(density(), playing) << "the mouse did not start the beat";
-  pressKey("space");  // the button has the keys now: Space pauses
+  EXPECT_NE(density(), playing) << "Space did not start the beat";
+  clickAt(center("Play"));  // pauses by the mouse
   QThread::msleep(300);
   const QImage stopped = density();
   QThread::msleep(500);
-  EXPECT_EQ(density(), stopped) << "Space did not pause the beat";
+  EXPECT_EQ(density(), stopped) << "the mouse did not pause the beat";
 }
 
+// The window filling a projector's screen, as when maximised, and at 1024 x 768: the
+// same pictures at every scale, also after Ctrl+Minus and Ctrl+0, and the help page's
+// scroll bar and Return button on the screen.
 TEST_F(RealWindow, ScalesToTheScreenAndByTheZoomKeys) {
   const QString upperScript =
       "menu mnufin\ntype Text2 20\ntype Text4 5\ntype Text6 100\ntype Text8 4\nclick Command3\n";
