@@ -113,9 +113,10 @@ void quietPlatformMessages(QtMsgType type, const QMessageLogContext&, const QStr
 }
 
 const char* const kNoDisplayHelp =
-    "Headless alternatives:\n"
-    "  xvfb-run -a quellor        run it on a virtual display\n"
-    "  quellor --script FILE      drive the window from a script (see --help)\n";
+    QT_TRANSLATE_NOOP("CommandLine",
+                      "Headless alternatives:\n"
+                      "  xvfb-run -a quellor        run it on a virtual display\n"
+                      "  quellor --script FILE      drive the window from a script (see --help)\n");
 
 // While the application object is made, a fatal message can only be the platform's:
 // a display that is named but cannot be reached, or a platform that cannot start.
@@ -190,27 +191,34 @@ int main(int argc, char** argv) {
   const QStringList arguments = QCoreApplication::arguments();
   if (!parser.parse(arguments)) {
     const QStringList unknown = parser.unknownOptionNames();
-    return usageError(
-        commandLine,
-        unknown.isEmpty()
-            ? parser.errorText().toStdString()
-            : "unknown option " + quellor::quotedForMessage(unknown.constFirst().toStdString()));
+    return usageError(commandLine,
+                      unknown.isEmpty()
+                          ? parser.errorText().toStdString()
+                          : QCoreApplication::translate("CommandLine", "unknown option %1")
+                                .arg(QString::fromStdString(
+                                    quellor::quotedForMessage(unknown.constFirst().toStdString())))
+                                .toStdString());
   }
   if (!parser.positionalArguments().isEmpty()) {
-    return usageError(
-        commandLine,
-        "unknown argument " +
-            quellor::quotedForMessage(parser.positionalArguments().constFirst().toStdString()));
+    return usageError(commandLine,
+                      QCoreApplication::translate("CommandLine", "unknown argument %1")
+                          .arg(QString::fromStdString(quellor::quotedForMessage(
+                              parser.positionalArguments().constFirst().toStdString())))
+                          .toStdString());
   }
   if (parser.isSet(commandLine.language) &&
       !quellor::isLanguage(parser.value(commandLine.language))) {
-    return usageError(commandLine, "unknown language " +
-                                       quellor::quotedForMessage(
-                                           parser.value(commandLine.language).toStdString()) +
-                                       "; one of pt_BR, es, de, en");
+    return usageError(
+        commandLine,
+        QCoreApplication::translate("CommandLine", "unknown language %1; one of pt_BR, es, de, en")
+            .arg(QString::fromStdString(
+                quellor::quotedForMessage(parser.value(commandLine.language).toStdString())))
+            .toStdString());
   }
   if (parser.values(commandLine.script).size() > 1) {
-    return usageError(commandLine, "--script given twice; one script per run");
+    return usageError(commandLine, QCoreApplication::translate(
+                                       "CommandLine", "--script given twice; one script per run")
+                                       .toStdString());
   }
   if (parser.isSet(commandLine.help)) {
     std::cout << commandLine.usage();
@@ -223,8 +231,12 @@ int main(int argc, char** argv) {
     const std::string scriptPath = parser.value(commandLine.script).toStdString();
     std::string script;
     if (const auto failure = quellor::readScript(scriptPath.c_str(), script)) {
-      std::cerr << "quellor: cannot read the script " << quellor::quotedForMessage(scriptPath)
-                << ": " << *failure << '\n';
+      std::cerr << QCoreApplication::translate("CommandLine",
+                                               "quellor: cannot read the script %1: %2")
+                       .arg(QString::fromStdString(quellor::quotedForMessage(scriptPath)),
+                            QString::fromStdString(*failure))
+                       .toStdString()
+                << '\n';
       return quellor::kExitUsage;
     }
     quellor::Form1 window;
@@ -236,9 +248,13 @@ int main(int argc, char** argv) {
   }
 
   if (!display) {
-    std::cerr << "quellor: there is no display to open the window on (neither DISPLAY nor "
-                 "WAYLAND_DISPLAY is set).\n"
-              << kNoDisplayHelp;
+    std::cerr << QCoreApplication::translate(
+                     "CommandLine",
+                     "quellor: there is no display to open the window on (neither DISPLAY nor "
+                     "WAYLAND_DISPLAY is set).")
+                     .toStdString()
+              << '\n'
+              << QCoreApplication::translate("CommandLine", kNoDisplayHelp).toStdString();
     return quellor::kExitNoDisplay;
   }
   quellor::Form1 window;

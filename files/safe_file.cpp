@@ -16,6 +16,8 @@
 #include <new>
 #include <vector>
 
+#include "i18n/translate.h"
+
 namespace quellor {
 
 namespace {
@@ -24,15 +26,39 @@ std::string reasonOf(int error) {
   return std::strerror(error);
 }
 
+// The reasons are clauses that a message puts after the file's name; each is one whole
+// translatable text.
+std::string reason(const char* english) {
+  return translate("SafeFile", english);
+}
+
 std::string notARegularFile(mode_t mode) {
-  const char* kind = S_ISDIR(mode)    ? "a directory"
-                     : S_ISFIFO(mode) ? "a FIFO"
-                     : S_ISCHR(mode)  ? "a character device"
-                     : S_ISBLK(mode)  ? "a block device"
-                     : S_ISSOCK(mode) ? "a socket"
-                     : S_ISLNK(mode)  ? "a symbolic link"
-                                      : "something else";
-  return std::string("it is ") + kind + ", not a regular file, and was left as it is";
+  if (S_ISDIR(mode)) {
+    return reason(QUELLOR_TRANSLATE_NOOP(
+        "SafeFile", "it is a directory, not a regular file, and was left as it is"));
+  }
+  if (S_ISFIFO(mode)) {
+    return reason(QUELLOR_TRANSLATE_NOOP(
+        "SafeFile", "it is a FIFO, not a regular file, and was left as it is"));
+  }
+  if (S_ISCHR(mode)) {
+    return reason(QUELLOR_TRANSLATE_NOOP(
+        "SafeFile", "it is a character device, not a regular file, and was left as it is"));
+  }
+  if (S_ISBLK(mode)) {
+    return reason(QUELLOR_TRANSLATE_NOOP(
+        "SafeFile", "it is a block device, not a regular file, and was left as it is"));
+  }
+  if (S_ISSOCK(mode)) {
+    return reason(QUELLOR_TRANSLATE_NOOP(
+        "SafeFile", "it is a socket, not a regular file, and was left as it is"));
+  }
+  if (S_ISLNK(mode)) {
+    return reason(QUELLOR_TRANSLATE_NOOP(
+        "SafeFile", "it is a symbolic link, not a regular file, and was left as it is"));
+  }
+  return reason(QUELLOR_TRANSLATE_NOOP(
+      "SafeFile", "it is something else, not a regular file, and was left as it is"));
 }
 
 // Past a file-size limit the kernel sends SIGXFSZ, which would end the program with
@@ -242,7 +268,7 @@ std::optional<std::string> commit(int folder, TemporaryFile& temporary, const st
     }
     return reasonOf(errno);
   }
-  return std::string("it kept changing while it was written");
+  return reason(QUELLOR_TRANSLATE_NOOP("SafeFile", "it kept changing while it was written"));
 }
 
 // A name that opens the file behind `fd`: its own descriptor's name where the system
@@ -297,7 +323,7 @@ std::optional<std::string> readWholeFile(int fd, std::string& text) {
   text.clear();
   struct stat status {};
   if (::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) {
-    return std::string("it is a directory");
+    return reason(QUELLOR_TRANSLATE_NOOP("SafeFile", "it is a directory"));
   }
   try {
     std::vector<char> buffer(1 << 16);
@@ -317,13 +343,15 @@ std::optional<std::string> readWholeFile(int fd, std::string& text) {
   } catch (const std::bad_alloc&) {
     text.clear();
     text.shrink_to_fit();
-    return std::string("it is larger than the memory left to hold it");
+    return reason(
+        QUELLOR_TRANSLATE_NOOP("SafeFile", "it is larger than the memory left to hold it"));
   }
 }
 
 std::optional<std::string> readWholeFile(std::string_view path, std::string& text) {
   if (path.find('\0') != std::string_view::npos) {
-    return std::string("the name holds a NUL byte, which no file name can");
+    return reason(
+        QUELLOR_TRANSLATE_NOOP("SafeFile", "the name holds a NUL byte, which no file name can"));
   }
   const std::string name(path);
   const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
@@ -337,11 +365,12 @@ std::optional<std::string> readWholeFile(std::string_view path, std::string& tex
 
 std::optional<std::string> replaceFileSafely(std::string_view path, const FileProducer& produce) {
   if (path.find('\0') != std::string_view::npos) {
-    return std::string("the name holds a NUL byte, which no file name can");
+    return reason(
+        QUELLOR_TRANSLATE_NOOP("SafeFile", "the name holds a NUL byte, which no file name can"));
   }
   std::string target(path);
   if (target.empty() || target.back() == '/') {
-    return std::string("it names no file");
+    return reason(QUELLOR_TRANSLATE_NOOP("SafeFile", "it names no file"));
   }
   struct stat old {};
   bool exists = false;
@@ -350,8 +379,10 @@ std::optional<std::string> replaceFileSafely(std::string_view path, const FilePr
     if (S_ISLNK(old.st_mode)) {
       char* resolved = ::realpath(target.c_str(), nullptr);
       if (resolved == nullptr) {
-        return errno == ENOENT ? std::string("it is a symbolic link to a file that does not exist")
-                               : reasonOf(errno);
+        return errno == ENOENT
+                   ? reason(QUELLOR_TRANSLATE_NOOP(
+                         "SafeFile", "it is a symbolic link to a file that does not exist"))
+                   : reasonOf(errno);
       }
       target = resolved;
       std::free(resolved);
@@ -364,7 +395,8 @@ std::optional<std::string> replaceFileSafely(std::string_view path, const FilePr
     }
     // What the user may not change in place, a replacement must not change either.
     if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
-      return reasonOf(errno) + "; the file was left as it is";
+      return fillIn(reason(QUELLOR_TRANSLATE_NOOP("SafeFile", "%1; the file was left as it is")),
+                    {reasonOf(errno)});
     }
   } else if (errno != ENOENT) {
     return reasonOf(errno);
@@ -394,9 +426,10 @@ std::optional<std::string> replaceFileSafely(std::string_view path, const FilePr
       failure = reasonOf(errno);
     } else if ((made.st_uid != old.st_uid || made.st_gid != old.st_gid) &&
                ::fchown(temporary.fd(), old.st_uid, old.st_gid) != 0) {
-      failure =
+      failure = reason(QUELLOR_TRANSLATE_NOOP(
+          "SafeFile",
           "it belongs to another user or group, which a new file of yours could not "
-          "keep; the file was left as it is";
+          "keep; the file was left as it is"));
     } else {
       // The permission bits without setuid, setgid and sticky, which must never come
       // to a file by a copy; a file system without permissions refuses, which does not

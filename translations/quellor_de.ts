@@ -179,6 +179,40 @@ Wände, eine endlich hohe Wand und ein zweidimensionaler quadratischer Kasten.</
         <source>Exit status:</source>
         <translation>Rückgabewert:</translation>
     </message>
+    <message>
+        <source>Headless alternatives:
+  xvfb-run -a quellor        run it on a virtual display
+  quellor --script FILE      drive the window from a script (see --help)
+</source>
+        <translation>Alternativen ohne Bildschirm:
+  xvfb-run -a quellor        startet es auf einem virtuellen Bildschirm
+  quellor --script DATEI     steuert das Fenster mit einem Skript (siehe --help)
+</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>unbekannte Option %1</translation>
+    </message>
+    <message>
+        <source>unknown argument %1</source>
+        <translation>unbekanntes Argument %1</translation>
+    </message>
+    <message>
+        <source>unknown language %1; one of pt_BR, es, de, en</source>
+        <translation>unbekannte Sprache %1; eine von pt_BR, es, de, en</translation>
+    </message>
+    <message>
+        <source>--script given twice; one script per run</source>
+        <translation>--script zweimal angegeben; ein Skript pro Lauf</translation>
+    </message>
+    <message>
+        <source>quellor: cannot read the script %1: %2</source>
+        <translation>quellor: das Skript %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>quellor: there is no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
+        <translation>quellor: es gibt keinen Bildschirm, auf dem das Fenster geöffnet werden kann (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt).</translation>
+    </message>
 </context>
 <context>
     <name>Controls</name>
@@ -403,6 +437,41 @@ Wände, eine endlich hohe Wand und ein zweidimensionaler quadratischer Kasten.</
     </message>
 </context>
 <context>
+    <name>Export</name>
+    <message>
+        <source>Quellor: %1</source>
+        <translation>Quellor: %1</translation>
+    </message>
+    <message>
+        <source>the printer could not start</source>
+        <translation>der Drucker konnte nicht starten</translation>
+    </message>
+    <message>
+        <source>the printer failed</source>
+        <translation>der Drucker ist gescheitert</translation>
+    </message>
+    <message>
+        <source>the printer did not finish the file</source>
+        <translation>der Drucker hat die Datei nicht fertiggestellt</translation>
+    </message>
+    <message>
+        <source>cannot print to %1: %2</source>
+        <translation>Drucken in %1 nicht möglich: %2</translation>
+    </message>
+    <message>
+        <source>the file name must end in .png, .svg or .pdf</source>
+        <translation>der Dateiname muss auf .png, .svg oder .pdf enden</translation>
+    </message>
+    <message>
+        <source>the picture could not be drawn</source>
+        <translation>das Bild konnte nicht gezeichnet werden</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Show the upper set first: the lower set is drawn beside it, to compare.</source>
@@ -512,6 +581,69 @@ E = %2 Hartree = %3 eV</translation>
             <numerusform>%n Maximum im Kasten</numerusform>
             <numerusform>%n Maxima im Kasten</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>it is a directory, not a regular file, and was left as it is</source>
+        <translation>es ist ein Ordner, keine gewöhnliche Datei, und blieb unverändert</translation>
+    </message>
+    <message>
+        <source>it is a FIFO, not a regular file, and was left as it is</source>
+        <translation>es ist ein FIFO, keine gewöhnliche Datei, und blieb unverändert</translation>
+    </message>
+    <message>
+        <source>it is a character device, not a regular file, and was left as it is</source>
+        <translation>es ist ein zeichenorientiertes Gerät, keine gewöhnliche Datei, und blieb unverändert</translation>
+    </message>
+    <message>
+        <source>it is a block device, not a regular file, and was left as it is</source>
+        <translation>es ist ein blockorientiertes Gerät, keine gewöhnliche Datei, und blieb unverändert</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a regular file, and was left as it is</source>
+        <translation>es ist ein Socket, keine gewöhnliche Datei, und blieb unverändert</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, not a regular file, and was left as it is</source>
+        <translation>es ist ein symbolischer Link, keine gewöhnliche Datei, und blieb unverändert</translation>
+    </message>
+    <message>
+        <source>it is something else, not a regular file, and was left as it is</source>
+        <translation>es ist etwas anderes, keine gewöhnliche Datei, und blieb unverändert</translation>
+    </message>
+    <message>
+        <source>it kept changing while it was written</source>
+        <translation>sie änderte sich weiter, während sie geschrieben wurde</translation>
+    </message>
+    <message>
+        <source>it is a directory</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>it is larger than the memory left to hold it</source>
+        <translation>sie ist größer als der Speicher, der noch frei ist, um sie aufzunehmen</translation>
+    </message>
+    <message>
+        <source>the name holds a NUL byte, which no file name can</source>
+        <translation>der Name enthält ein NUL-Byte, das kein Dateiname enthalten kann</translation>
+    </message>
+    <message>
+        <source>it names no file</source>
+        <translation>er benennt keine Datei</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to a file that does not exist</source>
+        <translation>es ist ein symbolischer Link auf eine Datei, die es nicht gibt</translation>
+    </message>
+    <message>
+        <source>%1; the file was left as it is</source>
+        <translation>%1; die Datei blieb unverändert</translation>
+    </message>
+    <message>
+        <source>it belongs to another user or group, which a new file of yours could not keep; the file was left as it is</source>
+        <translation>sie gehört einem anderen Benutzer oder einer anderen Gruppe, die eine neue Datei von Ihnen nicht behalten könnte; die Datei blieb unverändert</translation>
     </message>
 </context>
 <context>

@@ -179,6 +179,40 @@ infinitas, una pared finita y una caja cuadrada bidimensional.</translation>
         <source>Exit status:</source>
         <translation>Estado de salida:</translation>
     </message>
+    <message>
+        <source>Headless alternatives:
+  xvfb-run -a quellor        run it on a virtual display
+  quellor --script FILE      drive the window from a script (see --help)
+</source>
+        <translation>Alternativas sin pantalla:
+  xvfb-run -a quellor        lo ejecuta en una pantalla virtual
+  quellor --script ARCHIVO   maneja la ventana con un script (vea --help)
+</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>opción desconocida %1</translation>
+    </message>
+    <message>
+        <source>unknown argument %1</source>
+        <translation>argumento desconocido %1</translation>
+    </message>
+    <message>
+        <source>unknown language %1; one of pt_BR, es, de, en</source>
+        <translation>idioma desconocido %1; use uno de pt_BR, es, de, en</translation>
+    </message>
+    <message>
+        <source>--script given twice; one script per run</source>
+        <translation>--script dado dos veces; un script por ejecución</translation>
+    </message>
+    <message>
+        <source>quellor: cannot read the script %1: %2</source>
+        <translation>quellor: no se puede leer el script %1: %2</translation>
+    </message>
+    <message>
+        <source>quellor: there is no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
+        <translation>quellor: no hay pantalla donde abrir la ventana (no están definidos ni DISPLAY ni WAYLAND_DISPLAY).</translation>
+    </message>
 </context>
 <context>
     <name>Controls</name>
@@ -403,6 +437,41 @@ infinitas, una pared finita y una caja cuadrada bidimensional.</translation>
     </message>
 </context>
 <context>
+    <name>Export</name>
+    <message>
+        <source>Quellor: %1</source>
+        <translation>Quellor: %1</translation>
+    </message>
+    <message>
+        <source>the printer could not start</source>
+        <translation>la impresora no pudo empezar</translation>
+    </message>
+    <message>
+        <source>the printer failed</source>
+        <translation>la impresora falló</translation>
+    </message>
+    <message>
+        <source>the printer did not finish the file</source>
+        <translation>la impresora no terminó el archivo</translation>
+    </message>
+    <message>
+        <source>cannot print to %1: %2</source>
+        <translation>no se puede imprimir en %1: %2</translation>
+    </message>
+    <message>
+        <source>the file name must end in .png, .svg or .pdf</source>
+        <translation>el nombre del archivo debe terminar en .png, .svg o .pdf</translation>
+    </message>
+    <message>
+        <source>the picture could not be drawn</source>
+        <translation>no se pudo dibujar la figura</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>no se puede escribir %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Show the upper set first: the lower set is drawn beside it, to compare.</source>
@@ -512,6 +581,69 @@ E = %2 hartree = %3 eV</translation>
             <numerusform>%n máximo dentro de la caja</numerusform>
             <numerusform>%n máximos dentro de la caja</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>it is a directory, not a regular file, and was left as it is</source>
+        <translation>es una carpeta, no un archivo normal, y se dejó como estaba</translation>
+    </message>
+    <message>
+        <source>it is a FIFO, not a regular file, and was left as it is</source>
+        <translation>es un FIFO, no un archivo normal, y se dejó como estaba</translation>
+    </message>
+    <message>
+        <source>it is a character device, not a regular file, and was left as it is</source>
+        <translation>es un dispositivo de caracteres, no un archivo normal, y se dejó como estaba</translation>
+    </message>
+    <message>
+        <source>it is a block device, not a regular file, and was left as it is</source>
+        <translation>es un dispositivo de bloques, no un archivo normal, y se dejó como estaba</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a regular file, and was left as it is</source>
+        <translation>es un socket, no un archivo normal, y se dejó como estaba</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, not a regular file, and was left as it is</source>
+        <translation>es un enlace simbólico, no un archivo normal, y se dejó como estaba</translation>
+    </message>
+    <message>
+        <source>it is something else, not a regular file, and was left as it is</source>
+        <translation>es otra cosa, no un archivo normal, y se dejó como estaba</translation>
+    </message>
+    <message>
+        <source>it kept changing while it was written</source>
+        <translation>siguió cambiando mientras se escribía</translation>
+    </message>
+    <message>
+        <source>it is a directory</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>it is larger than the memory left to hold it</source>
+        <translation>es mayor que la memoria que queda para guardarlo</translation>
+    </message>
+    <message>
+        <source>the name holds a NUL byte, which no file name can</source>
+        <translation>el nombre contiene un byte NUL, que ningún nombre de archivo puede contener</translation>
+    </message>
+    <message>
+        <source>it names no file</source>
+        <translation>no nombra ningún archivo</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to a file that does not exist</source>
+        <translation>es un enlace simbólico a un archivo que no existe</translation>
+    </message>
+    <message>
+        <source>%1; the file was left as it is</source>
+        <translation>%1; el archivo se dejó como estaba</translation>
+    </message>
+    <message>
+        <source>it belongs to another user or group, which a new file of yours could not keep; the file was left as it is</source>
+        <translation>pertenece a otro usuario o grupo, que un archivo nuevo suyo no podría conservar; el archivo se dejó como estaba</translation>
     </message>
 </context>
 <context>

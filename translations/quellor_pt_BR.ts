@@ -179,6 +179,40 @@ infinitas, uma parede finita e uma caixa quadrada bidimensional.</translation>
         <source>Exit status:</source>
         <translation>Estado de saída:</translation>
     </message>
+    <message>
+        <source>Headless alternatives:
+  xvfb-run -a quellor        run it on a virtual display
+  quellor --script FILE      drive the window from a script (see --help)
+</source>
+        <translation>Alternativas sem tela:
+  xvfb-run -a quellor        executa-o numa tela virtual
+  quellor --script ARQUIVO   conduz a janela por um script (veja --help)
+</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>opção desconhecida %1</translation>
+    </message>
+    <message>
+        <source>unknown argument %1</source>
+        <translation>argumento desconhecido %1</translation>
+    </message>
+    <message>
+        <source>unknown language %1; one of pt_BR, es, de, en</source>
+        <translation>idioma desconhecido %1; use um de pt_BR, es, de, en</translation>
+    </message>
+    <message>
+        <source>--script given twice; one script per run</source>
+        <translation>--script dado duas vezes; um script por execução</translation>
+    </message>
+    <message>
+        <source>quellor: cannot read the script %1: %2</source>
+        <translation>quellor: não é possível ler o script %1: %2</translation>
+    </message>
+    <message>
+        <source>quellor: there is no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
+        <translation>quellor: não há tela onde abrir a janela (nem DISPLAY nem WAYLAND_DISPLAY estão definidos).</translation>
+    </message>
 </context>
 <context>
     <name>Controls</name>
@@ -403,6 +437,41 @@ infinitas, uma parede finita e uma caixa quadrada bidimensional.</translation>
     </message>
 </context>
 <context>
+    <name>Export</name>
+    <message>
+        <source>Quellor: %1</source>
+        <translation>Quellor: %1</translation>
+    </message>
+    <message>
+        <source>the printer could not start</source>
+        <translation>a impressora não pôde começar</translation>
+    </message>
+    <message>
+        <source>the printer failed</source>
+        <translation>a impressora falhou</translation>
+    </message>
+    <message>
+        <source>the printer did not finish the file</source>
+        <translation>a impressora não terminou o arquivo</translation>
+    </message>
+    <message>
+        <source>cannot print to %1: %2</source>
+        <translation>não é possível imprimir em %1: %2</translation>
+    </message>
+    <message>
+        <source>the file name must end in .png, .svg or .pdf</source>
+        <translation>o nome do arquivo deve terminar em .png, .svg ou .pdf</translation>
+    </message>
+    <message>
+        <source>the picture could not be drawn</source>
+        <translation>não foi possível desenhar a figura</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>não é possível gravar %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Show the upper set first: the lower set is drawn beside it, to compare.</source>
@@ -512,6 +581,69 @@ E = %2 hartree = %3 eV</translation>
             <numerusform>%n máximo dentro da caixa</numerusform>
             <numerusform>%n máximos dentro da caixa</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>it is a directory, not a regular file, and was left as it is</source>
+        <translation>é uma pasta, não um arquivo comum, e foi deixada como estava</translation>
+    </message>
+    <message>
+        <source>it is a FIFO, not a regular file, and was left as it is</source>
+        <translation>é um FIFO, não um arquivo comum, e foi deixado como estava</translation>
+    </message>
+    <message>
+        <source>it is a character device, not a regular file, and was left as it is</source>
+        <translation>é um dispositivo de caracteres, não um arquivo comum, e foi deixado como estava</translation>
+    </message>
+    <message>
+        <source>it is a block device, not a regular file, and was left as it is</source>
+        <translation>é um dispositivo de blocos, não um arquivo comum, e foi deixado como estava</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a regular file, and was left as it is</source>
+        <translation>é um socket, não um arquivo comum, e foi deixado como estava</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, not a regular file, and was left as it is</source>
+        <translation>é um link simbólico, não um arquivo comum, e foi deixado como estava</translation>
+    </message>
+    <message>
+        <source>it is something else, not a regular file, and was left as it is</source>
+        <translation>é outra coisa, não um arquivo comum, e foi deixado como estava</translation>
+    </message>
+    <message>
+        <source>it kept changing while it was written</source>
+        <translation>ele continuou mudando enquanto era gravado</translation>
+    </message>
+    <message>
+        <source>it is a directory</source>
+        <translation>é uma pasta</translation>
+    </message>
+    <message>
+        <source>it is larger than the memory left to hold it</source>
+        <translation>é maior do que a memória que resta para guardá-lo</translation>
+    </message>
+    <message>
+        <source>the name holds a NUL byte, which no file name can</source>
+        <translation>o nome contém um byte NUL, que nenhum nome de arquivo pode conter</translation>
+    </message>
+    <message>
+        <source>it names no file</source>
+        <translation>ele não nomeia nenhum arquivo</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to a file that does not exist</source>
+        <translation>é um link simbólico para um arquivo que não existe</translation>
+    </message>
+    <message>
+        <source>%1; the file was left as it is</source>
+        <translation>%1; o arquivo foi deixado como estava</translation>
+    </message>
+    <message>
+        <source>it belongs to another user or group, which a new file of yours could not keep; the file was left as it is</source>
+        <translation>pertence a outro usuário ou grupo, que um novo arquivo seu não poderia manter; o arquivo foi deixado como estava</translation>
     </message>
 </context>
 <context>

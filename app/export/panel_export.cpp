@@ -7,6 +7,7 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QPainter>
 #include <QPrinter>
@@ -40,8 +41,8 @@ Picture panelPicture(const PlotPanel& panel) {
   const PanelFacts& facts = list.facts();
   const QString what = !facts.values.caption.empty() ? QString::fromStdString(facts.values.caption)
                                                      : panel.accessibleName();
-  picture.title =
-      what.isEmpty() ? QStringLiteral("Quellor") : QStringLiteral("Quellor: %1").arg(what);
+  picture.title = what.isEmpty() ? QStringLiteral("Quellor")
+                                 : QCoreApplication::translate("Export", "Quellor: %1").arg(what);
   picture.description = QString::fromStdString(facts.description);
   return picture;
 }
@@ -73,7 +74,7 @@ std::optional<std::string> printOnto(QPrinter& printer, const Picture& picture) 
   printer.setDocName(picture.title);
   QPainter painter;
   if (!painter.begin(&printer)) {
-    return std::string("the printer could not start");
+    return QCoreApplication::translate("Export", "the printer could not start").toStdString();
   }
   const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
   const QSizeF size = QSizeF(picture.size);
@@ -83,7 +84,7 @@ std::optional<std::string> printOnto(QPrinter& printer, const Picture& picture) 
   painter.scale(factor, factor);
   picture.paint(painter);
   if (!painter.end() || printer.printerState() == QPrinter::Error) {
-    return std::string("the printer failed");
+    return QCoreApplication::translate("Export", "the printer failed").toStdString();
   }
   return std::nullopt;
 }
@@ -101,7 +102,7 @@ std::string whyCut(int fd) {
   if (::fstatvfs(fd, &disk) == 0 && disk.f_bavail == 0) {
     return std::strerror(ENOSPC);
   }
-  return "the printer did not finish the file";
+  return QCoreApplication::translate("Export", "the printer did not finish the file").toStdString();
 }
 
 // Whether the PDF behind `fd` ends with its end-of-file marker, which a PDF writer puts
@@ -144,7 +145,10 @@ std::optional<std::string> printPictureToFile(QPrinter& printer, const std::stri
         return std::nullopt;
       });
   if (failure) {
-    return "cannot print to " + quotedFileNameForMessage(fileName) + ": " + *failure;
+    return QCoreApplication::translate("Export", "cannot print to %1: %2")
+        .arg(QString::fromStdString(quotedFileNameForMessage(fileName)),
+             QString::fromStdString(*failure))
+        .toStdString();
   }
   return std::nullopt;
 }

@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
@@ -95,9 +96,10 @@ std::optional<std::string> savePicture(const std::string& fileName, const Pictur
   const std::optional<PictureFormat> format = pictureFormatOf(fileName);
   std::optional<QByteArray> bytes;
   if (!format) {
-    failure = "the file name must end in .png, .svg or .pdf";
+    failure = QCoreApplication::translate("Export", "the file name must end in .png, .svg or .pdf")
+                  .toStdString();
   } else if (bytes = encodePicture(picture, *format); !bytes) {
-    failure = "the picture could not be drawn";
+    failure = QCoreApplication::translate("Export", "the picture could not be drawn").toStdString();
   }
   if (failure.empty()) {
     if (auto why = writeFileSafely(
@@ -109,7 +111,10 @@ std::optional<std::string> savePicture(const std::string& fileName, const Pictur
   if (failure.empty()) {
     return std::nullopt;
   }
-  return "cannot write " + quotedFileNameForMessage(fileName) + ": " + failure;
+  return QCoreApplication::translate("Export", "cannot write %1: %2")
+      .arg(QString::fromStdString(quotedFileNameForMessage(fileName)),
+           QString::fromStdString(failure))
+      .toStdString();
 }
 
 }  // namespace quellor
