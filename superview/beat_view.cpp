@@ -433,10 +433,12 @@ void BeatView::drawLineDensity(PlotSurface& panel) const {
   if (view_ == View::InfiniteWalls) {
     panel.printAt(f(A_ - 0.01 * X), f(-0.105 * ceiling), "A");
     panel.line(f(A_), 0, f(A_), f(1.22 * ceiling), kLightRed);
-    panel.printAt(f(0.6 * X), f(1.31 * ceiling),
+    panel.printAt(f(0.45 * X), f(1.31 * ceiling),
                   "P(x < A )=" + percentText(line_.probabilityBelow(A_).at(t_)));
   } else {
-    panel.printAt(f(0.6 * X), f(1.31 * ceiling), tunnellingText(line_.probabilityBeyondL().at(t_)));
+    // Left of the middle, so that a language's longer word for tunnelling stays inside.
+    panel.printAt(f(0.45 * X), f(1.31 * ceiling),
+                  tunnellingText(line_.probabilityBeyondL().at(t_)));
   }
 }
 
@@ -500,7 +502,7 @@ void BeatView::drawTrace(PlotSurface& panel) const {
                               : translate("BeatView", "%1, constant in time"),
                        {tracedName()}));
   panel.printAt(f(-0.01 * span), f(-0.04 * top), "0");
-  panel.printAt(f(0.62 * span), f(-0.04 * top),
+  panel.printAt(f(0.48 * span), f(-0.04 * top),
                 moving ? fillIn(translate("BeatView", "T = %1 a.u."), {fourDigits(T)})
                        : translate("BeatView", "no period"));
   panel.setDrawWidth(1);

@@ -20,6 +20,7 @@
 #include "app/language/language.h"
 #include "app/window/form1.h"
 #include "app/window/plot_panel.h"
+#include "app/window/text_fit.h"
 #include "app/window/twips_rect.h"
 #include "app/window/window_style.h"
 #include "window/page_table.h"
@@ -67,6 +68,7 @@ void translateViewControls(Form1& window, bool playing) {
                label != nullptr && design.kind == ControlKind::Label) {
       label->setText(text);
     }
+    fitText(widget);
   }
   const auto button = [&window](ViewRole role) {
     return qobject_cast<QPushButton*>(
@@ -74,6 +76,7 @@ void translateViewControls(Form1& window, bool playing) {
   };
   if (playing) {
     button(ViewRole::Play)->setText(Form1::tr("Pause"));
+    fitText(button(ViewRole::Play));
   }
   button(ViewRole::Play)->setToolTip(Form1::tr("Play or pause the beat (Space)"));
   button(ViewRole::StepForward)->setToolTip(Form1::tr("One step of the clock on (Right)"));
@@ -186,6 +189,8 @@ void Form1::buildViewControls() {
       case ControlKind::Button: {
         auto* button = new QPushButton(canvas_);
         layout_.setFont(button, entryFont);
+        // A longer language's caption is drawn smaller rather than cut off.
+        new TextFit(button);
         widget = button;
         break;
       }
@@ -204,6 +209,7 @@ void Form1::buildViewControls() {
           setColors(label, kDarkBlue, kYellow);
           layout_.setFont(label, labelFont);
         }
+        new TextFit(label);
         widget = label;
         break;
       }
@@ -393,6 +399,7 @@ void Form1::toggleBeat() {
   beatTimer_->start();
   qobject_cast<QPushButton*>(&controls_.widget(viewNameOf(ViewRole::Play, ControlKind::Button)))
       ->setText(tr("Pause"));
+  fitText(controls_.control(QString::fromLatin1(viewNameOf(ViewRole::Play, ControlKind::Button))));
   tellBeat(false);
 }
 
@@ -403,6 +410,7 @@ void Form1::stopBeat() {
   beatTimer_->stop();
   qobject_cast<QPushButton*>(&controls_.widget(viewNameOf(ViewRole::Play, ControlKind::Button)))
       ->setText(tr("Play"));
+  fitText(controls_.control(QString::fromLatin1(viewNameOf(ViewRole::Play, ControlKind::Button))));
 }
 
 void Form1::pauseBeat() {

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/window/text_fit.h"
+
 namespace quellor {
 
 std::string WidgetTextField::text() const {
@@ -19,6 +21,8 @@ std::string WidgetTextField::text() const {
 void WidgetTextField::setText(std::string_view text) {
   if (widget_) {
     widget_->setProperty("text", toQString(text));
+    // A box that keeps its text inside (the views' clock) fits the new text.
+    fitText(widget_);
   }
 }
 

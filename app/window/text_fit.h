@@ -17,6 +17,9 @@ namespace quellor {
 // English one) keeps its font, so the layout stays as designed; a longer translation is
 // drawn smaller rather than cut off.
 class TextFit final : public QObject {
+  // fitText() finds a control's TextFit by its type among the control's children.
+  Q_OBJECT
+
  public:
   explicit TextFit(QWidget* control);
 

@@ -177,6 +177,14 @@ TEST_F(PseudoLanguage, EveryScreenMenuPageAndMessageIsTranslatedAndFits) {
     checkShown(std::string(screen.item) + " constants page");
     click(screen.back);
   }
+  // The superposition views, each with its beat drawn and a step taken.
+  for (const char* view : {"mnusupinf", "mnusupfin", "mnusupbid"}) {
+    trigger(view);
+    checkShown(std::string(view) + " opened");
+    click("Show");
+    click("StepForward");
+    checkShown(std::string(view) + " drawn");
+  }
   // The warning of a set without bound states (its numbers typed with the decimal
   // comma of the pseudo-language), the About box and the question before leaving.
   trigger("mnufin");
