@@ -281,15 +281,31 @@ void Form1::setFullScreen(bool on) {
   }
 }
 
+std::vector<std::pair<QLineEdit*, QString>> Form1::entryTextsOfRow(Screen screen, Row row) {
+  std::vector<std::pair<QLineEdit*, QString>> texts;
+  for (const ControlDesign& c : modelScreenControls()) {
+    if (c.kind == ControlKind::Entry && c.row == row && c.roleOn(screen) != Role::None) {
+      if (auto* entry = qobject_cast<QLineEdit*>(controls_.control(QString::fromLatin1(c.name)))) {
+        texts.emplace_back(entry, entry->text());
+      }
+    }
+  }
+  return texts;
+}
+
 void Form1::redrawShownSets() {
   // What the entries hold was written with the separator of the language before; from a
   // language with a decimal comma back to the period, the comma becomes the period, so
   // that every number reads as it was meant (the period reads in every language).
   const char separator = decimalSeparator();
-  if (entrySeparator_ == ',' && separator != ',') {
+  const bool toPeriod = entrySeparator_ == ',' && separator != ',';
+  const auto withPeriod = [toPeriod](QString text) {
+    return toPeriod ? text.replace(QLatin1Char(','), QLatin1Char('.')) : text;
+  };
+  if (toPeriod) {
     for (const ControlDesign& c : modelScreenControls()) {
       if (auto* entry = qobject_cast<QLineEdit*>(controls_.control(QString::fromLatin1(c.name)))) {
-        entry->setText(entry->text().replace(QLatin1Char(','), QLatin1Char('.')));
+        entry->setText(withPeriod(entry->text()));
       }
     }
   }
@@ -298,36 +314,40 @@ void Form1::redrawShownSets() {
     return;
   }
   // A drawn set has its summary; it is drawn again from the values it was drawn with
-  // (written back into its entries), so its words and numbers follow the language.
+  // (what its "Show" wrote back into its entries), so its words and numbers follow the
+  // language. What the student has typed since, not yet shown, is put back afterwards.
   const auto drawn = [this](Row row) {
     const PlotPanel* plot = controls_.plotPanel(
         QString::fromLatin1(nameOf(screen_, row, Role::Plot, ControlKind::Panel)));
     return plot != nullptr && !plot->list().facts().summary.empty();
   };
-  const auto press = [this](Row row) {
-    qobject_cast<QPushButton*>(
-        &controls_.widget(nameOf(screen_, row, Role::Show, ControlKind::Button)))
-        ->click();
-  };
-  const bool upper = drawn(Row::Upper);
-  const bool lower = drawn(Row::Lower);
-  // The upper "Show" empties the lower row; its entries are kept to draw it again.
-  std::vector<std::pair<QLineEdit*, QString>> lowerEntries;
-  for (const ControlDesign& c : modelScreenControls()) {
-    if (c.kind == ControlKind::Entry && c.row == Row::Lower && c.roleOn(screen_) != Role::None) {
-      if (auto* entry = qobject_cast<QLineEdit*>(controls_.control(QString::fromLatin1(c.name)))) {
-        lowerEntries.emplace_back(entry, entry->text());
+  // Both rows are looked at before either is pressed: the upper "Show" empties the lower
+  // row and clears its drawing.
+  std::vector<Row> rows;
+  std::vector<std::pair<QLineEdit*, QString>> typedSince;
+  for (const Row row : {Row::Upper, Row::Lower}) {
+    ShownEntries& shown = shownEntries_[row == Row::Upper ? 0 : 1];
+    if (!drawn(row) || shown.screen != screen_) {
+      continue;
+    }
+    rows.push_back(row);
+    for (auto& [entry, text] : shown.texts) {
+      text = withPeriod(text);
+      if (entry->text() != text) {
+        typedSince.emplace_back(entry, entry->text());
       }
     }
   }
-  if (upper) {
-    press(Row::Upper);
-  }
-  if (lower) {
-    for (auto& [entry, text] : lowerEntries) {
+  for (const Row row : rows) {
+    for (const auto& [entry, text] : shownEntries_[row == Row::Upper ? 0 : 1].texts) {
       entry->setText(text);
     }
-    press(Row::Lower);
+    qobject_cast<QPushButton*>(
+        &controls_.widget(nameOf(screen_, row, Role::Show, ControlKind::Button)))
+        ->click();
+  }
+  for (auto& [entry, text] : typedSince) {
+    entry->setText(text);
   }
 }
 
@@ -447,6 +467,7 @@ void Form1::bindScreens() {
     connect(show, &QPushButton::clicked, this, [this, screen, row, action] {
       const EntryHint comma = commaHintOfRow(screen, row);
       action();
+      shownEntries_[row == Row::Upper ? 0 : 1] = {screen, entryTextsOfRow(screen, row)};
       if (comma.entry != nullptr) {
         pointOut(comma.entry, comma.text);
       }

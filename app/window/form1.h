@@ -12,6 +12,8 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "app/export/panel_export.h"
 #include "app/script/scripted_window.h"
@@ -207,6 +209,15 @@ class Form1 : public QMainWindow, public ScreenWindow, public ScriptedWindow {
   QString lastHint_;
   // The decimal separator the entries were last written with.
   char entrySeparator_ = '.';
+  // Each row's entries as its last "Show" left them (its values written back), on the
+  // screen it was pressed on: a change of language draws the set again from these, not
+  // from what has been typed since.
+  struct ShownEntries {
+    Screen screen = Screen::Title;
+    std::vector<std::pair<QLineEdit*, QString>> texts;
+  };
+  std::array<ShownEntries, 2> shownEntries_;
+  std::vector<std::pair<QLineEdit*, QString>> entryTextsOfRow(Screen screen, Row row);
   WindowControls controls_{*this};
   std::unique_ptr<PageStack> pages_;
   QWidget* focusBeforePage_ = nullptr;

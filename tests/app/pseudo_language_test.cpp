@@ -276,6 +276,9 @@ TEST(LanguageSwitch, RetranslatesTheWindowAndRedrawsTheShownSets) {
   const QString englishSummary =
       QString::fromStdString(window.plotPanel(QStringLiteral("Picture1"))->list().facts().summary);
   ASSERT_FALSE(englishSummary.isEmpty());
+  // A new L typed but not yet shown: the drawing keeps the set that was shown, and the
+  // entry keeps what was typed.
+  type("Text4", "3");
 
   window.menuItem(QStringLiteral("mnulang_de"))->trigger();
   QCoreApplication::processEvents();
@@ -306,6 +309,8 @@ TEST(LanguageSwitch, RetranslatesTheWindowAndRedrawsTheShownSets) {
   EXPECT_EQ(
       QString::fromStdString(window.plotPanel(QStringLiteral("Picture1"))->list().facts().summary),
       englishSummary);
+  EXPECT_EQ(window.control(QStringLiteral("Text4"))->property("text").toString(),
+            QStringLiteral("3"));
   EXPECT_TRUE(prompt.shown.empty());
 }
 
