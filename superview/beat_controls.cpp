@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "superview/beat_controls.h"
 
-#include "window/view_table.h"
+#include <stdexcept>
 
 namespace quellor {
 
@@ -34,6 +34,40 @@ BeatControls bindBeatControls(NamedControls& window) {
       .levels = panel(ViewRole::Levels),
       .window = window,
   };
+}
+
+TextField& entryOf(const BeatControls& ui, ViewRole role) {
+  switch (role) {
+    case ViewRole::n1:
+      return ui.n1;
+    case ViewRole::n2:
+      return ui.n2;
+    case ViewRole::nx1:
+      return ui.nx1;
+    case ViewRole::ny1:
+      return ui.ny1;
+    case ViewRole::nx2:
+      return ui.nx2;
+    case ViewRole::ny2:
+      return ui.ny2;
+    case ViewRole::w1:
+      return ui.w1;
+    case ViewRole::phase:
+      return ui.phase;
+    case ViewRole::L:
+      return ui.L;
+    case ViewRole::m:
+      return ui.m;
+    case ViewRole::A:
+      return ui.A;
+    case ViewRole::U:
+      return ui.U;
+    case ViewRole::Speed:
+      return ui.speed;
+    default:
+      break;
+  }
+  throw std::out_of_range("no view entry for that role");
 }
 
 }  // namespace quellor

@@ -4,6 +4,7 @@
 
 #include "plot/plot_surface.h"
 #include "window/screen_controls.h"
+#include "window/view_table.h"
 
 // The superposition views' typed handles: their controls as a struct of references,
 // bound by role from the views' layout table (window/view_table.h) once, when the window
@@ -34,5 +35,8 @@ struct BeatControls {
 
 // Throws std::out_of_range when the window lacks a control of the table.
 BeatControls bindBeatControls(NamedControls& window);
+
+// The entry that plays `role`. Throws std::out_of_range for a role that has no entry.
+TextField& entryOf(const BeatControls& ui, ViewRole role);
 
 }  // namespace quellor

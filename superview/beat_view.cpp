@@ -84,19 +84,32 @@ std::string clockText(double t) {
 }
 
 double BeatView::period() const {
-  if (noLevels_) {
+  if (set_.noLevels) {
     return std::numeric_limits<double>::infinity();
   }
-  return view_ == View::SquareBox ? square_.period() : line_.period();
+  return view_ == View::SquareBox ? set_.square.period() : set_.line.period();
 }
 
 bool BeatView::moves() const {
-  const double crossWeight = view_ == View::SquareBox ? square_.crossWeight() : line_.crossWeight();
-  return !noLevels_ && std::isfinite(period()) && crossWeight > 0;
+  const double crossWeight =
+      view_ == View::SquareBox ? set_.square.crossWeight() : set_.line.crossWeight();
+  return !set_.noLevels && std::isfinite(period()) && crossWeight > 0;
 }
 
 void BeatView::open(View view, const BeatControls& ui) {
+  leave(ui);
   view_ = view;
+  open_ = true;
+  const KeptView& kept = kept_[static_cast<std::size_t>(view)];
+  if (kept.opened) {
+    for (const auto& [role, text] : kept.texts) {
+      entryOf(ui, role).setText(text);
+    }
+    set_ = kept.set;
+    levelsStale_ = true;
+    setTime(0, ui, true);
+    return;
+  }
   ui.w1.setText(" 50");
   ui.phase.setText(" 0");
   ui.speed.setText(" 2");
@@ -125,52 +138,68 @@ void BeatView::open(View view, const BeatControls& ui) {
   show(ui);
 }
 
+void BeatView::leave(const BeatControls& ui) {
+  if (!open_) {
+    return;
+  }
+  KeptView& kept = kept_[static_cast<std::size_t>(view_)];
+  kept.opened = true;
+  kept.texts.clear();
+  for (const ViewControlDesign& design : viewControls()) {
+    if (design.kind == ControlKind::Entry && design.shownOn(view_)) {
+      kept.texts.emplace_back(design.role, entryOf(ui, design.role).text());
+    }
+  }
+  kept.set = set_;
+  open_ = false;
+}
+
 void BeatView::readEntries(const BeatControls& ui) {
   switch (view_) {
     case View::InfiniteWalls: {
-      n1_ = wholeEntry(ui.n1, kInfiniteWallsEntries.n);
-      n2_ = wholeEntry(ui.n2, kInfiniteWallsEntries.n);
-      L_ = takeEntry(ui.L, kInfiniteWallsEntries.L).exact;
-      m_ = takeEntry(ui.m, kInfiniteWallsEntries.m).exact;
+      set_.n1 = wholeEntry(ui.n1, kInfiniteWallsEntries.n);
+      set_.n2 = wholeEntry(ui.n2, kInfiniteWallsEntries.n);
+      set_.L = takeEntry(ui.L, kInfiniteWallsEntries.L).exact;
+      set_.m = takeEntry(ui.m, kInfiniteWallsEntries.m).exact;
       // An interval end above L is taken as L, the entry as written back, as the
       // infinite-walls screen takes it.
-      A_ = std::min(takeEntry(ui.A, kInfiniteWallsEntries.A).exact, L_);
+      set_.A = std::min(takeEntry(ui.A, kInfiniteWallsEntries.A).exact, set_.L);
       break;
     }
     case View::FiniteWall: {
       const StepWallParams params = readStepWallParams(ui.n1, ui.L, ui.m, ui.U);
-      n1_ = params.n;
-      n2_ = wholeEntry(ui.n2, kStepWallEntries.n);
-      L_ = params.exactL;
-      m_ = params.exactM;
-      U_ = params.exactU;
+      set_.n1 = params.n;
+      set_.n2 = wholeEntry(ui.n2, kStepWallEntries.n);
+      set_.L = params.exactL;
+      set_.m = params.exactM;
+      set_.U = params.exactU;
       break;
     }
     case View::SquareBox:
-      nx1_ = readQuantumNumberEntry(ui.nx1);
-      ny1_ = readQuantumNumberEntry(ui.ny1);
-      nx2_ = readQuantumNumberEntry(ui.nx2);
-      ny2_ = readQuantumNumberEntry(ui.ny2);
+      set_.nx1 = readQuantumNumberEntry(ui.nx1);
+      set_.ny1 = readQuantumNumberEntry(ui.ny1);
+      set_.nx2 = readQuantumNumberEntry(ui.nx2);
+      set_.ny2 = readQuantumNumberEntry(ui.ny2);
       break;
   }
-  w_ = takeEntry(ui.w1, kWeightEntry).exact / 100;
-  phaseDegrees_ = takeEntry(ui.phase, kPhaseEntry).exact;
+  set_.w = takeEntry(ui.w1, kWeightEntry).exact / 100;
+  set_.phaseDegrees = takeEntry(ui.phase, kPhaseEntry).exact;
   takeEntry(ui.speed, kSpeedEntry);
 }
 
 void BeatView::show(const BeatControls& ui) {
   BusyScope busy(ui.window.cursor());
   readEntries(ui);
-  const double phase = phaseDegrees_ * kPi / 180;
-  noLevels_ = false;
+  const double phase = set_.phaseDegrees * kPi / 180;
+  set_.noLevels = false;
   switch (view_) {
     case View::InfiniteWalls:
-      line_ = infiniteWallsSuperposition(L_, m_, n1_, n2_, w_, phase);
+      set_.line = infiniteWallsSuperposition(set_.L, set_.m, set_.n1, set_.n2, set_.w, phase);
       break;
     case View::FiniteWall:
-      line_ = finiteWallSuperposition(L_, m_, U_, n1_, n2_, w_, phase);
-      if (line_.first.n == 0) {
-        noLevels_ = true;
+      set_.line = finiteWallSuperposition(set_.L, set_.m, set_.U, set_.n1, set_.n2, set_.w, phase);
+      if (set_.line.first.n == 0) {
+        set_.noLevels = true;
         busy.release();
         // As the finite-wall screen tells it.
         ui.window.prompt().ask(
@@ -179,23 +208,24 @@ void BeatView::show(const BeatControls& ui) {
       } else {
         // A level above the last bound one is the last, written back as the finite-wall
         // screen writes its n.
-        if (line_.first.n != n1_) {
-          ui.n1.setText(shortNumber(static_cast<float>(line_.first.n)));
+        if (set_.line.first.n != set_.n1) {
+          ui.n1.setText(shortNumber(static_cast<float>(set_.line.first.n)));
         }
-        if (line_.second.n != n2_) {
-          ui.n2.setText(shortNumber(static_cast<float>(line_.second.n)));
+        if (set_.line.second.n != set_.n2) {
+          ui.n2.setText(shortNumber(static_cast<float>(set_.line.second.n)));
         }
-        n1_ = line_.first.n;
-        n2_ = line_.second.n;
+        set_.n1 = set_.line.first.n;
+        set_.n2 = set_.line.second.n;
       }
       break;
     case View::SquareBox:
-      square_ = squareBoxSuperposition(kSquareSide, kSquareMass, nx1_, ny1_, nx2_, ny2_, w_, phase);
+      set_.square = squareBoxSuperposition(kSquareSide, kSquareMass, set_.nx1, set_.ny1, set_.nx2,
+                                           set_.ny2, set_.w, phase);
       break;
   }
   levelsStale_ = true;
   // The values over one period do not change in time: made once a show.
-  periodTable_ = noLevels_ ? ValueTable{} : periodTable();
+  set_.periodTable = set_.noLevels ? ValueTable{} : periodTable();
   setTime(0, ui, true);
 }
 
@@ -230,11 +260,11 @@ void BeatView::step(int direction, const BeatControls& ui) {
 Beat BeatView::tracedBeat() const {
   switch (view_) {
     case View::InfiniteWalls:
-      return line_.probabilityBelow(A_);
+      return set_.line.probabilityBelow(set_.A);
     case View::FiniteWall:
-      return line_.probabilityBeyondL();
+      return set_.line.probabilityBeyondL();
     case View::SquareBox:
-      return square_.meanX();
+      return set_.square.meanX();
   }
   return {};
 }
@@ -252,34 +282,34 @@ std::string BeatView::tracedName() const {
 }
 
 std::string BeatView::setWords() const {
-  const std::string w = fourDigits(w_ * 100);
-  const std::string phase = fourDigits(phaseDegrees_);
+  const std::string w = fourDigits(set_.w * 100);
+  const std::string phase = fourDigits(set_.phaseDegrees);
   switch (view_) {
     case View::InfiniteWalls:
       return fillIn(translate("BeatView",
                               "levels %1 and %2 between two infinite walls, L = %3, m = %4, "
                               "A = %5, w1 = %6%, phase = %7\u00B0"),
-                    {std::to_string(n1_), std::to_string(n2_), fourDigits(L_), fourDigits(m_),
-                     fourDigits(A_), w, phase});
+                    {std::to_string(set_.n1), std::to_string(set_.n2), fourDigits(set_.L),
+                     fourDigits(set_.m), fourDigits(set_.A), w, phase});
     case View::FiniteWall:
       return fillIn(translate("BeatView",
                               "levels %1 and %2 in a box with one finite wall, L = %3, m = %4, "
                               "U = %5, w1 = %6%, phase = %7\u00B0"),
-                    {std::to_string(n1_), std::to_string(n2_), fourDigits(L_), fourDigits(m_),
-                     fourDigits(U_), w, phase});
+                    {std::to_string(set_.n1), std::to_string(set_.n2), fourDigits(set_.L),
+                     fourDigits(set_.m), fourDigits(set_.U), w, phase});
     case View::SquareBox:
       return fillIn(
           translate("BeatView",
                     "states (%1,%2) and (%3,%4) of the square box, L = %5, m = %6, "
                     "w1 = %7%, phase = %8\u00B0"),
-          {std::to_string(nx1_), std::to_string(ny1_), std::to_string(nx2_), std::to_string(ny2_),
-           fourDigits(kSquareSide), fourDigits(kSquareMass), w, phase});
+          {std::to_string(set_.nx1), std::to_string(set_.ny1), std::to_string(set_.nx2),
+           std::to_string(set_.ny2), fourDigits(kSquareSide), fourDigits(kSquareMass), w, phase});
   }
   return {};
 }
 
 std::string BeatView::spokenSummary(bool still) const {
-  if (noLevels_) {
+  if (set_.noLevels) {
     return translate("StepWall", "There are no bound states (E<U) under these conditions");
   }
   const Beat beat = tracedBeat();
@@ -288,7 +318,7 @@ std::string BeatView::spokenSummary(bool still) const {
   const double T = period();
   std::string text;
   if (moves() && view_ != View::SquareBox) {
-    const Beat x = line_.meanX();
+    const Beat x = set_.line.meanX();
     text =
         fillIn(translate("BeatView",
                          "Probability density of the superposition of %1: it oscillates with "
@@ -302,8 +332,8 @@ std::string BeatView::spokenSummary(bool still) const {
                             "the period T = %2 a.u. (%3 fs); <x> swings between %4 and %5."),
                   {setWords(), fourDigits(T), fourDigits(T * kFemtosecondsPerAtomicUnit),
                    value(beat.low()), value(beat.high())});
-  } else if (view_ == View::SquareBox && square_.stationary() &&
-             !(square_.first == square_.second) && square_.crossWeight() > 0) {
+  } else if (view_ == View::SquareBox && set_.square.stationary() &&
+             !(set_.square.first == set_.square.second) && set_.square.crossWeight() > 0) {
     text = fillIn(translate("BeatView",
                             "Probability density of the superposition of %1: it does not move: "
                             "the two states have the same energy, so the beat term never "
@@ -320,7 +350,7 @@ std::string BeatView::spokenSummary(bool still) const {
     if (view_ != View::SquareBox) {
       text += fillIn(
           translate("BeatView", "Now %1: %2 = %3, <x> = %4."),
-          {clockText(t_), tracedName(), value(beat.at(t_)), fourDigits(line_.meanX().at(t_))});
+          {clockText(t_), tracedName(), value(beat.at(t_)), fourDigits(set_.line.meanX().at(t_))});
     } else {
       text +=
           fillIn(translate("BeatView", "Now %1: <x> = %2."), {clockText(t_), value(beat.at(t_))});
@@ -331,7 +361,7 @@ std::string BeatView::spokenSummary(bool still) const {
 
 void BeatView::drawAt(const BeatControls& ui, bool still) {
   ui.time.setText(clockText(t_));
-  if (noLevels_) {
+  if (set_.noLevels) {
     for (PlotSurface* panel : {&ui.density, &ui.trace, &ui.levels}) {
       panel->clear();
     }
@@ -355,8 +385,9 @@ void BeatView::drawAt(const BeatControls& ui, bool still) {
 
 void BeatView::drawLineDensity(PlotSurface& panel) const {
   panel.clear();
-  const double X = finitePositive(line_.xEnd()) ? line_.xEnd() : L_;
-  const double ceiling = finitePositive(line_.densityCeiling()) ? line_.densityCeiling() : 1;
+  const double X = finitePositive(set_.line.xEnd()) ? set_.line.xEnd() : set_.L;
+  const double ceiling =
+      finitePositive(set_.line.densityCeiling()) ? set_.line.densityCeiling() : 1;
   const auto f = [](double v) { return static_cast<float>(v); };
   panel.setScale(f(-0.07 * X), f(1.32 * ceiling), f(1.05 * X), f(-0.24 * ceiling));
   panel.setDrawWidth(1);
@@ -365,33 +396,33 @@ void BeatView::drawLineDensity(PlotSurface& panel) const {
   panel.setDrawWidth(2);
   panel.line(0, 0, 0, f(1.22 * ceiling), kBlack);
   if (view_ == View::InfiniteWalls) {
-    panel.line(f(L_), 0, f(L_), f(1.22 * ceiling), kBlack);
+    panel.line(f(set_.L), 0, f(set_.L), f(1.22 * ceiling), kBlack);
   } else {
     panel.setDrawStyle(LineStyle::Dot);
-    panel.line(f(L_), 0, f(L_), f(1.22 * ceiling), kBlack);
+    panel.line(f(set_.L), 0, f(set_.L), f(1.22 * ceiling), kBlack);
     panel.setDrawStyle(LineStyle::Solid);
   }
   panel.setDrawWidth(1);
   const double dx = X / kDensitySamples;
   // The shaded probability: columns under the curve over [0, A], or beyond L.
-  const double from = view_ == View::InfiniteWalls ? 0 : L_;
-  const double to = view_ == View::InfiniteWalls ? A_ : X;
+  const double from = view_ == View::InfiniteWalls ? 0 : set_.L;
+  const double to = view_ == View::InfiniteWalls ? set_.A : X;
   for (int i = 0; i <= kDensitySamples; ++i) {
     const double x = i * dx;
     if (x >= from && x <= to) {
       // A box as wide as a sample, so that the columns close up at any scale.
-      panel.box(f(x), f(line_.density(x, t_)), f(std::min(x + dx, to)), 0, kLightRed);
+      panel.box(f(x), f(set_.line.density(x, t_)), f(std::min(x + dx, to)), 0, kLightRed);
     }
   }
   // The mean of the beat, dotted: the density swings about it.
   panel.setDrawStyle(LineStyle::Dot);
   const auto meanDensity = [this](double x) {
-    const double a = line_.psi1(x);
-    const double b = line_.psi2(x);
-    return line_.w * a * a + (1 - line_.w) * b * b;
+    const double a = set_.line.psi1(x);
+    const double b = set_.line.psi2(x);
+    return set_.line.w * a * a + (1 - set_.line.w) * b * b;
   };
   // Every fourth sample serves a few half-waves; a high level needs them all.
-  const int stride = std::max(n1_, n2_) > 8 ? 1 : 4;
+  const int stride = std::max(set_.n1, set_.n2) > 8 ? 1 : 4;
   PointF last{0, f(meanDensity(0))};
   for (int i = stride; i <= kDensitySamples; i += stride) {
     const PointF next{f(i * dx), f(meanDensity(i * dx))};
@@ -403,23 +434,23 @@ void BeatView::drawLineDensity(PlotSurface& panel) const {
   // into one smooth line, one pixel wide: a wider stroke costs many times more to paint
   // where a high level's density turns sharply at every few pixels.
   panel.setDrawWidth(1);
-  if (std::max(n1_, n2_) > 8) {
+  if (std::max(set_.n1, set_.n2) > 8) {
     // A high level turns at every few pixels, where even a thin smooth stroke costs a
     // projector's frame: each sample's column joins it to the next, filled as pixels.
-    float height = f(line_.density(0, t_));
+    float height = f(set_.line.density(0, t_));
     for (int i = 0; i < kDensitySamples; ++i) {
-      const float next = f(line_.density((i + 1) * dx, t_));
+      const float next = f(set_.line.density((i + 1) * dx, t_));
       panel.line(f(i * dx), height, f(i * dx), next, kLightBlue);
       height = next;
     }
   } else {
     for (int i = 0; i <= kDensitySamples; ++i) {
-      panel.point(f(i * dx), f(line_.density(i * dx, t_)), kLightBlue);
+      panel.point(f(i * dx), f(set_.line.density(i * dx, t_)), kLightBlue);
     }
   }
   panel.setDrawWidth(1);
   // <x>(t) marked on the axis.
-  const double mean = line_.meanX().at(t_);
+  const double mean = set_.line.meanX().at(t_);
   // Right under the axis, the tick labels below it.
   const float tip = f(-0.01 * ceiling);
   const float base = f(-0.08 * ceiling);
@@ -429,16 +460,16 @@ void BeatView::drawLineDensity(PlotSurface& panel) const {
   panel.line(f(mean + half), base, f(mean), tip, kLightMagenta);
   panel.printAt(f(mean + 1.5 * half), f(-0.005 * ceiling), "<x>", TextRole::Marked);
   panel.printAt(f(-0.05 * X), f(-0.105 * ceiling), "0");
-  panel.printAt(f(L_ - 0.02 * X), f(-0.105 * ceiling), "L");
+  panel.printAt(f(set_.L - 0.02 * X), f(-0.105 * ceiling), "L");
   if (view_ == View::InfiniteWalls) {
-    panel.printAt(f(A_ - 0.01 * X), f(-0.105 * ceiling), "A");
-    panel.line(f(A_), 0, f(A_), f(1.22 * ceiling), kLightRed);
+    panel.printAt(f(set_.A - 0.01 * X), f(-0.105 * ceiling), "A");
+    panel.line(f(set_.A), 0, f(set_.A), f(1.22 * ceiling), kLightRed);
     panel.printAt(f(0.45 * X), f(1.31 * ceiling),
-                  "P(x < A )=" + percentText(line_.probabilityBelow(A_).at(t_)));
+                  "P(x < A )=" + percentText(set_.line.probabilityBelow(set_.A).at(t_)));
   } else {
     // Left of the middle, so that a language's longer word for tunnelling stays inside.
     panel.printAt(f(0.45 * X), f(1.31 * ceiling),
-                  tunnellingText(line_.probabilityBeyondL().at(t_)));
+                  tunnellingText(set_.line.probabilityBeyondL().at(t_)));
   }
 }
 
@@ -447,7 +478,8 @@ void BeatView::drawSquareDensity(PlotSurface& panel) {
   auto grid = std::make_shared<ObjGrid3D>();
   layOutSurfaceGrid(*grid);
   scene->objects.push_back(grid);
-  const double ceiling = finitePositive(square_.densityCeiling()) ? square_.densityCeiling() : 1;
+  const double ceiling =
+      finitePositive(set_.square.densityCeiling()) ? set_.square.densityCeiling() : 1;
   // The model square's -5..5 is the box's 0..L; the highest density the beat reaches is
   // the height 2.5 of the model screen's density surface.
   float x = kSurfaceStart;
@@ -456,7 +488,7 @@ void BeatView::drawSquareDensity(PlotSurface& panel) {
     const double bx = (static_cast<double>(x) + 5) / 10 * kSquareSide;
     for (int j = 1; j <= kSurfaceNodes; ++j) {
       const double by = (static_cast<double>(z) + 5) / 10 * kSquareSide;
-      grid->SetValue(x, static_cast<float>(2.5 * square_.density(bx, by, t_) / ceiling), z);
+      grid->SetValue(x, static_cast<float>(2.5 * set_.square.density(bx, by, t_) / ceiling), z);
       z = static_cast<float>(z + kSurfaceStep);
     }
     x = static_cast<float>(x + kSurfaceStep);
@@ -469,7 +501,7 @@ void BeatView::drawSquareDensity(PlotSurface& panel) {
   panel.setScale(0, 0, static_cast<float>(kSurfacePanelWidth),
                  static_cast<float>(kSurfacePanelHeight));
   panel.printAt(6, 4, "|\u03A8(x, y, t)|\u00B2");
-  if (square_.stationary() && square_.crossWeight() > 0) {
+  if (set_.square.stationary() && set_.square.crossWeight() > 0) {
     panel.printAt(6, 200, translate("BeatView", "E1 = E2: this density does not move"));
   }
 }
@@ -521,11 +553,11 @@ void BeatView::drawTrace(PlotSurface& panel) const {
 
 void BeatView::drawLevels(PlotSurface& panel) const {
   panel.clear();
-  const double E1 = view_ == View::SquareBox ? square_.E1 : line_.E1;
-  const double E2 = view_ == View::SquareBox ? square_.E2 : line_.E2;
+  const double E1 = view_ == View::SquareBox ? set_.square.E1 : set_.line.E1;
+  const double E2 = view_ == View::SquareBox ? set_.square.E2 : set_.line.E2;
   double top = 1.3 * std::max(E1, E2);
   if (view_ == View::FiniteWall) {
-    top = std::max(top, 1.1 * U_);
+    top = std::max(top, 1.1 * set_.U);
   }
   if (!finitePositive(top)) {
     top = 1;
@@ -540,7 +572,7 @@ void BeatView::drawLevels(PlotSurface& panel) const {
   switch (view_) {
     case View::InfiniteWalls:
       for (int k = 1; k <= kMaxDiagramLevels; ++k) {
-        const double e = k * k * kPi * kPi / (2 * m_ * L_ * L_);
+        const double e = k * k * kPi * kPi / (2 * set_.m * set_.L * set_.L);
         if (e >= top) {
           break;
         }
@@ -548,14 +580,14 @@ void BeatView::drawLevels(PlotSurface& panel) const {
       }
       break;
     case View::FiniteWall: {
-      const BoundLevels levels = FindBoundLevels(L_, m_, U_);
+      const BoundLevels levels = FindBoundLevels(set_.L, set_.m, set_.U);
       for (int k = 1; k <= std::min(levels.count, kMaxDiagramLevels); ++k) {
         others.push_back(levels.energy[static_cast<std::size_t>(k)]);
       }
       panel.setDrawStyle(LineStyle::Dot);
-      panel.line(1, f(U_), 9.5f, f(U_), kBlack);
+      panel.line(1, f(set_.U), 9.5f, f(set_.U), kBlack);
       panel.setDrawStyle(LineStyle::Solid);
-      panel.printAt(8.2f, f(U_ + 0.05 * top), "U");
+      panel.printAt(8.2f, f(set_.U + 0.05 * top), "U");
       break;
     }
     case View::SquareBox:
@@ -598,7 +630,7 @@ ValueTable BeatView::periodTable() const {
                                : fillIn(translate("BeatView", "%1 / %"), {tracedName()}),
       view_ == View::SquareBox ? translate("BeatView", "<y>") : translate("BeatView", "<x>")};
   const Beat beat = tracedBeat();
-  const Beat second = view_ == View::SquareBox ? square_.meanY() : line_.meanX();
+  const Beat second = view_ == View::SquareBox ? set_.square.meanY() : set_.line.meanX();
   const double T = period();
   const int rows = moves() ? static_cast<int>(kStepsPerPeriod) : 0;
   const double scale = view_ == View::SquareBox ? 1 : 100;
@@ -613,23 +645,23 @@ ValueTable BeatView::periodTable() const {
 void BeatView::describePanels(const BeatControls& ui) const {
   std::string stem = viewScreen(view_).fileStem;
   if (view_ == View::SquareBox) {
-    stem += "_" + std::to_string(nx1_) + std::to_string(ny1_) + "_" + std::to_string(nx2_) +
-            std::to_string(ny2_);
+    stem += "_" + std::to_string(set_.nx1) + std::to_string(set_.ny1) + "_" +
+            std::to_string(set_.nx2) + std::to_string(set_.ny2);
   } else {
-    stem += "_n" + std::to_string(n1_) + "_n" + std::to_string(n2_) + "_L" + fourDigits(L_) + "_m" +
-            fourDigits(m_);
+    stem += "_n" + std::to_string(set_.n1) + "_n" + std::to_string(set_.n2) + "_L" +
+            fourDigits(set_.L) + "_m" + fourDigits(set_.m);
   }
   stem += "_t" + fourDigits(t_);
   const std::string description =
       fillIn(translate("BeatView", "Superposition in time (atomic units): %1, %2"),
              {setWords(), clockText(t_)});
   for (PlotSurface* panel : {&ui.density, &ui.trace, &ui.levels}) {
-    panel->describe(stem, description, periodTable_);
+    panel->describe(stem, description, set_.periodTable);
   }
   ui.trace.summarize(fillIn(translate("BeatView", "%1 over one period of %2, a marker at %3."),
                             {tracedName(), setWords(), clockText(t_)}));
-  const double E1 = view_ == View::SquareBox ? square_.E1 : line_.E1;
-  const double E2 = view_ == View::SquareBox ? square_.E2 : line_.E2;
+  const double E1 = view_ == View::SquareBox ? set_.square.E1 : set_.line.E1;
+  const double E2 = view_ == View::SquareBox ? set_.square.E2 : set_.line.E2;
   ui.levels.summarize(
       fillIn(translate("BeatView",
                        "Energy levels of %1: E1 = %2 hartree, E2 = %3 hartree, ΔE = %4 hartree."),

@@ -2,7 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <array>
+#include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "numbers/entry_rule.h"
 #include "plot/panel_facts.h"
@@ -32,9 +36,15 @@ inline constexpr double kStepsPerPeriod = 40;
 
 class BeatView {
  public:
-  // Opens a view: its entries get their starting values (a beat worth watching), the
-  // clock stands at t = 0 and the panels show that instant.
+  // Opens a view with the clock at t = 0. The first time, its entries get their starting
+  // values (a beat worth watching) and that set is shown; after that, they get back what
+  // they held when the view was left, typed or shown, and the set last shown there is
+  // drawn again, without reading the entries. Opening a view leaves the one open.
   void open(View view, const BeatControls& ui);
+  // Keeps the texts of the open view's entries and its shown set for its next opening.
+  // The views share their controls: the window calls this before another screen uses
+  // them or a view's entries may change unseen. Nothing happens when no view is open.
+  void leave(const BeatControls& ui);
   // Reads the entries, writes back what was used, sets the clock to t = 0 and draws.
   void show(const BeatControls& ui);
 
@@ -61,7 +71,6 @@ class BeatView {
   std::string spokenSummary(bool still) const;
 
  private:
-  struct Reading;
   void readEntries(const BeatControls& ui);
   void drawAt(const BeatControls& ui, bool still);
   void drawLineDensity(PlotSurface& panel) const;
@@ -76,26 +85,38 @@ class BeatView {
   std::string setWords() const;
   ValueTable periodTable() const;
 
+  // What a show read from the entries, as written back, and the superposition it made.
+  struct ShownSet {
+    bool noLevels = false;
+    int n1 = 1;
+    int n2 = 2;
+    int nx1 = 1;
+    int ny1 = 1;
+    int nx2 = 2;
+    int ny2 = 1;
+    double w = 0.5;
+    double phaseDegrees = 0;
+    double L = 1;
+    double m = 1;
+    double A = 0.5;
+    double U = 4;
+    LineSuperposition line;
+    SquareSuperposition square;
+    ValueTable periodTable;
+  };
+  // What a view had when it was left.
+  struct KeptView {
+    bool opened = false;
+    std::vector<std::pair<ViewRole, std::string>> texts;
+    ShownSet set;
+  };
+
   View view_ = View::InfiniteWalls;
+  bool open_ = false;
   double t_ = 0;
   bool levelsStale_ = true;
-  bool noLevels_ = false;
-  // What the last show read.
-  int n1_ = 1;
-  int n2_ = 2;
-  int nx1_ = 1;
-  int ny1_ = 1;
-  int nx2_ = 2;
-  int ny2_ = 1;
-  double w_ = 0.5;
-  double phaseDegrees_ = 0;
-  double L_ = 1;
-  double m_ = 1;
-  double A_ = 0.5;
-  double U_ = 4;
-  LineSuperposition line_;
-  SquareSuperposition square_;
-  ValueTable periodTable_;
+  ShownSet set_;
+  std::array<KeptView, std::size(kViews)> kept_;
   SurfaceWindow surfaceWindow_;
 };
 

@@ -579,6 +579,8 @@ void Form1::openModelScreen(Screen screen) {
     return;
   }
   stopBeat();
+  // The view left keeps what its entries hold for its next opening.
+  beat_.leave(*beatControls_);
   screen_ = screen;
   enableHelpItemsFor(screen);
   controls_.action("mnusuperposition").setEnabled(false);

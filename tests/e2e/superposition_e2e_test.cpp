@@ -344,6 +344,71 @@ TEST(SuperpositionViews, NamesAreListedAndTheViewsShowOnlyTheirOwnControls) {
   }
 }
 
+// The views share their controls, yet each keeps its own entries, typed or shown, and
+// draws its last shown set again when it opens again, whatever was opened between.
+TEST(SuperpositionViews, EachViewKeepsItsEntriesAndItsShownSet) {
+  const ScriptRun run = runScript(
+      "menu mnusupinf\ntype n1 3\ntype A 0.3\nclick Show\nops Density\nops Trace\nops Levels\n"
+      "type n2 4\ntype w1 30\n"
+      "menu mnusupfin\ndump\ntype n1 2\ntype U 3\nmenu mnusupbid\ntype nx1 3\nmenu mnuinf\n"
+      "menu mnusupinf\ndump\nops Density\nops Trace\nops Levels\n"
+      "menu mnusupfin\ndump\nmenu mnusupbid\ndump\nmenu mnubidimensional\nmenu mnusupbid\ndump\n");
+  ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+  const std::vector<QJsonObject> states = dumps(run);
+  ASSERT_EQ(states.size(), 5u);
+  struct Expect {
+    std::size_t dump;
+    const char* entry;
+    const char* text;
+  };
+  const Expect expects[] = {
+      // The finite wall opened the first time: its starting values, not those typed on
+      // the infinite walls into the same entries.
+      {0, "n1", " 1"},
+      {0, "n2", " 2"},
+      {0, "L", " 3"},
+      {0, "w1", " 50"},
+      // Back on the infinite walls: what was shown there, and what was typed after.
+      {1, "n1", " 3"},
+      {1, "A", " .3"},
+      {1, "L", " 1"},
+      {1, "n2", "4"},
+      {1, "w1", "30"},
+      {2, "n1", "2"},
+      {2, "U", "3"},
+      {2, "L", " 3"},
+      {2, "n2", " 2"},
+      {3, "nx1", "3"},
+      {3, "ny1", " 1"},
+      {4, "nx1", "3"},
+  };
+  for (const Expect& e : expects) {
+    EXPECT_EQ(textOf(states[e.dump], e.entry), e.text) << "dump " << e.dump << " " << e.entry;
+  }
+  EXPECT_EQ(textOf(states[1], "Time"), "t = 0 a.u. = 0 fs");
+  // The panels show the set last shown (n1 = 3, A = 0.3), not the texts typed since.
+  for (const char* panel : {"Density", "Trace", "Levels"}) {
+    const std::vector<QJsonArray> drawn = opsLines(run, panel);
+    ASSERT_EQ(drawn.size(), 2u) << panel;
+    EXPECT_EQ(drawn[0], drawn[1]) << panel;
+  }
+}
+
+// Opening a view again draws its kept set without reading the entries again: a set with
+// no bound level is not warned about a second time.
+TEST(SuperpositionViews, AViewOpenedAgainDoesNotWarnAgain) {
+  const ScriptRun run = runScript(
+      "menu mnusupfin\ntype L 1\ntype m 0.1\ntype U 0.1\nclick Show\ndump\nmenu mnusupinf\n"
+      "menu mnusupfin\ndump\nops Density\n");
+  ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+  const std::vector<QJsonObject> states = dumps(run);
+  ASSERT_EQ(states.size(), 2u);
+  EXPECT_EQ(states[0]["messages"].toArray().size(), 1);
+  EXPECT_TRUE(states[1]["messages"].toArray().isEmpty());
+  EXPECT_EQ(textOf(states[1], "U"), "0.1");
+  EXPECT_TRUE(isBlank(run.ops("Density")));
+}
+
 TEST(SuperpositionViews, TimeNeedsAViewAndANumber) {
   EXPECT_EQ(runScript("menu mnuinf\ntime 1\n").exitCode, 3);
   for (const char* bad : {"time\n", "time abc\n", "time 1e10\n", "time nan\n", "time 1 2\n"}) {
