@@ -91,11 +91,12 @@ inline const char* viewNameOf(ViewRole role, ControlKind kind = ControlKind::Ent
 bool isViewControl(std::string_view name);
 
 // What belongs to each view besides its controls: the screen number the window reports
-// while it shows, its menu item (beside its model screen's item), its caption there and
-// its name in words and in file names.
+// while it shows, the model screen of its box, its menu item (beside its model screen's item), its
+// caption there and its name in words and in file names.
 struct ViewScreen {
   View view;
   Screen screen;
+  Screen box;  // the model screen of the same box, whose page "Return" the view borrows
   const char* menuItem;
   const char* caption;
   const char* words;     // "two infinite walls"

@@ -561,6 +561,7 @@ void Form1::enableHelpItemsFor(Screen screen) {
     controls_.action(item).setEnabled(other == screen);
   }
   controls_.action(kConstantsItem).setEnabled(true);
+  controls_.action("mnusuperposition").setEnabled(viewScreenOf(screen) != nullptr && hasViewHelp());
 }
 
 void Form1::applyVisibleSet(Screen screen) {
@@ -583,22 +584,25 @@ void Form1::openModelScreen(Screen screen) {
   beat_.leave(*beatControls_);
   screen_ = screen;
   enableHelpItemsFor(screen);
-  controls_.action("mnusuperposition").setEnabled(false);
   resetScreen(controls_, screen);
   applyVisibleSet(screen);
-  setModelScreenFocusable(true);
+  setScreenFocusable(true);
   focusBeforePage_ = nullptr;
   pageShown_ = false;
   refit();
   focusFirstEntry();
 }
 
-void Form1::restoreModelScreen(Screen screen) {
+void Form1::restoreScreen(Screen screen) {
   enableHelpItemsFor(screen);
-  applyVisibleSet(screen);
+  if (const ViewScreen* view = viewScreenOf(screen)) {
+    applyViewSet(view->view);
+  } else {
+    applyVisibleSet(screen);
+  }
   pageShown_ = false;
   refit();
-  setModelScreenFocusable(true);
+  setScreenFocusable(true);
   if (focusBeforePage_ != nullptr && focusBeforePage_->isVisibleTo(this) &&
       focusBeforePage_->isEnabled()) {
     focusBeforePage_->setFocus(Qt::OtherFocusReason);
@@ -606,11 +610,18 @@ void Form1::restoreModelScreen(Screen screen) {
     focusFirstEntry();
   }
   focusBeforePage_ = nullptr;
+  if (std::exchange(beatResumesAfterPage_, false)) {
+    toggleBeat();
+  }
 }
 
-void Form1::setModelScreenFocusable(bool focusable) {
+bool Form1::onScreen(const QWidget* widget) const {
+  return controls_.onModelScreen(widget) || isViewControl(widget->objectName().toStdString());
+}
+
+void Form1::setScreenFocusable(bool focusable) {
   for (QWidget* widget : controls_.all()) {
-    if (!controls_.onModelScreen(widget)) {
+    if (!onScreen(widget)) {
       continue;
     }
     if (qobject_cast<QLineEdit*>(widget) != nullptr ||
@@ -623,8 +634,9 @@ void Form1::setModelScreenFocusable(bool focusable) {
 
 void Form1::focusFirstEntry() {
   // The first upper entry of the screen: n on the one-dimensional screens, nx on the
-  // two-dimensional one.
-  if (const char* first = firstEntryOf(screen_)) {
+  // two-dimensional one; n1 or nx1 on a view.
+  const ViewScreen* view = viewScreenOf(screen_);
+  if (const char* first = view != nullptr ? firstEntryOf(view->view) : firstEntryOf(screen_)) {
     controls_.widget(first).setFocus(Qt::OtherFocusReason);
   }
 }

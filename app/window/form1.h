@@ -171,13 +171,19 @@ class Form1 : public QMainWindow, public ScreenWindow, public ScriptedWindow {
   void buildViewMenuItems(QMenu* oneDimensional, QMenu* box);
   void buildViewHelpItem(QMenu* help);
   void showViewHelp();
-  void restoreModelScreen(Screen screen);
+  // Back from a page to the screen under it, a model screen or a view, as it was left.
+  void restoreScreen(Screen screen);
+  // The help items that work on a screen: its own page, the constants page and, on a
+  // view, the views' page.
   void enableHelpItemsFor(Screen screen);
+  static bool hasViewHelp();
   void applyVisibleSet(Screen screen);
   void showPage(std::size_t pageIndex);
-  // While a page lies over the model screen, its entries and buttons leave the focus
-  // chain, so no key typed on the page reaches them.
-  void setModelScreenFocusable(bool focusable);
+  // While a page lies over a model screen or a view, its entries, buttons and panels leave
+  // the focus chain, so no key typed on the page reaches them.
+  void setScreenFocusable(bool focusable);
+  bool onScreen(const QWidget* widget) const;
+  // The first entry of the model screen or view shown.
   void focusFirstEntry();
   void pressShowOfRow(bool upperRow);
   // An entry of the row whose reading will stop at a decimal comma, and what to tell
@@ -221,6 +227,8 @@ class Form1 : public QMainWindow, public ScreenWindow, public ScriptedWindow {
   WindowControls controls_{*this};
   std::unique_ptr<PageStack> pages_;
   QWidget* focusBeforePage_ = nullptr;
+  // The beat played when a page was laid over its view: the page's "Return" plays it on.
+  bool beatResumesAfterPage_ = false;
 
   WindowBusyCursor busyCursor_;
   DialogPrompt dialogPrompt_;

@@ -14,6 +14,7 @@
 #include "app/window/twips_rect.h"
 #include "app/window/window_style.h"
 #include "window/control_table.h"
+#include "window/view_table.h"
 
 // The pages of the window as it shows them: the "Return" buttons and the title, and what showing a
 // help or constants page does to the rest of the window.
@@ -33,7 +34,10 @@ void Form1::buildPages() {
     const QString qname = QString::fromLatin1(modelScreen(screen)->returnButton);
     addNamed(button, qname, twipsRect(kReturnPlace));
     controls_.addButton(button);
-    connect(button, &QPushButton::clicked, this, [this, screen] { restoreModelScreen(screen); });
+    // Over a view, the constants page shows the "Return" of the view's box: it brings the
+    // view back.
+    connect(button, &QPushButton::clicked, this,
+            [this, screen] { restoreScreen(viewScreenOf(screen_) != nullptr ? screen_ : screen); });
   }
 
   // The title screen: the title picture lying on a backdrop that hides everything else.
@@ -75,6 +79,16 @@ void Form1::showPage(std::size_t pageIndex) {
       item.setEnabled(i == pageIndex);
     }
   }
+  // The views' page waits too, as the other screens' help does.
+  controls_.action("mnusuperposition").setEnabled(false);
+  // Under a page the beat stands where it is, drawn as a pause leaves it; "Return" plays
+  // it on if it was playing.
+  if (viewScreenOf(screen_) != nullptr) {
+    if (!pageShown_) {
+      beatResumesAfterPage_ = beatPlaying();
+    }
+    pauseBeat();
+  }
   pageShown_ = true;
   refit();
   page.widget->setVisible(true);
@@ -88,17 +102,18 @@ void Form1::showPage(std::size_t pageIndex) {
   }
   QString returnName = page.returnName;
   if (returnName.isEmpty()) {
-    const ModelScreen* screen = modelScreen(screen_);
+    const ViewScreen* view = viewScreenOf(screen_);
+    const ModelScreen* screen = modelScreen(view != nullptr ? view->box : screen_);
     returnName = screen != nullptr ? QString::fromLatin1(screen->returnButton) : QString();
   }
   if (!returnName.isEmpty()) {
     controls_.widget(returnName).setVisible(true);
   }
   // The page takes the keys: nothing typed may reach the entries it covers.
-  if (QWidget* focused = focusWidget(); focused != nullptr && controls_.onModelScreen(focused)) {
+  if (QWidget* focused = focusWidget(); focused != nullptr && onScreen(focused)) {
     focusBeforePage_ = focused;
   }
-  setModelScreenFocusable(false);
+  setScreenFocusable(false);
   page.widget->setFocus(Qt::OtherFocusReason);
 }
 

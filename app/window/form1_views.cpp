@@ -314,6 +314,10 @@ void Form1::buildViewHelpItem(QMenu* help) {
 
 // The page about superpositions, in a window of its own beside the view, so that the
 // student can read it while the beat plays.
+bool Form1::hasViewHelp() {
+  return QFile::exists(QString::fromLatin1(kViewHelpPage).mid(3));
+}
+
 void Form1::showViewHelp() {
   if (viewHelp_ == nullptr) {
     viewHelp_ = new QDialog(this);
@@ -362,24 +366,16 @@ void Form1::applyViewSet(View view) {
 void Form1::openView(View view) {
   stopBeat();
   screen_ = viewScreen(view).screen;
-  // The model screens' help pages are not this view's, and the pages return to a model
-  // screen.
-  for (const Screen other : kModelScreens) {
-    controls_.action(modelScreen(other)->helpItem).setEnabled(false);
-  }
-  controls_.action(kConstantsItem).setEnabled(false);
-  controls_.action("mnusuperposition")
-      .setEnabled(QFile::exists(QString::fromLatin1(kViewHelpPage).mid(3)));
+  // The model screens' help pages are not this view's; the constants page is.
+  enableHelpItemsFor(screen_);
   applyViewSet(view);
-  setModelScreenFocusable(true);
+  setScreenFocusable(true);
   focusBeforePage_ = nullptr;
   pageShown_ = false;
   refit();
   beat_.open(view, *beatControls_);
   tellBeat(true);
-  if (const char* first = firstEntryOf(view)) {
-    controls_.widget(first).setFocus(Qt::OtherFocusReason);
-  }
+  focusFirstEntry();
 }
 
 bool Form1::beatPlaying() const {

@@ -8,6 +8,8 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
@@ -136,6 +138,41 @@ TEST_F(ViewClock, TheHelpMenuReachesTheSuperpositionPageOnlyFromAView) {
   window.menuItem(QStringLiteral("mnuinf"))->trigger();
   EXPECT_FALSE(item->isEnabled());
   EXPECT_TRUE(window.menuItem(QStringLiteral("mnuinfinitas"))->isEnabled());
+}
+
+// The constants page over a playing view: the clock stands under it and no key typed on
+// it reaches the view; "Return" gives the view back its focus and plays on.
+TEST_F(ViewClock, TheConstantsPageStandsTheClockAndReturnsToTheViewAsItWas) {
+  QWidget* weight = window.control(QStringLiteral("w1"));
+  weight->setFocus(Qt::OtherFocusReason);
+  button(window, "Play")->click();
+  ASSERT_TRUE(window.beatPlaying());
+  QTest::qWait(100);
+  QAction* constants = window.menuItem(QStringLiteral("mnuconstants"));
+  ASSERT_TRUE(constants->isEnabled());
+  constants->trigger();
+  EXPECT_FALSE(window.beatPlaying());
+  const double t = window.beatView().time();
+  EXPECT_GT(t, 0);
+  EXPECT_FALSE(window.menuItem(QStringLiteral("mnusuperposition"))->isEnabled());
+  QWidget* page = window.control(QStringLiteral("Picture18"));
+  EXPECT_EQ(QApplication::focusWidget(), page);
+  for (const char* typed : {" ", "99", "\t", "7", "\t\t\t", "5"}) {
+    QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(typed));
+  }
+  QTest::qWait(150);
+  EXPECT_EQ(window.beatView().time(), t) << "the clock ran under the page";
+  EXPECT_FALSE(window.beatPlaying());
+  EXPECT_EQ(qobject_cast<QLineEdit*>(weight)->text(), QStringLiteral(" 50"));
+
+  button(window, "Command7")->click();
+  EXPECT_FALSE(page->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), weight);
+  EXPECT_TRUE(window.beatPlaying());
+  EXPECT_EQ(button(window, "Play")->text(), QStringLiteral("Pause"));
+  EXPECT_TRUE(window.menuItem(QStringLiteral("mnusuperposition"))->isEnabled());
+  QTest::qWait(100);
+  EXPECT_GT(window.beatView().time(), t);
 }
 
 // The page is read in the language in use, with its own figure, and again in English after

@@ -409,6 +409,59 @@ TEST(SuperpositionViews, AViewOpenedAgainDoesNotWarnAgain) {
   EXPECT_TRUE(isBlank(run.ops("Density")));
 }
 
+// The constants page lies over a view as over a model screen, with the "Return" of the
+// view's box, which brings the view back with its entries and drawings; while the page
+// shows, the views' own help waits, as the model screens' help does.
+TEST(SuperpositionViews, TheConstantsPageReturnsToTheViewItWasOpenedFrom) {
+  struct Case {
+    const char* menu;
+    const char* entry;
+    const char* returnButton;
+  };
+  for (const Case& c : {Case{"mnusupinf", "n1", "Command7"}, Case{"mnusupfin", "U", "Command8"},
+                        Case{"mnusupbid", "nx1", "Command9"}}) {
+    SCOPED_TRACE(c.menu);
+    const ScriptRun run =
+        runScript(std::string("menu ") + c.menu + "\ntype " + c.entry +
+                  " 3\nclick Show\nclick StepForward\ntype w1 20\nops Density\n"
+                  "ops Trace\nops Levels\nmenu mnuconstants\ndump\nclick " +
+                  c.returnButton + "\ndump\nops Density\nops Trace\nops Levels\n");
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const std::vector<QJsonObject> states = dumps(run);
+    ASSERT_EQ(states.size(), 2u);
+    const auto visible = [](const QJsonObject& dump, const char* name) {
+      return dump["controls"].toObject()[name].toObject()["visible"].toBool();
+    };
+    const auto menuEnabled = [](const QJsonObject& dump, const char* item) {
+      return dump["menus"].toObject()[item].toObject()["enabled"].toBool();
+    };
+    // On the page.
+    EXPECT_TRUE(visible(states[0], "Picture18"));
+    for (const char* button : {"Command7", "Command8", "Command9"}) {
+      EXPECT_EQ(visible(states[0], button), std::string(button) == c.returnButton) << button;
+    }
+    EXPECT_FALSE(menuEnabled(states[0], "mnusuperposition"));
+    EXPECT_TRUE(menuEnabled(states[0], "mnuconstants"));
+    // Back on the view, as it was left.
+    EXPECT_EQ(states[1]["screenMode"], states[0]["screenMode"]);
+    EXPECT_FALSE(visible(states[1], "Picture18"));
+    EXPECT_FALSE(visible(states[1], c.returnButton));
+    for (const char* name : {c.entry, "w1", "Show", "Play", "Density", "Trace", "Levels"}) {
+      EXPECT_TRUE(visible(states[1], name)) << name;
+    }
+    EXPECT_EQ(textOf(states[1], c.entry), " 3");
+    EXPECT_EQ(textOf(states[1], "w1"), "20");
+    EXPECT_NE(textOf(states[1], "Time"), "t = 0 a.u. = 0 fs");
+    EXPECT_TRUE(menuEnabled(states[1], "mnusuperposition"));
+    EXPECT_TRUE(menuEnabled(states[1], "mnuconstants"));
+    for (const char* panel : {"Density", "Trace", "Levels"}) {
+      const std::vector<QJsonArray> drawn = opsLines(run, panel);
+      ASSERT_EQ(drawn.size(), 2u) << panel;
+      EXPECT_EQ(drawn[0], drawn[1]) << panel;
+    }
+  }
+}
+
 TEST(SuperpositionViews, TimeNeedsAViewAndANumber) {
   EXPECT_EQ(runScript("menu mnuinf\ntime 1\n").exitCode, 3);
   for (const char* bad : {"time\n", "time abc\n", "time 1e10\n", "time nan\n", "time 1 2\n"}) {
