@@ -14,7 +14,7 @@ struct Rgb {
   friend bool operator==(const Rgb&, const Rgb&) = default;
 };
 
-// The classic 16-colour palette; the program draws with 0, 9, 12 and 13.
+// The classic 16-colour palette; the program draws with 0, 8, 9, 12 and 13.
 inline constexpr std::array<Rgb, 16> kPalette = {{
     {0, 0, 0},        // 0 black
     {0, 0, 128},      // 1 blue
@@ -35,6 +35,7 @@ inline constexpr std::array<Rgb, 16> kPalette = {{
 }};
 
 inline constexpr int kBlack = 0;
+inline constexpr int kGrey = 8;
 inline constexpr int kLightBlue = 9;
 inline constexpr int kLightRed = 12;
 inline constexpr int kLightMagenta = 13;

@@ -26,7 +26,6 @@ namespace quellor {
 
 namespace {
 
-constexpr int kGrey = 8;
 // Samples of a curve across a panel: about one per pixel column.
 constexpr int kDensitySamples = 368;
 constexpr int kTraceSamples = 240;

@@ -206,6 +206,13 @@ std::vector<LaidOutText> layOutTexts(const DisplayList& list, const PanelLook& l
   return texts;
 }
 
+// Whether a transform moves by whole pixels and nothing else.
+bool isWholePixelShift(const QTransform& transform) {
+  return transform.type() <= QTransform::TxTranslate &&
+         transform.dx() == std::round(transform.dx()) &&
+         transform.dy() == std::round(transform.dy());
+}
+
 // The offset from a pixel's corner to the middle of a stroke `width` pixels wide laid
 // on it: a stroke covers whole pixels, the pixel itself and (width - 1) / 2 before it.
 double strokeMiddle(int width) {
@@ -218,7 +225,11 @@ double strokeMiddle(int width) {
 // consecutive points of one colour become one anti-aliased polyline through them.
 class Replay {
  public:
-  Replay(QPainter& painter, double scale) : painter_(painter), scale_(scale) {}
+  Replay(QPainter& painter, double scale)
+      : painter_(painter),
+        scale_(scale),
+        wholePixels_(painter.device()->devType() == QInternal::Image &&
+                     isWholePixelShift(painter.combinedTransform())) {}
   ~Replay() { flush(); }
   Replay(const Replay&) = delete;
   Replay& operator=(const Replay&) = delete;
@@ -241,6 +252,23 @@ class Replay {
   void fill(const QRectF& rect, const QColor& color) {
     flush();
     painter_.fillRect(rect, color);
+  }
+
+  // Whether dotted lines are drawn as dots of whole pixels (on an image in its own pixels).
+  bool dotsOnPixels() const { return wholePixels_; }
+
+  // Rectangles of whole device pixels, filled by `fillAll` between the calls.
+  template <typename FillAll>
+  void fillPixels(FillAll&& fillAll) {
+    if (!wholePixels_) {
+      fillAll();
+      return;
+    }
+    // Such a rectangle covers the same pixels with or without anti-aliasing, and the
+    // raster engine fills it a third of the time without.
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    fillAll();
+    painter_.setRenderHint(QPainter::Antialiasing, true);
   }
 
   // The square of a stroke `width` pixels wide at pixel (x, y).
@@ -284,7 +312,10 @@ class Replay {
   // Pixels from `left` to `right` in row y.
   void row(int y, int left, int right, const QColor& color, int width) {
     const int grow = (width - 1) / 2;
-    fill(QRect(left - grow, y - grow, right - left + width, width), color);
+    flush();
+    fillPixels([&] {
+      painter_.fillRect(QRect(left - grow, y - grow, right - left + width, width), color);
+    });
   }
 
   // One dot every three stroke widths from `from` to `to` (pixels of one row or column).
@@ -297,10 +328,12 @@ class Replay {
                       to.y() > from.y()   ? 1
                       : to.y() < from.y() ? -1
                                           : 0);
-    for (int i = 0; i <= steps; i += 3 * width) {
-      const QPoint at = from + step * i;
-      painter_.fillRect(square(at.x(), at.y(), width), color);
-    }
+    fillPixels([&] {
+      for (int i = 0; i <= steps; i += 3 * width) {
+        const QPoint at = from + step * i;
+        painter_.fillRect(square(at.x(), at.y(), width), color);
+      }
+    });
   }
 
   void line(QPointF a, QPointF b, const QColor& color, double width, bool dotted) {
@@ -351,8 +384,12 @@ class Replay {
         columns_.clear();
         break;
       case Pending::Lines:
-        setPen(lineColor_, lineWidth_, lineDotted_ ? Qt::DotLine : Qt::SolidLine);
-        painter_.drawLines(lines_);
+        if (lineDotted_ && wholePixels_) {
+          drawDottedLines();
+        } else {
+          setPen(lineColor_, lineWidth_, lineDotted_ ? Qt::DotLine : Qt::SolidLine);
+          painter_.drawLines(lines_);
+        }
         lines_.clear();
         break;
       case Pending::Curve:
@@ -387,16 +424,35 @@ class Replay {
     return true;
   }
 
-  // Runs of one height are a rectangle. Others are one staircase polygon along their
-  // pixel edges, filled without anti-aliasing: the same pixels as the rectangles.
+  // Runs of one height are a rectangle. On an image the others are one rectangle per
+  // run of equal columns; in a vector file one staircase polygon along their pixel edges,
+  // filled without anti-aliasing: the same pixels as the rectangles. The raster engine
+  // fills such a polygon by walking all its edges on every row, which for a density
+  // that swings up and down at every column costs a hundred times the rectangles.
   void drawColumns() {
     const Span& first = columns_.front();
     if (std::all_of(columns_.begin(), columns_.end(), [&first](const Span& c) {
           return c.top == first.top && c.bottom == first.bottom;
         })) {
-      painter_.fillRect(QRect(first.x, first.top, static_cast<int>(columns_.size()),
-                              first.bottom - first.top + 1),
-                        columnColor_);
+      fillPixels([&] {
+        painter_.fillRect(QRect(first.x, first.top, static_cast<int>(columns_.size()),
+                                first.bottom - first.top + 1),
+                          columnColor_);
+      });
+      return;
+    }
+    if (painter_.device()->devType() == QInternal::Image) {
+      fillPixels([&] {
+        for (auto from = columns_.begin(); from != columns_.end();) {
+          const auto to = std::find_if(from, columns_.end(), [&from](const Span& c) {
+            return c.top != from->top || c.bottom != from->bottom;
+          });
+          painter_.fillRect(
+              QRect(from->x, from->top, static_cast<int>(to - from), from->bottom - from->top + 1),
+              columnColor_);
+          from = to;
+        }
+      });
       return;
     }
     QPolygon outline;
@@ -413,6 +469,38 @@ class Replay {
     painter_.setBrush(columnColor_);
     painter_.drawPolygon(outline);
     painter_.restore();
+  }
+
+  // Dotted sloping lines on the screen: a dot every three stroke widths along them, each
+  // a square of whole pixels like the dots of a dotted row or column. Lines that go on
+  // where the last one ended (a dotted curve of many short pieces) keep the spacing
+  // across their joins, so that the curve is dotted evenly instead of starting a dot at
+  // every piece; and squares cost a fraction of the smooth dashes.
+  void drawDottedLines() {
+    const int width = std::max(1, static_cast<int>(lineWidth_));
+    const double spacing = 3.0 * width;
+    const double middle = strokeMiddle(width);
+    double sinceDot = spacing;
+    QPointF end;
+    bool first = true;
+    fillPixels([&] {
+      for (const QLineF& line : lines_) {
+        if (first || line.p1() != end) {
+          sinceDot = spacing;
+        }
+        first = false;
+        end = line.p2();
+        const double length = line.length();
+        double at = spacing - sinceDot;
+        for (; at <= length; at += spacing) {
+          const QPointF p = length > 0 ? line.pointAt(at / length) : line.p1();
+          painter_.fillRect(square(static_cast<int>(std::lround(p.x() - middle)),
+                                   static_cast<int>(std::lround(p.y() - middle)), width),
+                            lineColor_);
+        }
+        sinceDot = length - (at - spacing);
+      }
+    });
   }
 
   // The pen is kept while it serves: a new one only when colour, width or style change.
@@ -482,7 +570,8 @@ class Replay {
     }
     if (curveSamples_ == 1) {
       const QPoint at = pixelOf(group_.at[kFirst]);
-      painter_.fillRect(square(at.x(), at.y(), wholeWidth(curveWidth_)), curveColor_);
+      fillPixels(
+          [&] { painter_.fillRect(square(at.x(), at.y(), wholeWidth(curveWidth_)), curveColor_); });
       return;
     }
     keepGroup();
@@ -508,6 +597,8 @@ class Replay {
 
   QPainter& painter_;
   double scale_;
+  // The painter draws on an image in its own pixels, at most shifted by whole pixels.
+  bool wholePixels_;
   Pending pending_ = Pending::None;
 
   struct Span {
@@ -589,6 +680,14 @@ void replayLine(Replay& replay, const PlotOp& op, QPointF from, QPointF to, cons
   }
   const QPoint a = pixelOf(from);
   const QPoint b = pixelOf(to);
+  const double middle = strokeMiddle(width);
+  if (dotted && replay.dotsOnPixels()) {
+    // Every dotted line, along the pixels or sloping, is dotted as one with those it
+    // continues.
+    replay.line(QPointF(a) + QPointF(middle, middle), QPointF(b) + QPointF(middle, middle), color,
+                width, dotted);
+    return;
+  }
   // Lines along a pixel row or column are laid on whole pixels and stay crisp; sloping
   // lines are drawn smooth between the middles of their end pixels.
   if (a.x() == b.x() || a.y() == b.y()) {
@@ -601,7 +700,6 @@ void replayLine(Replay& replay, const PlotOp& op, QPointF from, QPointF to, cons
     }
     return;
   }
-  const double middle = strokeMiddle(width);
   replay.line(QPointF(a) + QPointF(middle, middle), QPointF(b) + QPointF(middle, middle), color,
               replay.smoothWidth(op.width), dotted);
 }

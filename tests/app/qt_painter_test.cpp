@@ -298,5 +298,43 @@ TEST(QtPainter, SlopingLinesAreSmoothAndLinesAlongThePixelsCrisp) {
   EXPECT_EQ(shades(50, 100), 0) << "a line along a pixel row or column is blurred";
 }
 
+// A dotted curve of many short sloping pieces (the mean density of a beat): on the screen
+// evenly spaced dots in the line's own colour, one every three pixels along the curve
+// across the joins of its pieces, not a dot at the start of every piece (which ran them
+// into a solid line) and no blurred dashes. At twice the size the dots are twice as wide.
+TEST(QtPainter, ADottedCurveOfShortPiecesIsEvenlyDottedInCrispSquares) {
+  DisplayList list(200, 100);
+  list.setScale(0, 1, 1, 0);
+  list.setDrawStyle(LineStyle::Dot);
+  PointF last{0, 0.5f};
+  constexpr int kPieces = 200;
+  for (int i = 1; i <= kPieces; ++i) {
+    const float x = static_cast<float>(i) / kPieces;
+    const PointF next{x, 0.5f + 0.3f * std::sin(6 * x)};
+    list.drawLine(last, next, kGrey, false);
+    last = next;
+  }
+  for (const int scale : {1, 2}) {
+    const QImage image = renderDisplayList(list, look(), 1.0, QSize(200 * scale, 100 * scale));
+    int ink = 0;
+    int grey = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        ink += isBack(image.pixel(x, y)) ? 0 : 1;
+        grey += image.pixelColor(x, y) == QColor(128, 128, 128) ? 1 : 0;
+      }
+    }
+    EXPECT_EQ(ink, grey) << "a dot is blurred, scale " << scale;
+    // The curve is a little longer than the panel is wide: about a third of its length
+    // in dots, each scale x scale pixels.
+    const int dots = inkPieces(image);
+    EXPECT_GE(dots, 200 * scale / (3 * scale)) << scale;
+    EXPECT_LE(dots, 300 * scale / (3 * scale)) << scale;
+    // Each dot stands alone, but for one here and there where the curve turns sharply
+    // between two pixels and two dots three pixels apart along it touch.
+    EXPECT_LE(ink - dots * scale * scale, ink / 20) << scale;
+  }
+}
+
 }  // namespace
 }  // namespace quellor
