@@ -40,7 +40,35 @@ void DisplayList::clear() {
   ops_.push_back(PlotOp{});
   currentX_ = 0;
   currentY_ = 0;
+  still_ = Still{};
   ++clears_;
+  changed();
+}
+
+void DisplayList::markStill() {
+  still_ = Still{ops_.size(), texts_.size(), facts_.hints.size(), scaleX1_,   scaleY1_, scaleX2_,
+                 scaleY2_,    currentX_,     currentY_,           drawWidth_, style_,   role_};
+  ++stillMarks_;
+}
+
+void DisplayList::clearMoving() {
+  if (still_.ops == 0) {
+    clear();
+    return;
+  }
+  ops_.resize(still_.ops);
+  texts_.resize(still_.texts);
+  facts_.hints.resize(still_.hints);
+  scaleX1_ = still_.scaleX1;
+  scaleY1_ = still_.scaleY1;
+  scaleX2_ = still_.scaleX2;
+  scaleY2_ = still_.scaleY2;
+  currentX_ = still_.currentX;
+  currentY_ = still_.currentY;
+  drawWidth_ = still_.drawWidth;
+  style_ = still_.style;
+  role_ = still_.role;
+  ++movingClears_;
   changed();
 }
 

@@ -52,6 +52,8 @@ class DisplayList final : public PlotSurface {
   void setDrawStyle(LineStyle style) override { style_ = style; }
   void setTextRole(TextRole role) override { role_ = role; }
   void refresh() override;
+  void markStill() override;
+  void clearMoving() override;
   void describe(std::string fileStem, std::string description, ValueTable values) override;
   void summarize(std::string text) override;
   void hint(PointF from, PointF to, std::string_view text, float marginPixels) override;
@@ -67,6 +69,12 @@ class DisplayList final : public PlotSurface {
   LineStyle drawStyle() const { return style_; }
   // Counts clears, so a painter that caches pixels knows when to start afresh.
   std::uint64_t clearCount() const { return clears_; }
+  // The operations of the still part, 0 without a mark since the last clear.
+  std::size_t stillOps() const { return still_.ops; }
+  // Count marks and clearMoving() calls, so a painter that caches pixels knows when the
+  // still part is a new one and when only the moving part was erased.
+  std::uint64_t stillCount() const { return stillMarks_; }
+  std::uint64_t movingClearCount() const { return movingClears_; }
   // Operations refused because a coordinate was not finite (or a coordinate
   // system had no extent). Correct drawing code never causes one.
   std::size_t droppedOps() const { return dropped_; }
@@ -103,6 +111,24 @@ class DisplayList final : public PlotSurface {
   TextRole role_ = TextRole::Plain;
   std::uint64_t clears_ = 0;
   std::size_t dropped_ = 0;
+  // The state at the mark of the still part.
+  struct Still {
+    std::size_t ops = 0;
+    std::size_t texts = 0;
+    std::size_t hints = 0;
+    float scaleX1 = 0;
+    float scaleY1 = 0;
+    float scaleX2 = 0;
+    float scaleY2 = 0;
+    float currentX = 0;
+    float currentY = 0;
+    int drawWidth = 1;
+    LineStyle style = LineStyle::Solid;
+    TextRole role = TextRole::Plain;
+  };
+  Still still_;
+  std::uint64_t stillMarks_ = 0;
+  std::uint64_t movingClears_ = 0;
   std::function<void()> refreshHook_;
   std::function<void()> changeHook_;
   std::function<void()> summaryHook_;

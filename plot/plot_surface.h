@@ -58,6 +58,14 @@ class PlotSurface {
   virtual void setTextRole(TextRole role) = 0;
   // Show everything drawn so far now, not only when the current event ends.
   virtual void refresh() = 0;
+  // An animation draws the same still part under every frame: markStill() says the
+  // drawing so far is that part, and clearMoving() erases what was drawn after it (the
+  // last frame's moving part) and puts back the scale, the current position, the width,
+  // the style and the text role in force at the mark, so that the next frame is drawn
+  // over the still part alone. Without a mark since the last clear, clearMoving()
+  // clears.
+  virtual void markStill() = 0;
+  virtual void clearMoving() = 0;
   // What the drawing stands for (its parameters and the exact values behind it), kept
   // with it until the next clear, for copying, exporting and printing.
   virtual void describe(std::string fileStem, std::string description, ValueTable values) = 0;

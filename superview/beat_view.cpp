@@ -364,15 +364,19 @@ void BeatView::drawAt(const BeatControls& ui, bool still) {
     for (PlotSurface* panel : {&ui.density, &ui.trace, &ui.levels}) {
       panel->clear();
     }
+    stillDrawn_ = false;
     ui.density.summarize(spokenSummary(still));
     return;
   }
+  // While the clock runs, a frame redraws only what moves; a standing clock draws all.
+  const bool whole = still || !stillDrawn_;
   if (view_ == View::SquareBox) {
     drawSquareDensity(ui.density);
   } else {
-    drawLineDensity(ui.density);
+    drawLineDensity(ui.density, whole);
   }
-  drawTrace(ui.trace);
+  drawTrace(ui.trace, whole);
+  stillDrawn_ = true;
   // The levels do not change in time: drawn once a show.
   if (levelsStale_) {
     drawLevels(ui.levels);
@@ -382,26 +386,38 @@ void BeatView::drawAt(const BeatControls& ui, bool still) {
   ui.density.summarize(spokenSummary(still));
 }
 
-void BeatView::drawLineDensity(PlotSurface& panel) const {
-  panel.clear();
+// The box, its walls and the names of its places are the still part, drawn again only
+// when `whole`; the density, its shading, its mean and <x> move at every frame.
+void BeatView::drawLineDensity(PlotSurface& panel, bool whole) const {
   const double X = finitePositive(set_.line.xEnd()) ? set_.line.xEnd() : set_.L;
   const double ceiling =
       finitePositive(set_.line.densityCeiling()) ? set_.line.densityCeiling() : 1;
   const auto f = [](double v) { return static_cast<float>(v); };
-  panel.setScale(f(-0.07 * X), f(1.32 * ceiling), f(1.05 * X), f(-0.24 * ceiling));
-  panel.setDrawWidth(1);
-  // The box: the axis, the wall at 0 and the wall or the step at L.
-  panel.line(0, 0, f(X), 0, kBlack);
-  panel.setDrawWidth(2);
-  panel.line(0, 0, 0, f(1.22 * ceiling), kBlack);
-  if (view_ == View::InfiniteWalls) {
-    panel.line(f(set_.L), 0, f(set_.L), f(1.22 * ceiling), kBlack);
+  if (!whole) {
+    panel.clearMoving();
   } else {
-    panel.setDrawStyle(LineStyle::Dot);
-    panel.line(f(set_.L), 0, f(set_.L), f(1.22 * ceiling), kBlack);
-    panel.setDrawStyle(LineStyle::Solid);
+    panel.clear();
+    panel.setScale(f(-0.07 * X), f(1.32 * ceiling), f(1.05 * X), f(-0.24 * ceiling));
+    panel.setDrawWidth(1);
+    // The box: the axis, the wall at 0 and the wall or the step at L.
+    panel.line(0, 0, f(X), 0, kBlack);
+    panel.setDrawWidth(2);
+    panel.line(0, 0, 0, f(1.22 * ceiling), kBlack);
+    if (view_ == View::InfiniteWalls) {
+      panel.line(f(set_.L), 0, f(set_.L), f(1.22 * ceiling), kBlack);
+    } else {
+      panel.setDrawStyle(LineStyle::Dot);
+      panel.line(f(set_.L), 0, f(set_.L), f(1.22 * ceiling), kBlack);
+      panel.setDrawStyle(LineStyle::Solid);
+    }
+    panel.setDrawWidth(1);
+    panel.printAt(f(-0.05 * X), f(-0.105 * ceiling), "0");
+    panel.printAt(f(set_.L - 0.02 * X), f(-0.105 * ceiling), "L");
+    if (view_ == View::InfiniteWalls) {
+      panel.printAt(f(set_.A - 0.01 * X), f(-0.105 * ceiling), "A");
+    }
+    panel.markStill();
   }
-  panel.setDrawWidth(1);
   const double dx = X / kDensitySamples;
   // The shaded probability: columns under the curve over [0, A], or beyond L.
   const double from = view_ == View::InfiniteWalls ? 0 : set_.L;
@@ -458,10 +474,7 @@ void BeatView::drawLineDensity(PlotSurface& panel) const {
   panel.line(f(mean - half), base, f(mean + half), base, kLightMagenta);
   panel.line(f(mean + half), base, f(mean), tip, kLightMagenta);
   panel.printAt(f(mean + 1.5 * half), f(-0.005 * ceiling), "<x>", TextRole::Marked);
-  panel.printAt(f(-0.05 * X), f(-0.105 * ceiling), "0");
-  panel.printAt(f(set_.L - 0.02 * X), f(-0.105 * ceiling), "L");
   if (view_ == View::InfiniteWalls) {
-    panel.printAt(f(set_.A - 0.01 * X), f(-0.105 * ceiling), "A");
     panel.line(f(set_.A), 0, f(set_.A), f(1.22 * ceiling), kLightRed);
     panel.printAt(f(0.45 * X), f(1.31 * ceiling),
                   "P(x < A )=" + percentText(set_.line.probabilityBelow(set_.A).at(t_)));
@@ -505,8 +518,9 @@ void BeatView::drawSquareDensity(PlotSurface& panel) {
   }
 }
 
-void BeatView::drawTrace(PlotSurface& panel) const {
-  panel.clear();
+// The trace is redrawn at every frame of the animation, but only its marker moves: the
+// rest is its still part, drawn again only when `whole`.
+void BeatView::drawTrace(PlotSurface& panel, bool whole) const {
   const Beat beat = tracedBeat();
   const double T = period();
   const bool moving = moves();
@@ -517,6 +531,27 @@ void BeatView::drawTrace(PlotSurface& panel) const {
   const double top = !percent             ? kSquareSide
                      : beat.high() >= 0.5 ? 1
                                           : std::max(0.05, std::ceil(beat.high() * 1.25 * 20) / 20);
+  const auto f = [](double v) { return static_cast<float>(v); };
+  if (!whole) {
+    panel.clearMoving();
+  } else {
+    panel.clear();
+    drawTraceStill(panel, beat, span, top);
+    panel.markStill();
+  }
+  // The current time.
+  const double now = moving ? wrapped(t_, T) : 0;
+  panel.setDrawWidth(2);
+  panel.line(f(now), 0, f(now), f(top), kLightRed);
+  panel.setDrawWidth(1);
+  panel.box(f(now - 0.01 * span), f(beat.at(t_) - 0.03 * top), f(now + 0.01 * span),
+            f(beat.at(t_) + 0.03 * top), kLightRed);
+}
+
+void BeatView::drawTraceStill(PlotSurface& panel, const Beat& beat, double span, double top) const {
+  const double T = period();
+  const bool moving = moves();
+  const bool percent = view_ != View::SquareBox;
   const auto f = [](double v) { return static_cast<float>(v); };
   panel.setScale(f(-0.16 * span), f(1.2 * top), f(1.04 * span), f(-0.3 * top));
   panel.setDrawWidth(1);
@@ -541,13 +576,6 @@ void BeatView::drawTrace(PlotSurface& panel) const {
     const double t = span * i / kTraceSamples;
     panel.point(f(t), f(beat.at(moving ? t : 0)), kLightBlue);
   }
-  // The current time.
-  const double now = moving ? wrapped(t_, T) : 0;
-  panel.setDrawWidth(2);
-  panel.line(f(now), 0, f(now), f(top), kLightRed);
-  panel.setDrawWidth(1);
-  panel.box(f(now - 0.01 * span), f(beat.at(t_) - 0.03 * top), f(now + 0.01 * span),
-            f(beat.at(t_) + 0.03 * top), kLightRed);
 }
 
 void BeatView::drawLevels(PlotSurface& panel) const {

@@ -61,6 +61,9 @@ class BeatView {
   void setTime(double t, const BeatControls& ui, bool still);
   // Moves the clock on by `seconds` of real time at the speed of the entry, and draws.
   void advance(double seconds, const BeatControls& ui);
+  // The panels' still parts (their axes and captions) are drawn again with the next
+  // frame: the language changed while the clock runs.
+  void redrawStillParts() { stillDrawn_ = false; }
   // One step of kStepsPerPeriod to a period, forward (+1) or back (-1), and draws.
   void step(int direction, const BeatControls& ui);
   // The clock's advance in atomic units per real second at the speed read now.
@@ -73,9 +76,10 @@ class BeatView {
  private:
   void readEntries(const BeatControls& ui);
   void drawAt(const BeatControls& ui, bool still);
-  void drawLineDensity(PlotSurface& panel) const;
+  void drawLineDensity(PlotSurface& panel, bool whole) const;
   void drawSquareDensity(PlotSurface& panel);
-  void drawTrace(PlotSurface& panel) const;
+  void drawTrace(PlotSurface& panel, bool whole) const;
+  void drawTraceStill(PlotSurface& panel, const Beat& beat, double span, double top) const;
   void drawLevels(PlotSurface& panel) const;
   void describePanels(const BeatControls& ui) const;
   // The value the trace follows: P(x < A) on the infinite walls, P(x > L) on the finite
@@ -115,6 +119,8 @@ class BeatView {
   bool open_ = false;
   double t_ = 0;
   bool levelsStale_ = true;
+  // Whether the panels' still parts are drawn for the set and the language shown.
+  bool stillDrawn_ = false;
   ShownSet set_;
   std::array<KeptView, std::size(kViews)> kept_;
   SurfaceWindow surfaceWindow_;

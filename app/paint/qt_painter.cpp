@@ -707,9 +707,10 @@ void replayLine(Replay& replay, const PlotOp& op, QPointF from, QPointF to, cons
 }  // namespace
 
 void paintDisplayList(QPainter& painter, const DisplayList& list, const PanelLook& look,
-                      std::size_t firstOp, QSizeF size) {
+                      std::size_t firstOp, QSizeF size, std::size_t endOp) {
   const auto& ops = list.ops();
-  if (firstOp >= ops.size()) {
+  const std::size_t end = std::min(endOp, ops.size());
+  if (firstOp >= end) {
     return;
   }
   painter.save();
@@ -746,7 +747,7 @@ void paintDisplayList(QPainter& painter, const DisplayList& list, const PanelLoo
   QColor color = look.fore;
   QRgb rgb = color.rgba();
   int lastColor = -1;
-  for (std::size_t i = firstOp; i < ops.size(); ++i) {
+  for (std::size_t i = firstOp; i < end; ++i) {
     const PlotOp& op = ops[i];
     // Runs of thousands of operations share a colour: it is made once per change.
     if (op.color != lastColor) {

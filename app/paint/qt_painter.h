@@ -28,9 +28,11 @@ struct PanelLook {
 // wide at twice the size. Lines and curves are anti-aliased, consecutive points of one
 // colour are joined into a curve, and the labels are laid out by panelTexts().
 // Operations before `firstOp` are skipped, so a cache that keeps its pixels can paint
-// only what is new.
+// only what is new, and those from `endOp` on too, so that it can keep the pixels of a
+// part (an animation's still part) on their own.
 void paintDisplayList(QPainter& painter, const DisplayList& list, const PanelLook& look,
-                      std::size_t firstOp = 0, QSizeF size = {});
+                      std::size_t firstOp = 0, QSizeF size = {},
+                      std::size_t endOp = static_cast<std::size_t>(-1));
 
 // The whole list on a fresh image of `size` logical pixels (empty: the design size)
 // times the pixel ratio.

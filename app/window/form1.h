@@ -117,6 +117,8 @@ class Form1 : public QMainWindow, public ScreenWindow, public ScriptedWindow {
   // Space) while a view shows in a window that is on the screen, not minimised; leaving
   // the view, hiding or minimising the window stops it.
   const BeatView& beatView() const { return beat_; }
+  // The captions of the view's drawings change with the language, even while it plays.
+  void redrawViewStillParts() { beat_.redrawStillParts(); }
   bool beatPlaying() const;
   // Sets the clock of the view shown and draws that instant, as a pause would leave it.
   void pauseBeat();

@@ -92,6 +92,7 @@ class LanguageWatch : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::LanguageChange) {
       translateViewControls(window_, window_.beatPlaying());
+      window_.redrawViewStillParts();
       // The drawings speak the new language from their next instant on.
       if (viewScreenOf(static_cast<Screen>(window_.ScreenMode())) != nullptr &&
           !window_.beatPlaying()) {

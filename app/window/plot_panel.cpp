@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QToolTip>
 #include <algorithm>
+#include <cstring>
 
 namespace quellor {
 
@@ -26,21 +27,49 @@ PlotPanel::PlotPanel(QWidget* parent, QSize pixelSize, PanelLook look)
   list_.setSummaryHook([this] { tellSummary(); });
 }
 
-// Labels are laid out over the whole drawing: a new one may make an earlier one give way,
-// so pixels already painted no longer serve once one arrives.
-bool PlotPanel::newLabelsSince(std::size_t op) const {
+// Whether the operations from `from` to `to` print a label (a text that the painter may
+// move or leave out).
+bool PlotPanel::labelsIn(std::size_t from, std::size_t to) const {
   const auto& ops = list_.ops();
-  return std::any_of(
-      ops.begin() + static_cast<std::ptrdiff_t>(std::min(op, ops.size())), ops.end(),
-      [](const PlotOp& o) { return o.kind == OpKind::Print && o.role != TextRole::Plain; });
+  const auto at = [&ops](std::size_t op) {
+    return ops.begin() + static_cast<std::ptrdiff_t>(std::min(op, ops.size()));
+  };
+  return std::any_of(at(from), at(to), [](const PlotOp& o) {
+    return o.kind == OpKind::Print && o.role != TextRole::Plain;
+  });
+}
+
+// Labels are laid out over the whole drawing: a new one may make an earlier one give way,
+// so pixels already painted with labels no longer serve once one arrives. Plain texts
+// stand where they were designed whatever else is printed.
+bool PlotPanel::paintedLabelsMayMove() const {
+  return labelsIn(0, paintedOps_) && labelsIn(paintedOps_, list_.ops().size());
+}
+
+void PlotPanel::forgetStill() {
+  still_ = QImage();
+  stillKept_ = 0;
 }
 
 void PlotPanel::bringCacheUpToDate() {
   const qreal ratio = devicePixelRatioF();
   const QSize pixels(qRound(width() * ratio), qRound(height() * ratio));
-  const bool restart = cache_.size() != pixels || cache_.devicePixelRatio() != ratio ||
-                       paintedClears_ != list_.clearCount() || paintedOps_ > list_.ops().size() ||
-                       newLabelsSince(paintedOps_);
+  bool restart = cache_.size() != pixels || cache_.devicePixelRatio() != ratio ||
+                 paintedClears_ != list_.clearCount();
+  if (restart) {
+    forgetStill();
+  } else if (paintedMovingClears_ != list_.movingClearCount()) {
+    // The last frame's moving part was erased: back to the pixels of the still part.
+    if (stillKept_ != 0 && stillKept_ == list_.stillCount()) {
+      std::memcpy(cache_.bits(), still_.constBits(),
+                  static_cast<std::size_t>(cache_.sizeInBytes()));
+      paintedOps_ = list_.stillOps();
+    } else {
+      restart = true;
+    }
+  }
+  paintedMovingClears_ = list_.movingClearCount();
+  restart = restart || paintedOps_ > list_.ops().size() || paintedLabelsMayMove();
   if (restart) {
     // The image of the same size is painted over: a new one would be a new mapping whose
     // pages all fault in again on every press.
@@ -55,6 +84,19 @@ void PlotPanel::bringCacheUpToDate() {
   list_.acknowledgeChanges();
   if (paintedOps_ < list_.ops().size()) {
     QPainter painter(&cache_);
+    const std::size_t still = list_.stillOps();
+    // A still part with labels would have to be laid out again with every frame.
+    if (paintedOps_ < still && still < list_.ops().size() && stillKept_ != list_.stillCount() &&
+        !labelsIn(0, still)) {
+      paintDisplayList(painter, list_, look_, paintedOps_, QSizeF(size()), still);
+      paintedOps_ = still;
+      if (still_.size() != cache_.size() || still_.format() != cache_.format()) {
+        still_ = QImage(cache_.size(), cache_.format());
+      }
+      std::memcpy(still_.bits(), cache_.constBits(),
+                  static_cast<std::size_t>(cache_.sizeInBytes()));
+      stillKept_ = list_.stillCount();
+    }
     paintDisplayList(painter, list_, look_, paintedOps_, QSizeF(size()));
     paintedOps_ = list_.ops().size();
   }
@@ -119,6 +161,7 @@ void PlotPanel::tellSummary() {
 void PlotPanel::hideEvent(QHideEvent* event) {
   QWidget::hideEvent(event);
   cache_ = QImage();
+  forgetStill();
   paintedOps_ = 0;
 }
 

@@ -15,7 +15,9 @@ namespace quellor {
 // design size times the window's scale). While the panel is shown, pixels already painted
 // are kept, so a repaint only replays what was recorded since, until the next clear or a
 // change of size; a hidden panel lets its pixels go and is painted afresh from its list
-// when it is shown again.
+// when it is shown again. The pixels of an animation's still part (the list's
+// markStill()) are kept apart too, so that a frame that only redraws its moving part is
+// painted over them, not from the start.
 //
 // Who triggers a repaint:
 //  - the display list, whenever its drawing changes (a clear or a new operation): the
@@ -59,13 +61,20 @@ class PlotPanel : public QWidget {
  private:
   void bringCacheUpToDate();
   void tellSummary();
-  bool newLabelsSince(std::size_t op) const;
+  bool labelsIn(std::size_t from, std::size_t to) const;
+  bool paintedLabelsMayMove() const;
+  void forgetStill();
 
   DisplayList list_;
   PanelLook look_;
   QImage cache_;
   std::size_t paintedOps_ = 0;
   std::uint64_t paintedClears_ = 0;
+  std::uint64_t paintedMovingClears_ = 0;
+  // The pixels of the list's still part alone, and the list's stillCount() they are of
+  // (0: none kept).
+  QImage still_;
+  std::uint64_t stillKept_ = 0;
   std::string toldSummary_;
 };
 

@@ -90,9 +90,13 @@ TEST_F(ViewClock, TheDescriptionChangesOnPauseAndStepNotWithEveryFrame) {
   button(window, "Play")->click();
   const QString playing = density->accessibleDescription();
   EXPECT_FALSE(playing.contains(QStringLiteral("Now"))) << playing.toStdString();
-  const std::size_t framesBefore = density->list().clearCount();
+  // A frame draws the whole panel or only its moving part.
+  const auto frames = [density] {
+    return density->list().clearCount() + density->list().movingClearCount();
+  };
+  const std::uint64_t framesBefore = frames();
   QTest::qWait(300);
-  EXPECT_GT(density->list().clearCount(), framesBefore + 3) << "too few frames were drawn";
+  EXPECT_GT(frames(), framesBefore + 3) << "too few frames were drawn";
   EXPECT_EQ(density->accessibleDescription(), playing);
 
   button(window, "Play")->click();
@@ -101,6 +105,51 @@ TEST_F(ViewClock, TheDescriptionChangesOnPauseAndStepNotWithEveryFrame) {
   button(window, "StepForward")->click();
   EXPECT_NE(density->accessibleDescription(), paused);
   EXPECT_TRUE(density->accessibleDescription().contains(QStringLiteral("Now t = ")));
+}
+
+// While the clock runs, a frame redraws only the moving part of the density and the trace
+// over the pixels kept of their still part: what the screen shows is still the whole list
+// painted afresh, in each view (the square box's trace; the finite wall's dotted step and
+// its high levels' columns).
+TEST_F(ViewClock, FramesPaintedOverTheStillPartShowTheWholeList) {
+  const auto check = [this](const char* menu, const char* setup) {
+    window.menuItem(QString::fromLatin1(menu))->trigger();
+    QCoreApplication::processEvents();
+    if (setup != nullptr) {
+      for (const QString& entry : QString::fromLatin1(setup).split(QLatin1Char(';'))) {
+        const QStringList parts = entry.split(QLatin1Char('='));
+        qobject_cast<QLineEdit*>(window.control(parts[0]))->setText(parts[1]);
+      }
+      button(window, "Show")->click();
+    }
+    std::vector<PlotPanel*> panels = {window.plotPanel(QStringLiteral("Trace"))};
+    if (std::string(menu) != "mnusupbid") {
+      panels.push_back(window.plotPanel(QStringLiteral("Density")));
+    }
+    std::vector<std::uint64_t> movingBefore;
+    for (PlotPanel* panel : panels) {
+      movingBefore.push_back(panel->list().movingClearCount());
+    }
+    button(window, "Play")->click();
+    ASSERT_TRUE(window.beatPlaying()) << menu;
+    QTest::qWait(250);
+    // The frames drawn so far are painted; the clock does not tick in between.
+    QCoreApplication::processEvents();
+    for (std::size_t i = 0; i < panels.size(); ++i) {
+      PlotPanel* panel = panels[i];
+      EXPECT_GT(panel->list().movingClearCount(), movingBefore[i] + 2)
+          << menu << " " << panel->objectName().toStdString() << ": no frame kept its still part";
+      const QImage shown = grabFromScreen(*panel).convertToFormat(QImage::Format_RGB32);
+      const QImage drawn =
+          renderDisplayList(panel->list(), panel->look(), panel->devicePixelRatioF(), panel->size())
+              .convertToFormat(QImage::Format_RGB32);
+      EXPECT_EQ(shown, drawn) << menu << " " << panel->objectName().toStdString();
+    }
+    button(window, "Play")->click();
+  };
+  check("mnusupinf", nullptr);
+  check("mnusupfin", "n1=44;n2=45;L=5;m=100;U=4");
+  check("mnusupbid", nullptr);
 }
 
 TEST_F(ViewClock, TheScreenShowsTheDensityAsItsListDrawsIt) {

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace quellor {
 namespace {
@@ -51,6 +52,54 @@ TEST(DisplayList, RecordsWidthStyleAndBox) {
   EXPECT_EQ(op.width, 2);
   EXPECT_EQ(op.style, LineStyle::Dot);
   EXPECT_TRUE(op.box);
+}
+
+// An animation's frame drawn over the still part must record what drawing the whole
+// frame after a clear records, whatever the last frame left behind: its operations, its
+// texts, its hints and the drawing state (scale, position, width, style, role).
+TEST(DisplayList, AMovingPartRedrawnOverTheStillPartRecordsTheWholeFrame) {
+  const auto still = [](DisplayList& list) {
+    list.setScale(0, 10, 10, 0);
+    list.setDrawWidth(2);
+    list.line(0, 0, 10, 0, 0);
+    list.printAt(1, 1, "0");
+    list.hint({0, 0}, {1, 1}, "still", 2);
+  };
+  const auto moving = [](DisplayList& list, int frame) {
+    // Uses the state the still part left: its scale, width and position.
+    list.drawLine({list.currentX(), list.currentY()}, {float(frame), 5}, 9, false);
+    list.setScale(0, 100, 100, 0);
+    list.setDrawWidth(1);
+    list.setDrawStyle(LineStyle::Dot);
+    list.setTextRole(TextRole::Marked);
+    list.printAt(float(frame), 50, "<x> " + std::to_string(frame));
+    list.hint({0, 0}, {float(frame), 1}, "moving", 1);
+  };
+  DisplayList animated(200, 100);
+  animated.clear();
+  still(animated);
+  animated.markStill();
+  for (int frame = 1; frame <= 3; ++frame) {
+    if (frame > 1) {
+      animated.clearMoving();
+    }
+    moving(animated, frame);
+    DisplayList whole(200, 100);
+    whole.clear();
+    still(whole);
+    moving(whole, frame);
+    EXPECT_EQ(displayListJson("p", animated), displayListJson("p", whole)) << frame;
+    EXPECT_EQ(animated.facts().hints.size(), 2u) << frame;
+    EXPECT_EQ(animated.stillOps(), 4u);
+  }
+  EXPECT_EQ(animated.clearCount(), 1u);
+  EXPECT_EQ(animated.movingClearCount(), 2u);
+  // Without a mark since the last clear, erasing the moving part erases all.
+  animated.clear();
+  animated.line(0, 0, 1, 1);
+  animated.clearMoving();
+  EXPECT_EQ(animated.ops().size(), 1u);
+  EXPECT_EQ(animated.clearCount(), 3u);
 }
 
 TEST(DisplayList, RefusesNonFiniteCoordinatesAndEmptyScales) {
