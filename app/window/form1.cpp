@@ -371,86 +371,102 @@ QSize Form1::layoutSize() {
   return QSize(twipsToPixels(15030), twipsToPixels(kPageFrameBottom));
 }
 
-void Form1::buildControls() {
+QWidget* Form1::makeControl(const ControlMaking& making) {
   const QFont labelFont = sansFont(8.25, true);
   const QFont entryFont = sansFont(8.25, false);
-  for (const ControlDesign& design : modelScreenControls()) {
-    const QString name = QString::fromLatin1(design.name);
-    const QRect rect = twipsRect(design.left, design.top, design.width, design.height);
-    QWidget* widget = nullptr;
-    switch (design.kind) {
-      case ControlKind::Panel: {
-        // A little smaller than the entries, near the width of the classic panel font,
-        // so that numbers fit the places the drawings give them.
-        PanelLook look{rgbColor(design.foreRgb), kPaleYellow, sansFont(7.5, false)};
-        widget = new PlotPanel(canvas_, rect.size(), look);
-        break;
-      }
-      case ControlKind::Entry: {
-        auto* entry = new QLineEdit(canvas_);
-        const bool upperRow = design.row == Row::Upper;
-        connect(entry, &QLineEdit::returnPressed, this,
-                [this, upperRow] { pressShowOfRow(upperRow); });
-        entry->setAlignment(Qt::AlignCenter);
-        layout_.setFont(entry, entryFont);
-        entry->setTextMargins(0, 0, 0, 0);
-        entry->setMaxLength(WindowControls::kEntryMaxLength);
-        setColors(entry, Qt::white, Qt::black);
-        widget = entry;
-        break;
-      }
-      case ControlKind::Button: {
-        auto* button = new QPushButton(QString::fromUtf8(design.text), canvas_);
-        layout_.setFont(button, entryFont);
-        new TextFit(button);
-        widget = button;
-        break;
-      }
-      case ControlKind::Label:
-      case ControlKind::EchoHeader:
-      case ControlKind::EchoValue:
-      case ControlKind::AxisLabel: {
-        auto* label = new QLabel(QString::fromUtf8(design.text), canvas_);
-        label->setAlignment(Qt::AlignCenter);
-        label->setFocusPolicy(Qt::NoFocus);
-        if (design.kind == ControlKind::Label) {
-          setColors(label, kDarkBlue, kYellow);
-          layout_.setFont(label, labelFont);
-          new TextFit(label);
-        } else if (design.kind == ControlKind::EchoHeader) {
-          setColors(label, kPaleYellow, kDarkBlue);
-          layout_.setFont(label, labelFont);
-          new TextFit(label);
-        } else if (design.kind == ControlKind::EchoValue) {
-          setColors(label, kPaleYellow, Qt::black);
-          layout_.setFont(label, entryFont);
-          label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        } else {
-          setColors(label, kDarkBlue, kLabelYellow);
-          const double points = design.font == LabelFont::Symbol14   ? 14.25
-                                : design.font == LabelFont::Symbol20 ? 20.25
-                                                                     : 8.25;
-          layout_.setFont(label, sansFont(points, true));
-          // A superscript lies partly over the bar beside it: without a ground of its own
-          // it leaves the bar whole.
-          if (design.font == LabelFont::Sans && design.text == std::string_view("2")) {
-            label->setAutoFillBackground(false);
-          }
-        }
-        widget = label;
-        break;
-      }
+  const QRect rect = twipsRect(making.place);
+  QWidget* widget = nullptr;
+  switch (making.kind) {
+    case ControlKind::Panel: {
+      // A little smaller than the entries, near the width of the classic panel font,
+      // so that numbers fit the places the drawings give them.
+      PanelLook look{making.ink, kPaleYellow, sansFont(7.5, false)};
+      widget = new PlotPanel(canvas_, rect.size(), look);
+      break;
     }
-    widget->setObjectName(name);
-    layout_.place(widget, rect);
-    widget->setVisible(false);
-    controls_.add(widget, design.screens());
-    if (auto* panel = qobject_cast<PlotPanel*>(widget)) {
-      controls_.addPanel(panel);
-    } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
-      controls_.addButton(button);
-    } else {
-      controls_.addTextBox(widget);
+    case ControlKind::Entry: {
+      auto* entry = new QLineEdit(canvas_);
+      entry->setAlignment(Qt::AlignCenter);
+      layout_.setFont(entry, entryFont);
+      entry->setTextMargins(0, 0, 0, 0);
+      entry->setMaxLength(WindowControls::kEntryMaxLength);
+      setColors(entry, Qt::white, Qt::black);
+      widget = entry;
+      break;
+    }
+    case ControlKind::Button: {
+      auto* button = new QPushButton(making.text, canvas_);
+      layout_.setFont(button, entryFont);
+      // A longer language's caption is drawn smaller rather than cut off.
+      new TextFit(button);
+      widget = button;
+      break;
+    }
+    case ControlKind::Label:
+    case ControlKind::EchoHeader:
+    case ControlKind::EchoValue:
+    case ControlKind::AxisLabel: {
+      auto* label = new QLabel(making.text, canvas_);
+      label->setAlignment(Qt::AlignCenter);
+      label->setFocusPolicy(Qt::NoFocus);
+      if (making.kind == ControlKind::Label) {
+        setColors(label, kDarkBlue, kYellow);
+        layout_.setFont(label, labelFont);
+        new TextFit(label);
+      } else if (making.kind == ControlKind::EchoHeader) {
+        setColors(label, kPaleYellow, kDarkBlue);
+        layout_.setFont(label, labelFont);
+        new TextFit(label);
+      } else if (making.kind == ControlKind::EchoValue) {
+        setColors(label, kPaleYellow, Qt::black);
+        layout_.setFont(label, entryFont);
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        if (making.echoFits) {
+          new TextFit(label);
+        }
+      } else {
+        setColors(label, kDarkBlue, kLabelYellow);
+        const double points = making.font == LabelFont::Symbol14   ? 14.25
+                              : making.font == LabelFont::Symbol20 ? 20.25
+                                                                   : 8.25;
+        layout_.setFont(label, sansFont(points, true));
+        // A superscript lies partly over the bar beside it: without a ground of its own
+        // it leaves the bar whole.
+        if (making.font == LabelFont::Sans && making.text == QLatin1String("2")) {
+          label->setAutoFillBackground(false);
+        }
+      }
+      widget = label;
+      break;
+    }
+  }
+  widget->setObjectName(QString::fromLatin1(making.name));
+  layout_.place(widget, rect);
+  widget->setVisible(false);
+  controls_.add(widget, making.screens);
+  if (auto* panel = qobject_cast<PlotPanel*>(widget)) {
+    controls_.addPanel(panel);
+  } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+    controls_.addButton(button);
+  } else {
+    controls_.addTextBox(widget);
+  }
+  return widget;
+}
+
+void Form1::buildControls() {
+  for (const ControlDesign& design : modelScreenControls()) {
+    QWidget* widget = makeControl({.kind = design.kind,
+                                   .name = design.name,
+                                   .place = {design.left, design.top, design.width, design.height},
+                                   .text = QString::fromUtf8(design.text),
+                                   .ink = rgbColor(design.foreRgb),
+                                   .font = design.font,
+                                   .screens = design.screens()});
+    if (auto* entry = qobject_cast<QLineEdit*>(widget)) {
+      const bool upperRow = design.row == Row::Upper;
+      connect(entry, &QLineEdit::returnPressed, this,
+              [this, upperRow] { pressShowOfRow(upperRow); });
     }
   }
 }

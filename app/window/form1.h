@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QColor>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -135,6 +136,23 @@ class Form1 : public QMainWindow, public ScreenWindow, public ScriptedWindow {
   void exitConfirmed();
 
  private:
+  // What a control of a layout table is made from: its kind, name and place, and the
+  // little in which the tables' controls of one kind differ.
+  struct ControlMaking {
+    ControlKind kind;
+    const char* name;
+    TwipsRect place;
+    QString text;            // a label's or button's caption; empty where it is given later
+    QColor ink = Qt::black;  // a panel's drawing colour
+    LabelFont font = LabelFont::Sans;  // an axis name's
+    // An echo value fits its text itself; the model screens' get that from their echo
+    // fields.
+    bool echoFits = false;
+    unsigned screens = kNoScreen;  // the model screens that show it
+  };
+  // Makes a control with the program's look for its kind, at its place, hidden, and
+  // registers it by name.
+  QWidget* makeControl(const ControlMaking& making);
   void buildControls();
   void buildViewControls();
   void buildPages();

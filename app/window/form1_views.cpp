@@ -157,74 +157,24 @@ class ClockKeys : public QObject {
 }  // namespace
 
 void Form1::buildViewControls() {
-  const QFont labelFont = sansFont(8.25, true);
-  const QFont entryFont = sansFont(8.25, false);
   QWidget* previous = nullptr;
   for (const ViewControlDesign& design : viewControls()) {
-    const QString name = QString::fromLatin1(design.name);
-    const QRect rect = twipsRect(design.left, design.top, design.width, design.height);
-    QWidget* widget = nullptr;
-    switch (design.kind) {
-      case ControlKind::Panel:
-        widget = new PlotPanel(canvas_, rect.size(),
-                               PanelLook{Qt::black, kPaleYellow, sansFont(7.5, false)});
-        break;
-      case ControlKind::Entry: {
-        auto* entry = new QLineEdit(canvas_);
-        entry->setAlignment(Qt::AlignCenter);
-        layout_.setFont(entry, entryFont);
-        entry->setTextMargins(0, 0, 0, 0);
-        entry->setMaxLength(WindowControls::kEntryMaxLength);
-        setColors(entry, Qt::white, Qt::black);
-        // Enter reads the entries and draws t = 0, as "Show" does.
-        connect(entry, &QLineEdit::returnPressed, this, [this] {
-          if (viewScreenOf(screen_) != nullptr) {
-            qobject_cast<QPushButton*>(
-                &controls_.widget(viewNameOf(ViewRole::Show, ControlKind::Button)))
-                ->click();
-          }
-        });
-        widget = entry;
-        break;
-      }
-      case ControlKind::Button: {
-        auto* button = new QPushButton(canvas_);
-        layout_.setFont(button, entryFont);
-        // A longer language's caption is drawn smaller rather than cut off.
-        new TextFit(button);
-        widget = button;
-        break;
-      }
-      case ControlKind::Label:
-      case ControlKind::EchoHeader:
-      case ControlKind::EchoValue:
-      case ControlKind::AxisLabel: {
-        auto* label = new QLabel(canvas_);
-        label->setAlignment(Qt::AlignCenter);
-        label->setFocusPolicy(Qt::NoFocus);
-        if (design.kind == ControlKind::EchoValue) {
-          setColors(label, kPaleYellow, Qt::black);
-          layout_.setFont(label, entryFont);
-          label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        } else {
-          setColors(label, kDarkBlue, kYellow);
-          layout_.setFont(label, labelFont);
+    // The captions are given in the language chosen, below; the clock's text is written
+    // by the view, not by an echo field, so it fits its text itself.
+    QWidget* widget = makeControl({.kind = design.kind,
+                                   .name = design.name,
+                                   .place = {design.left, design.top, design.width, design.height},
+                                   .text = QString(),
+                                   .echoFits = true});
+    if (auto* entry = qobject_cast<QLineEdit*>(widget)) {
+      // Enter reads the entries and draws t = 0, as "Show" does.
+      connect(entry, &QLineEdit::returnPressed, this, [this] {
+        if (viewScreenOf(screen_) != nullptr) {
+          qobject_cast<QPushButton*>(
+              &controls_.widget(viewNameOf(ViewRole::Show, ControlKind::Button)))
+              ->click();
         }
-        new TextFit(label);
-        widget = label;
-        break;
-      }
-    }
-    widget->setObjectName(name);
-    layout_.place(widget, rect);
-    widget->setVisible(false);
-    controls_.add(widget);
-    if (auto* panel = qobject_cast<PlotPanel*>(widget)) {
-      controls_.addPanel(panel);
-    } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
-      controls_.addButton(button);
-    } else {
-      controls_.addTextBox(widget);
+      });
     }
   }
   // Each label leads to its entry.

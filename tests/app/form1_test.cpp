@@ -10,7 +10,9 @@
 #include <QScrollBar>
 
 #include "app/window/plot_panel.h"
+#include "app/window/text_fit.h"
 #include "window/control_table.h"
+#include "window/view_table.h"
 
 namespace quellor {
 namespace {
@@ -56,6 +58,32 @@ TEST(Form1, PanelsDrawAtTheirPixelSizeWithTheirForeColours) {
     const DisplayList& list = window.plotPanel(QString::fromLatin1(name))->list();
     EXPECT_EQ(list.widthPixels(), windowPanelSize(name).width) << name;
     EXPECT_EQ(list.heightPixels(), windowPanelSize(name).height) << name;
+  }
+}
+
+// Every caption of a label, button or echo box has one fitter, which makes a longer
+// language's text smaller rather than cut: the model screens' echo boxes get theirs from
+// their echo fields, the views' clock its own. Two would fight over the font. An axis
+// name keeps the symbol font of its design.
+TEST(Form1, EveryCaptionHasOneTextFitAndAxisNamesNone) {
+  Form1 window;
+  const auto fits = [&window](const char* name) {
+    return window.control(QString::fromLatin1(name))
+        ->findChildren<TextFit*>(Qt::FindDirectChildrenOnly)
+        .size();
+  };
+  const auto captioned = [](ControlKind kind) {
+    return kind != ControlKind::Panel && kind != ControlKind::Entry;
+  };
+  for (const ControlDesign& design : modelScreenControls()) {
+    if (captioned(design.kind)) {
+      EXPECT_EQ(fits(design.name), design.kind == ControlKind::AxisLabel ? 0 : 1) << design.name;
+    }
+  }
+  for (const ViewControlDesign& design : viewControls()) {
+    if (captioned(design.kind)) {
+      EXPECT_EQ(fits(design.name), 1) << design.name;
+    }
   }
 }
 
