@@ -10,7 +10,6 @@
 #include "app/window/page_pictures.h"
 #include "app/window/page_stack.h"
 #include "app/window/picture_widget.h"
-#include "app/window/text_fit.h"
 #include "app/window/twips_rect.h"
 #include "app/window/window_style.h"
 #include "window/control_table.h"
@@ -28,12 +27,11 @@ void Form1::buildPages() {
 
   for (const Screen screen : kModelScreens) {
     // Its caption is given with the window's other texts, in the language chosen.
-    auto* button = new QPushButton(canvas_);
-    layout_.setFont(button, sansFont(8.25, false));
-    new TextFit(button);
-    const QString qname = QString::fromLatin1(modelScreen(screen)->returnButton);
-    addNamed(button, qname, twipsRect(kReturnPlace));
-    controls_.addButton(button);
+    auto* button =
+        qobject_cast<QPushButton*>(makeControl({.kind = ControlKind::Button,
+                                                .name = modelScreen(screen)->returnButton,
+                                                .place = kReturnPlace,
+                                                .text = QString()}));
     // Over a view, the constants page shows the "Return" of the view's box: it brings the
     // view back.
     connect(button, &QPushButton::clicked, this,
