@@ -213,6 +213,22 @@ bool isWholePixelShift(const QTransform& transform) {
          transform.dy() == std::round(transform.dy());
 }
 
+// The image a painter draws on, where opaque pixels may be written into its rows instead
+// of through the painter: in its own pixels, with nothing that would change a pixel
+// written over (a clip, a translucent layer, another way of composing), in a format of
+// 32-bit pixels, and its pixels not shared with another image; otherwise none.
+QImage* writableRows(QPainter& painter, bool wholePixels) {
+  if (!wholePixels || painter.hasClipping() || painter.opacity() != 1.0 ||
+      painter.compositionMode() != QPainter::CompositionMode_SourceOver) {
+    return nullptr;
+  }
+  auto* image = static_cast<QImage*>(painter.device());
+  const QImage::Format format = image->format();
+  const bool rgb32 = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+                     format == QImage::Format_ARGB32_Premultiplied;
+  return rgb32 && image->isDetached() ? image : nullptr;
+}
+
 // The offset from a pixel's corner to the middle of a stroke `width` pixels wide laid
 // on it: a stroke covers whole pixels, the pixel itself and (width - 1) / 2 before it.
 double strokeMiddle(int width) {
@@ -229,7 +245,12 @@ class Replay {
       : painter_(painter),
         scale_(scale),
         wholePixels_(painter.device()->devType() == QInternal::Image &&
-                     isWholePixelShift(painter.combinedTransform())) {}
+                     isWholePixelShift(painter.combinedTransform())),
+        shift_(wholePixels_ ? QPoint(static_cast<int>(painter.combinedTransform().dx()),
+                                     static_cast<int>(painter.combinedTransform().dy()))
+                            : QPoint()),
+        direct_(writableRows(painter, wholePixels_)),
+        rows_(direct_ != nullptr ? reinterpret_cast<QRgb*>(direct_->bits()) : nullptr) {}
   ~Replay() { flush(); }
   Replay(const Replay&) = delete;
   Replay& operator=(const Replay&) = delete;
@@ -257,17 +278,36 @@ class Replay {
   // Whether dotted lines are drawn as dots of whole pixels (on an image in its own pixels).
   bool dotsOnPixels() const { return wholePixels_; }
 
-  // Rectangles of whole device pixels, filled by `fillAll` between the calls.
-  template <typename FillAll>
-  void fillPixels(FillAll&& fillAll) {
-    if (!wholePixels_) {
-      fillAll();
+  // A rectangle of whole device pixels in one colour. On an image painted in its own
+  // pixels, an opaque colour is written straight into the image's rows: the toolkit's
+  // fill goes through its general rasterizer for every one of the thousands of narrow
+  // columns a curve or a shaded region makes, at many times the cost of the pixels.
+  // Such a rectangle covers the same pixels whether anti-aliased or not.
+  void fillWhole(const QRect& rect, const QColor& color) {
+    if (direct_ != nullptr && color.alpha() == 255) {
+      const QRect pixels = rect.translated(shift_).intersected(direct_->rect());
+      if (pixels.isEmpty()) {
+        return;
+      }
+      const QRgb rgb = color.rgba();
+      const auto stride = static_cast<std::ptrdiff_t>(direct_->bytesPerLine() / 4);
+      QRgb* row = rows_ + pixels.top() * stride + pixels.left();
+      const int width = pixels.width();
+      for (int y = pixels.top(); y <= pixels.bottom(); ++y, row += stride) {
+        if (width == 1) {
+          *row = rgb;
+        } else {
+          std::fill(row, row + width, rgb);
+        }
+      }
       return;
     }
-    // Such a rectangle covers the same pixels with or without anti-aliasing, and the
-    // raster engine fills it a third of the time without.
+    if (!wholePixels_) {
+      painter_.fillRect(rect, color);
+      return;
+    }
     painter_.setRenderHint(QPainter::Antialiasing, false);
-    fillAll();
+    painter_.fillRect(rect, color);
     painter_.setRenderHint(QPainter::Antialiasing, true);
   }
 
@@ -313,9 +353,7 @@ class Replay {
   void row(int y, int left, int right, const QColor& color, int width) {
     const int grow = (width - 1) / 2;
     flush();
-    fillPixels([&] {
-      painter_.fillRect(QRect(left - grow, y - grow, right - left + width, width), color);
-    });
+    fillWhole(QRect(left - grow, y - grow, right - left + width, width), color);
   }
 
   // One dot every three stroke widths from `from` to `to` (pixels of one row or column).
@@ -328,12 +366,10 @@ class Replay {
                       to.y() > from.y()   ? 1
                       : to.y() < from.y() ? -1
                                           : 0);
-    fillPixels([&] {
-      for (int i = 0; i <= steps; i += 3 * width) {
-        const QPoint at = from + step * i;
-        painter_.fillRect(square(at.x(), at.y(), width), color);
-      }
-    });
+    for (int i = 0; i <= steps; i += 3 * width) {
+      const QPoint at = from + step * i;
+      fillWhole(square(at.x(), at.y(), width), color);
+    }
   }
 
   void line(QPointF a, QPointF b, const QColor& color, double width, bool dotted) {
@@ -434,25 +470,21 @@ class Replay {
     if (std::all_of(columns_.begin(), columns_.end(), [&first](const Span& c) {
           return c.top == first.top && c.bottom == first.bottom;
         })) {
-      fillPixels([&] {
-        painter_.fillRect(QRect(first.x, first.top, static_cast<int>(columns_.size()),
-                                first.bottom - first.top + 1),
-                          columnColor_);
-      });
+      fillWhole(QRect(first.x, first.top, static_cast<int>(columns_.size()),
+                      first.bottom - first.top + 1),
+                columnColor_);
       return;
     }
-    if (painter_.device()->devType() == QInternal::Image) {
-      fillPixels([&] {
-        for (auto from = columns_.begin(); from != columns_.end();) {
-          const auto to = std::find_if(from, columns_.end(), [&from](const Span& c) {
-            return c.top != from->top || c.bottom != from->bottom;
-          });
-          painter_.fillRect(
-              QRect(from->x, from->top, static_cast<int>(to - from), from->bottom - from->top + 1),
-              columnColor_);
-          from = to;
-        }
-      });
+    if (wholePixels_) {
+      for (auto from = columns_.begin(); from != columns_.end();) {
+        const auto to = std::find_if(from, columns_.end(), [&from](const Span& c) {
+          return c.top != from->top || c.bottom != from->bottom;
+        });
+        fillWhole(
+            QRect(from->x, from->top, static_cast<int>(to - from), from->bottom - from->top + 1),
+            columnColor_);
+        from = to;
+      }
       return;
     }
     QPolygon outline;
@@ -483,24 +515,22 @@ class Replay {
     double sinceDot = spacing;
     QPointF end;
     bool first = true;
-    fillPixels([&] {
-      for (const QLineF& line : lines_) {
-        if (first || line.p1() != end) {
-          sinceDot = spacing;
-        }
-        first = false;
-        end = line.p2();
-        const double length = line.length();
-        double at = spacing - sinceDot;
-        for (; at <= length; at += spacing) {
-          const QPointF p = length > 0 ? line.pointAt(at / length) : line.p1();
-          painter_.fillRect(square(static_cast<int>(std::lround(p.x() - middle)),
-                                   static_cast<int>(std::lround(p.y() - middle)), width),
-                            lineColor_);
-        }
-        sinceDot = length - (at - spacing);
+    for (const QLineF& line : lines_) {
+      if (first || line.p1() != end) {
+        sinceDot = spacing;
       }
-    });
+      first = false;
+      end = line.p2();
+      const double length = line.length();
+      double at = spacing - sinceDot;
+      for (; at <= length; at += spacing) {
+        const QPointF p = length > 0 ? line.pointAt(at / length) : line.p1();
+        fillWhole(square(static_cast<int>(std::lround(p.x() - middle)),
+                         static_cast<int>(std::lround(p.y() - middle)), width),
+                  lineColor_);
+      }
+      sinceDot = length - (at - spacing);
+    }
   }
 
   // The pen is kept while it serves: a new one only when colour, width or style change.
@@ -570,8 +600,7 @@ class Replay {
     }
     if (curveSamples_ == 1) {
       const QPoint at = pixelOf(group_.at[kFirst]);
-      fillPixels(
-          [&] { painter_.fillRect(square(at.x(), at.y(), wholeWidth(curveWidth_)), curveColor_); });
+      fillWhole(square(at.x(), at.y(), wholeWidth(curveWidth_)), curveColor_);
       return;
     }
     keepGroup();
@@ -599,6 +628,10 @@ class Replay {
   double scale_;
   // The painter draws on an image in its own pixels, at most shifted by whole pixels.
   bool wholePixels_;
+  QPoint shift_;
+  // That image, where an opaque fill may be written into its rows directly.
+  QImage* direct_;
+  QRgb* rows_;
   Pending pending_ = Pending::None;
 
   struct Span {
