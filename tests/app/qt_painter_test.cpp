@@ -298,6 +298,40 @@ TEST(QtPainter, SlopingLinesAreSmoothAndLinesAlongThePixelsCrisp) {
   EXPECT_EQ(shades(50, 100), 0) << "a line along a pixel row or column is blurred";
 }
 
+// On the screen's images, opaque fills of whole pixels are written into the image's rows
+// rather than through the toolkit: the pixels must be the toolkit's own. A clip over the
+// whole image makes the painter fill them itself.
+TEST(QtPainter, FillsWrittenIntoTheRowsAreTheToolkitsPixels) {
+  DisplayList list(120, 80);
+  list.setScale(0, 1, 1, 0);
+  for (int i = 0; i < 60; ++i) {
+    const float x = 0.1f + i * 0.007f;
+    const float top = 0.5f + 0.35f * std::sin(i * 0.9f);
+    list.box(x, top, x + 0.004f, 0.1f, kLightRed);
+    list.line(x, 0.9f, x, top, kLightBlue);
+  }
+  list.setDrawWidth(2);
+  list.box(0.6f, 0.8f, 0.95f, 0.2f, kBlack);
+  list.line(0.05f, 0.95f, 0.95f, 0.95f, kLightMagenta);
+  list.setDrawStyle(LineStyle::Dot);
+  list.line(0.05f, 0.05f, 0.95f, 0.05f, kBlack);
+  list.line(0.05f, 0.05f, 0.9f, 0.6f, kBlack);
+  list.setDrawWidth(1);
+  list.setDrawStyle(LineStyle::Solid);
+  list.point(0.5f, 0.5f, kLightBlue);
+  for (const QSize size : {QSize(120, 80), QSize(240, 160), QSize(300, 200)}) {
+    const QImage written = renderDisplayList(list, look(), 1.0, size);
+    QImage painted(size, QImage::Format_RGB32);
+    painted.fill(kBack);
+    {
+      QPainter painter(&painted);
+      painter.setClipRect(QRect(QPoint(0, 0), size));
+      paintDisplayList(painter, list, look(), 0, QSizeF(size));
+    }
+    EXPECT_EQ(written, painted) << size.width();
+  }
+}
+
 // A dotted curve of many short sloping pieces (the mean density of a beat): on the screen
 // evenly spaced dots in the line's own colour, one every three pixels along the curve
 // across the joins of its pieces, not a dot at the start of every piece (which ran them
