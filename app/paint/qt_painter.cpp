@@ -3,6 +3,7 @@
 #include "app/paint/qt_painter.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPen>
 #include <QPolygonF>
 #include <QTransform>
@@ -136,6 +137,30 @@ const QImage& metricsDevice() {
   return device;
 }
 
+// The advance of a text in a font on the metrics device. Every paint of a panel lays out
+// all its texts again, most of them the same few labels at the same size: their widths
+// are remembered, for the last font asked about.
+double advanceOf(const QFontMetricsF& metrics, const QFont& font, const QString& text) {
+  struct Remembered {
+    QFont font;
+    QHash<QString, double> widths;
+  };
+  // Enough for every text of a screen; a longer list is started again.
+  constexpr qsizetype kMostTexts = 4096;
+  thread_local Remembered remembered;
+  if (!(remembered.font == font) || remembered.widths.size() > kMostTexts) {
+    remembered.font = font;
+    remembered.widths.clear();
+  }
+  const auto known = remembered.widths.constFind(text);
+  if (known != remembered.widths.cend()) {
+    return *known;
+  }
+  const double width = metrics.horizontalAdvance(text);
+  remembered.widths.insert(text, width);
+  return width;
+}
+
 // A printed text laid out: its top-left corner in painted pixels after any move.
 struct LaidOutText {
   PanelText text;
@@ -172,8 +197,8 @@ std::vector<LaidOutText> layOutTexts(const DisplayList& list, const PanelLook& l
     while (end > first && text[end - 1] == QLatin1Char(' ')) {
       --end;
     }
-    const double lead = metrics.horizontalAdvance(text.left(first));
-    const double visible = metrics.horizontalAdvance(text.left(end)) - lead;
+    const double lead = first == 0 ? 0.0 : advanceOf(metrics, font, text.left(first));
+    const double visible = advanceOf(metrics, font, text.left(end)) - lead;
     const QPointF origin = grid.map(m.map(op.x1, op.y1));
     LaidOutText laid;
     laid.text.op = i;
