@@ -316,9 +316,9 @@ class Replay {
       }
       const QRgb rgb = color.rgba();
       const auto stride = static_cast<std::ptrdiff_t>(direct_->bytesPerLine() / 4);
-      QRgb* row = rows_ + pixels.top() * stride + pixels.left();
       const int width = pixels.width();
-      for (int y = pixels.top(); y <= pixels.bottom(); ++y, row += stride) {
+      for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+        QRgb* row = rows_ + y * stride + pixels.left();
         if (width == 1) {
           *row = rgb;
         } else {
