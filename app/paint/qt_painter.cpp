@@ -55,7 +55,10 @@ constexpr double kFar = 1 << 20;
 // The pixel a coordinate falls in; one far outside is held at kFar, which changes
 // nothing visible for points and for the axis-parallel sides of boxes.
 int pixelOf(double v) {
-  return static_cast<int>(std::floor(std::clamp(v, -kFar, kFar)));
+  // floor() by truncation: exact inside ±kFar, and a call less for every sample.
+  const double held = std::clamp(v, -kFar, kFar);
+  const int whole = static_cast<int>(held);
+  return whole - (held < whole ? 1 : 0);
 }
 
 QPoint pixelOf(QPointF p) {
@@ -260,6 +263,13 @@ double strokeMiddle(int width) {
   return width / 2.0 - (width - 1) / 2;
 }
 
+// A colour as drawn and as compared: runs of thousands of strokes test whether they share
+// one, which costs an integer compare instead of a QColor's.
+struct Ink {
+  QColor color;
+  QRgb rgb = 0;
+};
+
 // The painting of one replay. Operations of one kind and look that follow each other are
 // gathered and drawn in one call: runs of one-pixel-wide boxes and vertical lines in one
 // pixel column become one rectangle; sloping lines of one pen become one drawLines();
@@ -282,7 +292,11 @@ class Replay {
 
   // A stroke `width` design pixels wide, in whole painted pixels.
   int wholeWidth(int width) const {
-    return std::max(1, static_cast<int>(std::lround(width * scale_)));
+    if (width != wholeOf_) {
+      wholeOf_ = width;
+      whole_ = std::max(1, static_cast<int>(std::lround(width * scale_)));
+    }
+    return whole_;
   }
   // The same for anti-aliased strokes: also whole pixels, so that a line is as heavy as
   // its neighbours at every scale, and a projector's 1.9 becomes a crisp 2 (a fractional
@@ -346,13 +360,13 @@ class Replay {
   // stroke's pixels are kept as one run per pixel column; strokes that touch or overlap
   // the runs gathered so far join them, at every width (a shaded tail is one filled
   // polygon in a vector file, not a box per pixel, and one fill on the screen).
-  void column(int x, int top, int bottom, const QColor& color, int width) {
+  void column(int x, int top, int bottom, const Ink& ink, int width) {
     const int grow = (width - 1) / 2;
     const int left = x - grow;
     const int right = left + width - 1;
     const int high = top - grow;
     const int low = bottom - grow + width - 1;
-    if (pending_ == Pending::Column && color == columnColor_ && joins(left, right, high, low)) {
+    if (pending_ == Pending::Column && ink.rgb == columnRgb_ && joins(left, right, high, low)) {
       const int first = columns_.front().x;
       for (int c = left; c <= right; ++c) {
         if (c <= columns_.back().x) {
@@ -371,7 +385,8 @@ class Replay {
     for (int c = left; c <= right; ++c) {
       columns_.push_back({c, high, low});
     }
-    columnColor_ = color;
+    columnColor_ = ink.color;
+    columnRgb_ = ink.rgb;
   }
 
   // Pixels from `left` to `right` in row y.
@@ -397,12 +412,13 @@ class Replay {
     }
   }
 
-  void line(QPointF a, QPointF b, const QColor& color, double width, bool dotted) {
-    if (pending_ != Pending::Lines || color != lineColor_ || width != lineWidth_ ||
+  void line(QPointF a, QPointF b, const Ink& ink, double width, bool dotted) {
+    if (pending_ != Pending::Lines || ink.rgb != lineRgb_ || width != lineWidth_ ||
         dotted != lineDotted_) {
       flush();
       pending_ = Pending::Lines;
-      lineColor_ = color;
+      lineColor_ = ink.color;
+      lineRgb_ = ink.rgb;
       lineWidth_ = width;
       lineDotted_ = dotted;
     }
@@ -410,14 +426,13 @@ class Replay {
   }
 
   // A sample of a curve at painted position p; `x` is its user x, which a curve only
-  // ever increases. `rgb` is the colour's value, compared for each of a curve's many
-  // samples at the cost of an integer.
-  void point(QPointF p, float x, const QColor& color, QRgb rgb, int width) {
-    if (pending_ != Pending::Curve || rgb != curveRgb_ || width != curveWidth_ || x < curveX_) {
+  // ever increases.
+  void point(QPointF p, float x, const Ink& ink, int width) {
+    if (pending_ != Pending::Curve || ink.rgb != curveRgb_ || width != curveWidth_ || x < curveX_) {
       flush();
       pending_ = Pending::Curve;
-      curveColor_ = color;
-      curveRgb_ = rgb;
+      curveColor_ = ink.color;
+      curveRgb_ = ink.rgb;
       curveWidth_ = width;
       curveMiddle_ = strokeMiddle(wholeWidth(width));
       curveSamples_ = 0;
@@ -657,6 +672,9 @@ class Replay {
   // That image, where an opaque fill may be written into its rows directly.
   QImage* direct_;
   QRgb* rows_;
+  // The last width asked of wholeWidth() and its answer: a list's strokes share a few.
+  mutable int wholeOf_ = 0;
+  mutable int whole_ = 1;
   Pending pending_ = Pending::None;
 
   struct Span {
@@ -666,9 +684,11 @@ class Replay {
   };
   std::vector<Span> columns_;  // one run per pixel column, columns in order
   QColor columnColor_;
+  QRgb columnRgb_ = 0;
 
   QList<QLineF> lines_;
   QColor lineColor_;
+  QRgb lineRgb_ = 0;
   double lineWidth_ = 1;
   bool lineDotted_ = false;
 
@@ -695,7 +715,7 @@ class Replay {
   Qt::PenStyle penStyle_ = Qt::SolidLine;
 };
 
-void replayLine(Replay& replay, const PlotOp& op, QPointF from, QPointF to, const QColor& color) {
+void replayLine(Replay& replay, const PlotOp& op, QPointF from, QPointF to, const Ink& ink) {
   const int width =
       op.color == kLightMagenta ? replay.markedWidth(op.width) : replay.wholeWidth(op.width);
   const bool dotted = op.style == LineStyle::Dot;
@@ -709,14 +729,18 @@ void replayLine(Replay& replay, const PlotOp& op, QPointF from, QPointF to, cons
     const int top = std::min(a.y(), b.y());
     const int bottom = std::max(a.y(), b.y());
     if (left == right && !dotted) {
-      replay.column(left, top, bottom, color, width);
+      replay.column(left, top, bottom, ink, width);
       return;
     }
-    if (right == left + 1 && width == 1 && !dotted) {
-      // Two pixels wide, its outline covers all its pixels: two columns, which join the
-      // columns of the boxes beside it.
-      replay.column(left, top, bottom, color, width);
-      replay.column(right, top, bottom, color, width);
+    if ((right - left <= width || bottom - top <= width) && !dotted) {
+      // Its sides leave no pixel inside uncovered: the outline is a solid block, one
+      // column a pixel wide per pixel column, which join the columns of the boxes beside
+      // it (a box of a shaded region that straddles two pixel columns, or a narrow one
+      // on a projector, whose stroke is wider than the box).
+      const int grow = (width - 1) / 2;
+      for (int x = left - grow; x <= right - grow + width - 1; ++x) {
+        replay.column(x, top - grow, bottom - grow + width - 1, ink, 1);
+      }
       return;
     }
     const QPoint corners[4] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
@@ -724,11 +748,11 @@ void replayLine(Replay& replay, const PlotOp& op, QPointF from, QPointF to, cons
       const QPoint p = corners[side];
       const QPoint q = corners[(side + 1) % 4];
       if (dotted) {
-        replay.dots(p, q, color, width);
+        replay.dots(p, q, ink.color, width);
       } else if (p.x() == q.x()) {
-        replay.column(p.x(), std::min(p.y(), q.y()), std::max(p.y(), q.y()), color, width);
+        replay.column(p.x(), std::min(p.y(), q.y()), std::max(p.y(), q.y()), ink, width);
       } else {
-        replay.row(p.y(), std::min(p.x(), q.x()), std::max(p.x(), q.x()), color, width);
+        replay.row(p.y(), std::min(p.x(), q.x()), std::max(p.x(), q.x()), ink.color, width);
       }
     }
     return;
@@ -742,7 +766,7 @@ void replayLine(Replay& replay, const PlotOp& op, QPointF from, QPointF to, cons
   if (dotted && replay.dotsOnPixels()) {
     // Every dotted line, along the pixels or sloping, is dotted as one with those it
     // continues.
-    replay.line(QPointF(a) + QPointF(middle, middle), QPointF(b) + QPointF(middle, middle), color,
+    replay.line(QPointF(a) + QPointF(middle, middle), QPointF(b) + QPointF(middle, middle), ink,
                 width, dotted);
     return;
   }
@@ -750,15 +774,15 @@ void replayLine(Replay& replay, const PlotOp& op, QPointF from, QPointF to, cons
   // lines are drawn smooth between the middles of their end pixels.
   if (a.x() == b.x() || a.y() == b.y()) {
     if (dotted) {
-      replay.dots(a, b, color, width);
+      replay.dots(a, b, ink.color, width);
     } else if (a.x() == b.x()) {
-      replay.column(a.x(), std::min(a.y(), b.y()), std::max(a.y(), b.y()), color, width);
+      replay.column(a.x(), std::min(a.y(), b.y()), std::max(a.y(), b.y()), ink, width);
     } else {
-      replay.row(a.y(), std::min(a.x(), b.x()), std::max(a.x(), b.x()), color, width);
+      replay.row(a.y(), std::min(a.x(), b.x()), std::max(a.x(), b.x()), ink.color, width);
     }
     return;
   }
-  replay.line(QPointF(a) + QPointF(middle, middle), QPointF(b) + QPointF(middle, middle), color,
+  replay.line(QPointF(a) + QPointF(middle, middle), QPointF(b) + QPointF(middle, middle), ink,
               replay.smoothWidth(op.width), dotted);
 }
 
@@ -802,16 +826,15 @@ void paintDisplayList(QPainter& painter, const DisplayList& list, const PanelLoo
 
   Mapping m = mappingBefore(list, firstOp);
   Replay replay(painter, scale);
-  QColor color = look.fore;
-  QRgb rgb = color.rgba();
+  Ink ink{look.fore, look.fore.rgba()};
   int lastColor = -1;
   for (std::size_t i = firstOp; i < end; ++i) {
     const PlotOp& op = ops[i];
     // Runs of thousands of operations share a colour: it is made once per change.
     if (op.color != lastColor) {
       lastColor = op.color;
-      color = op.color < 0 ? look.fore : toQColor(paletteColor(op.color));
-      rgb = color.rgba();
+      ink.color = op.color < 0 ? look.fore : toQColor(paletteColor(op.color));
+      ink.rgb = ink.color.rgba();
     }
     switch (op.kind) {
       case OpKind::Clear:
@@ -821,10 +844,10 @@ void paintDisplayList(QPainter& painter, const DisplayList& list, const PanelLoo
         m = mappingOf(list, op);
         break;
       case OpKind::Line:
-        replayLine(replay, op, grid.map(m.map(op.x1, op.y1)), grid.map(m.map(op.x2, op.y2)), color);
+        replayLine(replay, op, grid.map(m.map(op.x1, op.y1)), grid.map(m.map(op.x2, op.y2)), ink);
         break;
       case OpKind::Point:
-        replay.point(grid.map(m.map(op.x1, op.y1)), op.x1, color, rgb, op.width);
+        replay.point(grid.map(m.map(op.x1, op.y1)), op.x1, ink, op.width);
         break;
       case OpKind::Print: {
         if (!textsLaidOut) {

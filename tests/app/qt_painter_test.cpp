@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPainter>
 #include <cmath>
 #include <vector>
 
@@ -221,6 +222,52 @@ TEST(QtPainter, JoinedColumnsCoverThePixelsOfEachStrokeAloneAtEveryScale) {
     }
     EXPECT_EQ(different, 0) << size.width();
     EXPECT_GT(countColor(joined, QColor(255, 0, 0)), 40 * size.width() / 120) << size.width();
+  }
+}
+
+// A box is its outline: four strokes along its pixel edges, each as wide as the pen. Where
+// they leave nothing inside (a box narrower or lower than the pen, or one straddling two
+// pixel columns) it is drawn as one solid block; it must cover exactly the pixels of the
+// four strokes, painted here one by one as rectangles, at every scale and pen width.
+TEST(QtPainter, ABoxCoversThePixelsOfItsFourSides) {
+  struct Case {
+    float left, top, right, bottom;  // design pixels
+    int pen;                         // design width
+  };
+  const Case cases[] = {
+      {10.4f, 5.2f, 10.9f, 20.5f, 1},                                  // inside one pixel column
+      {10.6f, 5.2f, 11.3f, 20.5f, 1},                                  // straddling two columns
+      {10.2f, 5.0f, 12.7f, 20.0f, 1},                                  // hollow
+      {10.0f, 5.0f, 14.0f, 20.0f, 2}, {4.0f, 12.3f, 30.0f, 13.8f, 1},  // a low slab
+      {4.0f, 12.0f, 30.0f, 15.0f, 2}, {20.5f, 3.0f, 21.5f, 26.0f, 3},
+  };
+  for (const Case& c : cases) {
+    DisplayList list(40, 30);
+    list.setDrawWidth(c.pen);
+    list.box(c.left, c.top, c.right, c.bottom, kLightRed);
+    for (const int k : {1, 2, 3}) {
+      const QImage drawn = renderDisplayList(list, look(), 1.0, QSize(40, 30) * k);
+      const auto at = [k](float v) { return static_cast<int>(std::floor(v * k)); };
+      const int left = at(c.left);
+      const int right = at(c.right);
+      const int top = at(c.top);
+      const int bottom = at(c.bottom);
+      const int w = c.pen * k;
+      const int grow = (w - 1) / 2;
+      QImage sides(drawn.size(), QImage::Format_RGB32);
+      sides.fill(kBack);
+      QPainter painter(&sides);
+      const QColor red(255, 0, 0);
+      for (const int x : {left, right}) {
+        painter.fillRect(QRect(x - grow, top - grow, w, bottom - top + w), red);
+      }
+      for (const int y : {top, bottom}) {
+        painter.fillRect(QRect(left - grow, y - grow, right - left + w, w), red);
+      }
+      painter.end();
+      EXPECT_EQ(drawn, sides) << "box from x " << c.left << " pen " << c.pen << " at " << k
+                              << " times the design";
+    }
   }
 }
 
