@@ -33,6 +33,15 @@ struct PixelSegment {
   int x1, y1, x2, y2;
 };
 
+// Ordered left to right.
+PixelSegment leftToRight(PixelSegment s) {
+  if (s.x2 < s.x1) {
+    std::swap(s.x1, s.x2);
+    std::swap(s.y1, s.y2);
+  }
+  return s;
+}
+
 // Both ends rounded and ordered left to right; nothing when an end has no 16-bit
 // pixel or a column lies outside the horizons.
 std::optional<PixelSegment> pixelSegment(float x1, float y1, float x2, float y2, const Horizon& hi,
@@ -44,11 +53,7 @@ std::optional<PixelSegment> pixelSegment(float x1, float y1, float x2, float y2,
   if (!rx1 || !ry1 || !rx2 || !ry2) {
     return std::nullopt;
   }
-  PixelSegment s{*rx1, *ry1, *rx2, *ry2};
-  if (s.x2 < s.x1) {
-    std::swap(s.x1, s.x2);
-    std::swap(s.y1, s.y2);
-  }
+  const PixelSegment s = leftToRight({*rx1, *ry1, *rx2, *ry2});
   if (!hi.covers(s.x1) || !hi.covers(s.x2) || !lo.covers(s.x1) || !lo.covers(s.x2)) {
     return std::nullopt;
   }
@@ -63,6 +68,14 @@ float slopeOf(const PixelSegment& s) {
 float px(int v) {
   return static_cast<float>(v);
 }
+
+// The colour of an interior segment from its unrounded ends.
+int colourOf(float y1, float y2) {
+  return (y1 > 0 || y2 > 0) ? 9 : (y1 < 0 || y2 < 0) ? 12 : 0;
+}
+
+// DrawLine once its ends are rounded, ordered and known to lie on the horizons.
+void drawVisibleRuns(PlotSurface& canvas, PixelSegment s, int k, Horizon& hi, Horizon& lo);
 
 }  // namespace
 
@@ -91,13 +104,15 @@ void ObjGrid3D::DrawAndSetLine(PlotSurface& canvas, float x1, float y1, float x2
 
 void ObjGrid3D::DrawLine(PlotSurface& canvas, float x1, float y1, float x2, float y2, Horizon& hi,
                          Horizon& lo) {
-  const int k = (y1 > 0 || y2 > 0) ? 9 : (y1 < 0 || y2 < 0) ? 12 : 0;
   const auto segment = pixelSegment(x1, y1, x2, y2, hi, lo);
-  if (!segment) {
-    return;
+  if (segment) {
+    drawVisibleRuns(canvas, *segment, colourOf(y1, y2), hi, lo);
   }
-  PixelSegment s = *segment;
+}
 
+namespace {
+
+void drawVisibleRuns(PlotSurface& canvas, PixelSegment s, int k, Horizon& hi, Horizon& lo) {
   if (s.x1 == s.x2) {
     const int col = s.x1;
     if (s.y2 < s.y1) {
@@ -159,18 +174,24 @@ void ObjGrid3D::DrawLine(PlotSurface& canvas, float x1, float y1, float x2, floa
   }
 }
 
+}  // namespace
+
 void ObjGrid3D::DrawWithoutHidden(PlotSurface& canvas) const {
   if (xnum_ < 1 || znum_ < 1) {
     return;
   }
-  // A node takes part when its panel position has a 16-bit pixel.
+  // A node takes part when its panel position has a 16-bit pixel. Its pixel is rounded
+  // here once, not again for each of the four segments that meet there.
   std::vector<char> usable(nodes_.size());
+  std::vector<std::pair<std::int16_t, std::int16_t>> pixel(nodes_.size());
   int a = std::numeric_limits<int>::max();
   int b = std::numeric_limits<int>::min();
   for (std::size_t n = 0; n < nodes_.size(); ++n) {
     const auto col = roundToInt16(nodes_[n].Transformed.x);
-    usable[n] = col && roundToInt16(nodes_[n].Transformed.y);
+    const auto row = roundToInt16(nodes_[n].Transformed.y);
+    usable[n] = col && row;
     if (usable[n]) {
+      pixel[n] = {*col, *row};
       a = std::min<int>(a, *col);
       b = std::max<int>(b, *col);
     }
@@ -188,9 +209,15 @@ void ObjGrid3D::DrawWithoutHidden(PlotSurface& canvas) const {
       DrawAndSetLine(canvas, t(i1, j1).x, t(i1, j1).y, t(i2, j2).x, t(i2, j2).y, hi, lo);
     }
   };
+  // Every usable node's column lies on both horizons, which span them all: DrawLine
+  // without rounding the ends again or asking.
   const auto interior = [&](int i1, int j1, int i2, int j2) {
-    if (ok(i1, j1) && ok(i2, j2)) {
-      DrawLine(canvas, t(i1, j1).x, t(i1, j1).y, t(i2, j2).x, t(i2, j2).y, hi, lo);
+    const std::size_t n1 = index(i1, j1);
+    const std::size_t n2 = index(i2, j2);
+    if (usable[n1] != 0 && usable[n2] != 0) {
+      const PixelSegment s =
+          leftToRight({pixel[n1].first, pixel[n1].second, pixel[n2].first, pixel[n2].second});
+      drawVisibleRuns(canvas, s, colourOf(t(i1, j1).y, t(i2, j2).y), hi, lo);
     }
   };
 
