@@ -31,6 +31,9 @@ class ObjGrid3D final : public Obj3D {
   // Stores height y at the node nearest to (x, z) (indices rounded, halves to even).
   // A point whose nearest node lies outside the grid is refused: false, nothing changes.
   bool SetValue(float x, float y, float z);
+  // Stores height y at node (i, j), i in 1..xnum along x, j in 1..znum along z; the
+  // node must exist.
+  void SetHeight(int i, int j, float y) { nodes_[index(i, j)].Model.y = y; }
 
   // Every node's Transformed becomes TransformPointFull of its Model by m.
   void ApplyFull(const Matrix4& m) override;

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "twodim/surface_fill.h"
 
+#include <array>
+
 #include "numbers/single_precision.h"
 
 namespace quellor {
@@ -15,14 +17,12 @@ double halfWaves(int n, float c) {
 
 }  // namespace
 
-double wavefunctionHeight(BoxState state, float x, float z) {
-  return halfWaves(state.nx, x) * 2.5 * halfWaves(state.ny, z);
+double wavefunctionHeight(double wx, double wz) {
+  return wx * 2.5 * wz;
 }
 
-double densityHeight(BoxState state, float x, float z) {
-  const double sx = halfWaves(state.nx, x);
-  const double sz = halfWaves(state.ny, z);
-  return sx * sx * 2.5 * (sz * sz);
+double densityHeight(double wx, double wz) {
+  return wx * wx * 2.5 * (wz * wz);
 }
 
 void layOutSurfaceGrid(ObjGrid3D& grid) {
@@ -31,14 +31,20 @@ void layOutSurfaceGrid(ObjGrid3D& grid) {
 }
 
 void fillSurface(ObjGrid3D& grid, BoxState state, SurfaceHeight height) {
-  float x = kSurfaceStart;
+  std::array<double, kSurfaceNodes> wx{};
+  std::array<double, kSurfaceNodes> wz{};
+  float c = kSurfaceStart;
+  for (std::size_t k = 0; k < wx.size(); ++k) {
+    wx[k] = halfWaves(state.nx, c);
+    wz[k] = halfWaves(state.ny, c);
+    c = toSingle(c + kSurfaceStep);
+  }
   for (int i = 1; i <= kSurfaceNodes; ++i) {
-    float z = kSurfaceStart;
     for (int j = 1; j <= kSurfaceNodes; ++j) {
-      grid.SetValue(x, toSingle(height(state, x, z)), z);
-      z = toSingle(z + kSurfaceStep);
+      grid.SetHeight(i, j,
+                     toSingle(height(wx[static_cast<std::size_t>(i - 1)],
+                                     wz[static_cast<std::size_t>(j - 1)])));
     }
-    x = toSingle(x + kSurfaceStep);
   }
 }
 

@@ -13,21 +13,22 @@ inline constexpr float kSurfaceStart = -5;
 inline constexpr float kSurfaceStep = 0.125f;
 inline constexpr std::int16_t kSurfaceNodes = 81;
 
-// Heights of the state's surfaces at model point (x, z), in double precision: the
-// wavefunction sin(nx·π·(x+5)/10)·2.5·sin(ny·π·(z+5)/10), and the probability
-// density with both sines squared. The normalisation is replaced by the display
-// amplitude 2.5, so heights lie in -2.5..2.5 and 0..2.5.
-double wavefunctionHeight(BoxState state, float x, float z);
-double densityHeight(BoxState state, float x, float z);
+// Heights of the state's surfaces at a model point (x, z) from the half-waves there,
+// wx = sin(nx·π·(x+5)/10) and wz = sin(ny·π·(z+5)/10), in double precision: the
+// wavefunction wx·2.5·wz, and the probability density wx²·2.5·wz². The normalisation
+// is replaced by the display amplitude 2.5, so heights lie in -2.5..2.5 and 0..2.5.
+double wavefunctionHeight(double wx, double wz);
+double densityHeight(double wx, double wz);
 
-using SurfaceHeight = double (*)(BoxState, float, float);
+using SurfaceHeight = double (*)(double wx, double wz);
 
 // Lays the grid out over the model square (its nodes all at height 0).
 void layOutSurfaceGrid(ObjGrid3D& grid);
 
 // Stores one height per node of a grid laid out over the model square, each rounded
-// once to single precision. x runs in the outer loop and z in the inner, both
-// as running single-precision sums (0.125 is exact, so each lands on its node).
+// once to single precision. x and z are running single-precision sums (0.125 is
+// exact, so each lands on its node); the half-waves of a row and of a column are
+// the same for all its nodes and are computed once.
 void fillSurface(ObjGrid3D& grid, BoxState state, SurfaceHeight height);
 
 }  // namespace quellor
