@@ -9,6 +9,8 @@
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "plot/label_layout.h"
 #include "plot/palette.h"
@@ -653,15 +655,90 @@ class Replay {
     // On an image, a wide pen's outline is filled by the anti-aliasing rasterizer,
     // which works in bands of a small fixed memory: the outline of a whole curve across
     // a projector's panel overflows it again and again and is rasterized many times
-    // over. Pieces of some 16 pixel columns each fit at once, which paints a full panel
-    // in well under half the time. Each piece starts where the last ended, and the two
-    // round caps there make a round join, a pixel apart from the bevel at most. A
-    // vector file keeps the curve whole.
-    constexpr qsizetype kPiece = 64;
-    for (qsizetype first = 0; first + 1 < curve_.size(); first += kPiece) {
-      const qsizetype count = std::min(kPiece + 1, curve_.size() - first);
-      painter_.drawPolyline(curve_.constData() + first, static_cast<int>(count));
+    // over. Pieces that fit at once paint a full panel in well under half the time. Each
+    // piece starts where the last ended, and the two round caps there make a round
+    // join, a pixel apart from the bevel at most. A vector file keeps the curve whole.
+    if (scale_ <= 1) {
+      // At the design size every point stays, in pieces of 64 points.
+      constexpr qsizetype kPiece = 64;
+      for (qsizetype first = 0; first + 1 < curve_.size(); first += kPiece) {
+        const qsizetype count = std::min(kPiece + 1, curve_.size() - first);
+        painter_.drawPolyline(curve_.constData() + first, static_cast<int>(count));
+      }
+      return;
     }
+    // Larger (a projector), the outline costs the rasterizer by its corners as much as
+    // by its length: points within a twentieth of a pixel of the line through the
+    // points kept around them are left out, which moves no edge of the stroke by more
+    // than that, and the pieces are cut by length, some 48 pixels each, as the points
+    // left are further apart.
+    thin(kThinning);
+    constexpr double kPieceLength = 48;
+    qsizetype first = 0;
+    double length = 0;
+    for (qsizetype i = 1; i < curve_.size(); ++i) {
+      const QPointF step = curve_[i] - curve_[i - 1];
+      length += std::abs(step.x()) + std::abs(step.y());
+      if (length >= kPieceLength || i + 1 == curve_.size()) {
+        painter_.drawPolyline(curve_.constData() + first, static_cast<int>(i - first + 1));
+        first = i;
+        length = 0;
+      }
+    }
+  }
+
+  // How far a point left out of a wide curve may lie from the stroke's middle line, in
+  // painted pixels.
+  static constexpr double kThinning = 0.05;
+
+  // Leaves out of the curve the points that lie within `tolerance` of the segment
+  // between the points kept around them (Douglas and Peucker): the first and the last
+  // point stay, and of the points between, the farthest from the segment joining them
+  // stays when it is farther than `tolerance`, and both halves are thinned again.
+  void thin(double tolerance) {
+    const qsizetype n = curve_.size();
+    if (n < 3) {
+      return;
+    }
+    keep_.assign(static_cast<std::size_t>(n), 0);
+    keep_.front() = 1;
+    keep_.back() = 1;
+    halves_.clear();
+    halves_.push_back({0, n - 1});
+    const double limit = tolerance * tolerance;
+    while (!halves_.empty()) {
+      const auto [a, b] = halves_.back();
+      halves_.pop_back();
+      const QPointF start = curve_[a];
+      const QPointF chord = curve_[b] - start;
+      const double chordSquared = QPointF::dotProduct(chord, chord);
+      double farthest = -1;
+      qsizetype at = a;
+      for (qsizetype i = a + 1; i < b; ++i) {
+        const QPointF p = curve_[i] - start;
+        const double t = chordSquared > 0
+                             ? std::clamp(QPointF::dotProduct(p, chord) / chordSquared, 0.0, 1.0)
+                             : 0.0;
+        const QPointF off = p - chord * t;
+        const double squared = QPointF::dotProduct(off, off);
+        if (squared > farthest) {
+          farthest = squared;
+          at = i;
+        }
+      }
+      if (farthest > limit) {
+        keep_[static_cast<std::size_t>(at)] = 1;
+        halves_.push_back({a, at});
+        halves_.push_back({at, b});
+      }
+    }
+    qsizetype kept = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+      if (keep_[static_cast<std::size_t>(i)] != 0) {
+        curve_[kept++] = curve_[i];
+      }
+    }
+    curve_.resize(kept);
   }
 
   QPainter& painter_;
@@ -701,6 +778,9 @@ class Replay {
     qsizetype index[4] = {};
   };
   QPolygonF curve_;  // the points of the polyline, a few per pixel column
+  // thin()'s marks and its halves still to thin, kept from curve to curve.
+  std::vector<char> keep_;
+  std::vector<std::pair<qsizetype, qsizetype>> halves_;
   ColumnSamples group_;
   qsizetype curveSamples_ = 0;
   double curveMiddle_ = 0;

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 #include "plot/palette.h"
@@ -268,6 +270,61 @@ TEST(QtPainter, ABoxCoversThePixelsOfItsFourSides) {
       EXPECT_EQ(drawn, sides) << "box from x " << c.left << " pen " << c.pen << " at " << k
                               << " times the design";
     }
+  }
+}
+
+// Larger than the design a wide curve is drawn through fewer points than it has samples:
+// a few per pixel column, less those within a twentieth of a pixel of the line through
+// the points kept around them, in pieces. Against one stroke through every sample with
+// the same pen (the steep flanks of ψ for n = 20, as above), no pixel may be further off
+// than the joins of the pieces alone put it, a sixth of the way between ink and paper
+// (44 of 255 when every point was kept), and all the changes together may not add up to
+// more than a fortieth of the curve's ink (it changes under a fiftieth; leaving out the
+// points within a fifth of a pixel instead changes three times as much, and single
+// pixels by over 64): the curve keeps its place, its weight and its smooth edge.
+TEST(QtPainter, AWideCurveOnAProjectorStaysWithinATwentiethOfAPixelOfEverySample) {
+  DisplayList list(369, 225);
+  list.setScale(-0.1f, 1.84f, 1.1f, -1.84f);
+  std::vector<QPointF> samples;
+  for (float x = 0; x <= 1; x += 0.0003f) {
+    const auto y = static_cast<float>(std::sqrt(2.0) * std::sin(20 * 3.14159265358979 * x));
+    list.point(x, y, kLightBlue);
+    samples.emplace_back(x, y);
+  }
+  for (const double k : {1.5, 2.0, 2.6}) {
+    const QSize size(qRound(369 * k), qRound(225 * k));
+    const QImage drawn = renderDisplayList(list, look(), 1.0, size);
+    QImage whole(size, QImage::Format_RGB32);
+    whole.fill(kBack);
+    QPainter painter(&whole);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const int pen = qRound(k);
+    const double middle = pen / 2.0 - (pen - 1) / 2;
+    painter.setPen(QPen(QColor(0, 0, 255), pen, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin));
+    QPolygonF stroke;
+    for (const QPointF& s : samples) {
+      stroke << QPointF((s.x() + 0.1) / 1.2 * size.width() + middle,
+                        (1.84 - s.y()) / 3.68 * size.height() + middle);
+    }
+    painter.drawPolyline(stroke);
+    painter.end();
+    const auto apart = [](QRgb a, QRgb b) {
+      return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                       std::abs(qBlue(a) - qBlue(b))});
+    };
+    long ink = 0;
+    long changed = 0;
+    int worst = 0;
+    for (int y = 0; y < size.height(); ++y) {
+      for (int x = 0; x < size.width(); ++x) {
+        ink += apart(whole.pixel(x, y), kBack.rgb());
+        const int d = apart(drawn.pixel(x, y), whole.pixel(x, y));
+        changed += d;
+        worst = std::max(worst, d);
+      }
+    }
+    EXPECT_LE(worst, 48) << k;
+    EXPECT_LE(changed, ink / 40) << k;
   }
 }
 
