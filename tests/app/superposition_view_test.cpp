@@ -133,8 +133,12 @@ TEST_F(ViewClock, FramesPaintedOverTheStillPartShowTheWholeList) {
     button(window, "Play")->click();
     ASSERT_TRUE(window.beatPlaying()) << menu;
     QTest::qWait(250);
-    // The frames drawn so far are painted; the clock does not tick in between.
+    // The clock stops without drawing again (as the script mode stops it), and the last
+    // frame drawn is painted: a slow build may have drawn one more than it painted.
+    window.setScripted(true);
+    ASSERT_FALSE(window.beatPlaying());
     QCoreApplication::processEvents();
+    window.setScripted(false);
     for (std::size_t i = 0; i < panels.size(); ++i) {
       PlotPanel* panel = panels[i];
       EXPECT_GT(panel->list().movingClearCount(), movingBefore[i] + 2)
@@ -145,7 +149,6 @@ TEST_F(ViewClock, FramesPaintedOverTheStillPartShowTheWholeList) {
               .convertToFormat(QImage::Format_RGB32);
       EXPECT_EQ(shown, drawn) << menu << " " << panel->objectName().toStdString();
     }
-    button(window, "Play")->click();
   };
   check("mnusupinf", nullptr);
   check("mnusupfin", "n1=44;n2=45;L=5;m=100;U=4");
