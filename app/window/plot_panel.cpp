@@ -60,7 +60,7 @@ void PlotPanel::bringCacheUpToDate() {
     forgetStill();
   } else if (paintedMovingClears_ != list_.movingClearCount()) {
     // The last frame's moving part was erased: back to the pixels of the still part.
-    if (stillKept_ != 0 && stillKept_ == list_.stillCount()) {
+    if (stillKept_ != 0 && stillKept_ == list_.stillCount() && !cache_.isNull()) {
       std::memcpy(cache_.bits(), still_.constBits(),
                   static_cast<std::size_t>(cache_.sizeInBytes()));
       paintedOps_ = list_.stillOps();
@@ -82,7 +82,7 @@ void PlotPanel::bringCacheUpToDate() {
     paintedClears_ = list_.clearCount();
   }
   list_.acknowledgeChanges();
-  if (paintedOps_ < list_.ops().size()) {
+  if (paintedOps_ < list_.ops().size() && !cache_.isNull()) {
     QPainter painter(&cache_);
     const std::size_t still = list_.stillOps();
     // A still part with labels would have to be laid out again with every frame.
