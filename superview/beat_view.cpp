@@ -536,7 +536,29 @@ void BeatView::drawTrace(PlotSurface& panel, bool whole) const {
     panel.clearMoving();
   } else {
     panel.clear();
-    drawTraceStill(panel, beat, span, top);
+    panel.setScale(f(-0.16 * span), f(1.2 * top), f(1.04 * span), f(-0.3 * top));
+    panel.setDrawWidth(1);
+    panel.line(0, 0, f(span), 0, kBlack);
+    panel.line(0, 0, 0, f(top), kBlack);
+    panel.setDrawStyle(LineStyle::Dot);
+    panel.line(0, f(top), f(span), f(top), kGrey);
+    panel.setDrawStyle(LineStyle::Solid);
+    panel.printAt(f(-0.15 * span), f(1.05 * top),
+                  percent ? fourDigits(top * 100) + "%" : std::string("L"));
+    panel.printAt(f(-0.1 * span), f(0.08 * top), "0");
+    panel.printAt(f(0.02 * span), f(1.19 * top),
+                  fillIn(moving ? translate("BeatView", "%1 over one period")
+                                : translate("BeatView", "%1, constant in time"),
+                         {tracedName()}));
+    panel.printAt(f(-0.01 * span), f(-0.04 * top), "0");
+    panel.printAt(f(0.48 * span), f(-0.04 * top),
+                  moving ? fillIn(translate("BeatView", "T = %1 a.u."), {fourDigits(T)})
+                         : translate("BeatView", "no period"));
+    panel.setDrawWidth(1);
+    for (int i = 0; i <= kTraceSamples; ++i) {
+      const double t = span * i / kTraceSamples;
+      panel.point(f(t), f(beat.at(moving ? t : 0)), kLightBlue);
+    }
     panel.markStill();
   }
   // The current time.
@@ -546,36 +568,6 @@ void BeatView::drawTrace(PlotSurface& panel, bool whole) const {
   panel.setDrawWidth(1);
   panel.box(f(now - 0.01 * span), f(beat.at(t_) - 0.03 * top), f(now + 0.01 * span),
             f(beat.at(t_) + 0.03 * top), kLightRed);
-}
-
-void BeatView::drawTraceStill(PlotSurface& panel, const Beat& beat, double span, double top) const {
-  const double T = period();
-  const bool moving = moves();
-  const bool percent = view_ != View::SquareBox;
-  const auto f = [](double v) { return static_cast<float>(v); };
-  panel.setScale(f(-0.16 * span), f(1.2 * top), f(1.04 * span), f(-0.3 * top));
-  panel.setDrawWidth(1);
-  panel.line(0, 0, f(span), 0, kBlack);
-  panel.line(0, 0, 0, f(top), kBlack);
-  panel.setDrawStyle(LineStyle::Dot);
-  panel.line(0, f(top), f(span), f(top), kGrey);
-  panel.setDrawStyle(LineStyle::Solid);
-  panel.printAt(f(-0.15 * span), f(1.05 * top),
-                percent ? fourDigits(top * 100) + "%" : std::string("L"));
-  panel.printAt(f(-0.1 * span), f(0.08 * top), "0");
-  panel.printAt(f(0.02 * span), f(1.19 * top),
-                fillIn(moving ? translate("BeatView", "%1 over one period")
-                              : translate("BeatView", "%1, constant in time"),
-                       {tracedName()}));
-  panel.printAt(f(-0.01 * span), f(-0.04 * top), "0");
-  panel.printAt(f(0.48 * span), f(-0.04 * top),
-                moving ? fillIn(translate("BeatView", "T = %1 a.u."), {fourDigits(T)})
-                       : translate("BeatView", "no period"));
-  panel.setDrawWidth(1);
-  for (int i = 0; i <= kTraceSamples; ++i) {
-    const double t = span * i / kTraceSamples;
-    panel.point(f(t), f(beat.at(moving ? t : 0)), kLightBlue);
-  }
 }
 
 void BeatView::drawLevels(PlotSurface& panel) const {

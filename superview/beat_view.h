@@ -79,7 +79,6 @@ class BeatView {
   void drawLineDensity(PlotSurface& panel, bool whole) const;
   void drawSquareDensity(PlotSurface& panel);
   void drawTrace(PlotSurface& panel, bool whole) const;
-  void drawTraceStill(PlotSurface& panel, const Beat& beat, double span, double top) const;
   void drawLevels(PlotSurface& panel) const;
   void describePanels(const BeatControls& ui) const;
   // The value the trace follows: P(x < A) on the infinite walls, P(x > L) on the finite
