@@ -267,5 +267,6 @@ int main(int argc, char** argv) {
   } else {
     window.showMaximized();
   }
+  window.buildScreensAfterFirstPaint();
   return app.exec();
 }

@@ -178,7 +178,7 @@ QMenu* Form1::windowMenu() {
       });
 }
 
-void Form1::connectExportMenus() {
+void Form1::connectPanelMenus() {
   for (PlotPanel* panel : controls_.panels()) {
     connect(panel, &PlotPanel::menuRequested, this, [this, panel](QPoint at) {
       QMenu* menu = panelMenu(panel);
@@ -186,6 +186,9 @@ void Form1::connectExportMenus() {
       menu->deleteLater();
     });
   }
+}
+
+void Form1::connectExportMenus() {
   canvas_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(canvas_, &QWidget::customContextMenuRequested, this, [this](QPoint at) {
     QMenu* menu = windowMenu();

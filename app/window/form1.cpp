@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTimer>
 #include <QToolTip>
 #include <algorithm>
 #include <stdexcept>
@@ -92,14 +93,12 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent), dialogPrompt_(this) {
   setCentralWidget(view_);
   // Before any widget exists, so that no accessible object is made without its role.
   installAccessibleRoles();
-  buildControls();
-  buildViewControls();
-  bindScreens();
+  // The screens' controls are made when first needed (see buildScreens()): the first
+  // picture, the title, shows none of them.
   buildPages();
   nameLastingControls(controls_.byName());
   buildMenus();
   applyStacking();
-  applyTabOrder();
   connectExportMenus();
   // Opened no larger than the screen leaves room for; the content fits whatever size.
   QSize opening = layoutSize() + QSize(0, menuBar()->sizeHint().height());
@@ -128,9 +127,39 @@ void Form1::zoomToFit() {
   refit();
 }
 
+void Form1::buildScreens() {
+  if (screensBuilt_) {
+    return;
+  }
+  screensBuilt_ = true;
+  const std::size_t lastingCount = controls_.all().size();
+  buildControls();
+  buildViewControls();
+  bindScreens();
+  // In the order they were designed in, as if made before the pages and the title: the
+  // window's dump lists them first, and the pages lie over them.
+  controls_.putFirst(lastingCount);
+  applyStacking();
+  applyTabOrder();
+  connectPanelMenus();
+  retranslate();
+}
+
+void Form1::buildScreensAfterFirstPaint() {
+  if (!screensBuilt_) {
+    controls_.widget(kTitle).installEventFilter(this);
+  }
+}
+
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
   if (watched == view_ && event->type() == QEvent::Resize) {
     refit();
+  }
+  // The title is being painted for the first time: the screens are made in the first idle
+  // moment after it is on the screen.
+  if (event->type() == QEvent::Paint && watched == controls_.control(QString::fromLatin1(kTitle))) {
+    watched->removeEventFilter(this);
+    QTimer::singleShot(0, this, [this] { buildScreens(); });
   }
   if (event->type() == QEvent::EnabledChange && watched->isWidgetType()) {
     explainLowerRow();
@@ -595,6 +624,7 @@ void Form1::openModelScreen(Screen screen) {
   if (modelScreen(screen) == nullptr) {
     return;
   }
+  buildScreens();
   stopBeat();
   // The view left keeps what its entries hold for its next opening.
   beat_.leave(*beatControls_);

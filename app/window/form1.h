@@ -64,14 +64,18 @@ class Form1 : public QMainWindow, public ScreenWindow, public ScriptedWindow {
   void refreshWindow() override;
 
   // The controls by name; the screens' handles are bound from them.
-  WindowControls& namedControls() { return controls_; }
+  WindowControls& namedControls() {
+    buildScreens();
+    return controls_;
+  }
 
-  // ScriptedWindow.
+  // ScriptedWindow. Asking for the controls makes the screens' controls first, so that
+  // every name answers, as it would once a screen has been opened.
   QWidget& topLevel() override { return *this; }
-  QWidget* control(const QString& name) const override { return controls_.control(name); }
+  QWidget* control(const QString& name) const override { return screens().control(name); }
   QAction* menuItem(const QString& name) const override { return controls_.menuItem(name); }
-  PlotPanel* plotPanel(const QString& name) const override { return controls_.plotPanel(name); }
-  const std::vector<QWidget*>& controls() const override { return controls_.all(); }
+  PlotPanel* plotPanel(const QString& name) const override { return screens().plotPanel(name); }
+  const std::vector<QWidget*>& controls() const override { return screens().all(); }
   const std::vector<QAction*>& menuItems() const override { return controls_.menuItems(); }
   // The screen shown, as its number (0 the title, 1 to 3 the model screens).
   std::int16_t ScreenMode() const override { return static_cast<std::int16_t>(screen_); }
@@ -89,6 +93,10 @@ class Form1 : public QMainWindow, public ScreenWindow, public ScriptedWindow {
   int scrollValue(const QString& name) const { return pages_->scrollValue(name); }
   // The layout's own size in pixels.
   static QSize layoutSize();
+  // In a window on a screen, the screens' controls are made in the first idle moment
+  // after the title has been painted, so that the first menu choice does not wait for
+  // them and the first picture does not either. Otherwise they are made when first needed.
+  void buildScreensAfterFirstPaint();
 
   // The menu of a panel and of the whole window, with the actions "Copy picture",
   // "Save picture as…", "Print…" and "Copy values". The caller owns the menu.
@@ -153,6 +161,15 @@ class Form1 : public QMainWindow, public ScreenWindow, public ScriptedWindow {
   // Makes a control with the program's look for its kind, at its place, hidden, and
   // registers it by name.
   QWidget* makeControl(const ControlMaking& making);
+  // Makes the model screens' and the views' controls, once: their widgets, their bindings
+  // to the screens, their place in the stacking and the tab order, their texts.
+  void buildScreens();
+  // The controls with the screens' controls made; building them changes nothing a
+  // caller can see but their presence.
+  const WindowControls& screens() const {
+    const_cast<Form1*>(this)->buildScreens();
+    return controls_;
+  }
   void buildControls();
   void buildViewControls();
   void buildPages();
@@ -218,13 +235,16 @@ class Form1 : public QMainWindow, public ScreenWindow, public ScriptedWindow {
   // While the lower "Show" is disabled, its row's entries and button say why.
   void explainLowerRow();
   void confirmExit();
+  // The window's own menu; connectPanelMenus() gives each panel its menu once made.
   void connectExportMenus();
+  void connectPanelMenus();
   QMenu* exportMenu(const std::function<Picture()>& picture, const QString& stem,
                     const std::function<std::vector<const ValueTable*>()>& values);
   // The version, the licence and what the program is for, in a message box.
   void showAbout();
 
   Screen screen_ = Screen::Title;
+  bool screensBuilt_ = false;
   QScrollArea* view_ = nullptr;
   QWidget* canvas_ = nullptr;
   ScaledLayout layout_;

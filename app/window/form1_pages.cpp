@@ -63,6 +63,8 @@ void Form1::buildPages() {
 }
 
 void Form1::showPage(std::size_t pageIndex) {
+  // A page hides some of the screens' labels.
+  buildScreens();
   const Page& page = pages_->page(pageIndex);
   for (std::size_t i = 0; i < pages_->size(); ++i) {
     // While a help page is shown only its own item works; the constants page leaves

@@ -315,6 +315,7 @@ void Form1::applyViewSet(View view) {
 }
 
 void Form1::openView(View view) {
+  buildScreens();
   stopBeat();
   screen_ = viewScreen(view).screen;
   // The model screens' help pages are not this view's; the constants page is.

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QUrl>
 #include <QVariant>
 #include <algorithm>
@@ -228,10 +229,16 @@ QImage densityImage(QSize pixels) {
 // One line of the title's words, centred on `centreX` with its baseline at `baseline`.
 void drawCentred(QPainter& painter, const QFont& font, const QColor& colour, qreal centreX,
                  qreal baseline, const QString& text) {
-  painter.setFont(font);
   painter.setPen(colour);
-  const qreal width = QFontMetricsF(font, painter.device()).horizontalAdvance(text);
-  painter.drawText(QPointF(centreX - width / 2, baseline), text);
+  // Shaped once, measured and drawn from the same layout: shaping a line of type loads and
+  // hints its glyphs, the larger part of painting the title.
+  QTextLayout layout(text, font, painter.device());
+  layout.setCacheEnabled(true);
+  layout.beginLayout();
+  const QTextLine line = layout.createLine();
+  layout.endLayout();
+  const qreal width = line.horizontalAdvance();
+  layout.draw(&painter, QPointF(centreX - width / 2, baseline - line.ascent()));
 }
 
 QFont titleFont(const char* family, int pixels, bool bold = false, bool italic = false) {

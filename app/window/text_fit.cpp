@@ -51,6 +51,12 @@ void TextFit::fit() {
   if (!control_) {
     return;
   }
+  // A hidden control's text is measured when it is shown: most controls of the window
+  // are hidden at any time, and measuring loads the fonts of their sizes.
+  pending_ = control_->isHidden();
+  if (pending_) {
+    return;
+  }
   const QString text = shownText(*control_);
   const double space = room(*control_);
   QFont font = own_;
@@ -81,7 +87,8 @@ bool TextFit::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FontChange && !fitting_) {
       own_ = control_->font();
       fit();
-    } else if (event->type() == QEvent::Resize) {
+    } else if (event->type() == QEvent::Resize ||
+               (event->type() == QEvent::ShowToParent && pending_)) {
       fit();
     }
   }

@@ -23,7 +23,8 @@ class TextFit final : public QObject {
  public:
   explicit TextFit(QWidget* control);
 
-  // Fits the control's text again; its owner calls it after changing the text.
+  // Fits the control's text again; its owner calls it after changing the text. A hidden
+  // control's is fitted when it is shown.
   void fit();
 
   // The width a control's text may take: a label's contents, a button's inside its
@@ -39,6 +40,8 @@ class TextFit final : public QObject {
   QPointer<QWidget> control_;
   QFont own_;
   bool fitting_ = false;
+  // Asked to fit while hidden: fitted when shown.
+  bool pending_ = false;
 };
 
 // Fits the text of a control that has a TextFit; nothing for one without.

@@ -52,6 +52,12 @@ void WindowControls::addMenuItem(QAction* action) {
   menuItems_.push_back(action);
 }
 
+void WindowControls::putFirst(std::size_t first) {
+  std::rotate(controls_.begin(),
+              controls_.begin() + static_cast<std::ptrdiff_t>(std::min(first, controls_.size())),
+              controls_.end());
+}
+
 QWidget* WindowControls::control(const QString& name) const {
   return byName_.value(name, nullptr);
 }

@@ -5,6 +5,7 @@
 #include <QMap>
 #include <QRect>
 #include <QString>
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <vector>
@@ -39,6 +40,9 @@ class WindowControls final : public NamedControls {
   void addTextBox(QWidget* widget);
   void addButton(QAbstractButton* button);
   void addMenuItem(QAction* action);
+  // The controls registered from the `first`th on go before those registered earlier in
+  // all(), which keeps the designed order whatever order they were made in.
+  void putFirst(std::size_t first);
 
   // Null for a name the window does not have.
   QWidget* control(const QString& name) const;

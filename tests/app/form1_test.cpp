@@ -4,13 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "app/language/language.h"
 #include "app/window/plot_panel.h"
 #include "app/window/text_fit.h"
+#include "tests/app/shown_window.h"
 #include "window/control_table.h"
 #include "window/view_table.h"
 
@@ -85,6 +90,61 @@ TEST(Form1, EveryCaptionHasOneTextFitAndAxisNamesNone) {
       EXPECT_EQ(fits(design.name), 1) << design.name;
     }
   }
+}
+
+// A caption changed while its control is hidden (most controls are, at any time) is fitted
+// when the control is shown, also in a window not yet on the screen.
+TEST(Form1, ACaptionChangedWhileHiddenFitsWhenItsControlIsShown) {
+  QWidget parent;
+  auto* button = new QPushButton(QStringLiteral("Go"), &parent);
+  button->setGeometry(0, 0, 48, 24);
+  new TextFit(button);
+  const double ownSize = button->font().pointSizeF();
+  button->hide();
+  button->setText(QStringLiteral("A caption much longer than the button"));
+  fitText(button);
+  button->show();
+  EXPECT_LE(QFontMetricsF(button->font()).horizontalAdvance(TextFit::shownText(*button)),
+            TextFit::room(*button));
+  EXPECT_LT(button->font().pointSizeF(), ownSize);
+}
+
+// The first picture, the title, shows none of the screens' controls, so the window is
+// painted before they are made. They are made when first needed, with the texts of the
+// language chosen meanwhile, in their designed order and under the pages.
+TEST(Form1, TheScreensControlsAreMadeWhenFirstNeededInTheLanguageChosen) {
+  struct English {
+    ~English() { setLanguage(QStringLiteral("en")); }
+  } english;
+  Form1 window;
+  ASSERT_TRUE(showAtDesignSize(window));
+  EXPECT_TRUE(window.findChildren<QLineEdit*>().isEmpty());
+  EXPECT_TRUE(window.findChildren<PlotPanel*>().isEmpty());
+  window.menuItem(QStringLiteral("mnulang_de"))->trigger();
+  QCoreApplication::processEvents();
+  window.menuItem(QStringLiteral("mnuinf"))->trigger();
+  const auto* show =
+      qobject_cast<QPushButton*>(window.findChild<QWidget*>(QStringLiteral("Command1")));
+  ASSERT_NE(show, nullptr);
+  EXPECT_TRUE(show->isVisible());
+  EXPECT_EQ(show->text(), QStringLiteral("Anzeigen"));
+  ASSERT_FALSE(window.controls().empty());
+  EXPECT_EQ(window.controls().front()->objectName(),
+            QString::fromLatin1(modelScreenControls().front().name));
+}
+
+// In a window on the screen they are made in the first idle moment after the title is
+// painted, so that the first menu choice does not wait for them.
+TEST(Form1, AWindowOnTheScreenMakesTheScreensControlsAfterItsFirstPaint) {
+  Form1 window;
+  window.buildScreensAfterFirstPaint();
+  ASSERT_TRUE(showAtDesignSize(window));
+  QElapsedTimer waited;
+  waited.start();
+  while (window.findChild<QLineEdit*>() == nullptr && waited.elapsed() < 5000) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  }
+  EXPECT_NE(window.findChild<QLineEdit*>(), nullptr);
 }
 
 // Later siblings lie on top of earlier ones.
