@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QTemporaryFile>
+#include <string>
 
 #include "app/window/form1.h"
 #include "bench/bare_window/bare_window.h"
@@ -33,6 +35,34 @@ void BM_ColdStart(benchmark::State& state) {
   pairs.report(state, "program_ms", "bare_ms");
 }
 BENCHMARK(BM_ColdStart)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
+
+// The same start followed by the first menu choice, the infinite walls: what the first
+// painted window leaves for later (the screens' controls, made after the title is painted)
+// is counted here.
+void BM_ColdStartThenFirstScreen(benchmark::State& state) {
+  QTemporaryFile script;
+  if (!script.open() || script.write("menu mnuinf\n") < 0 || !script.flush()) {
+    state.SkipWithError("the script could not be written");
+    return;
+  }
+  const std::string input = script.fileName().toStdString();
+  Pairs pairs;
+  for (auto _ : state) {
+    const ChildUsage program = runChild({QUELLOR_EXE, "--script", "-"}, input);
+    const ChildUsage bare = runChild({BARE_WINDOW_EXE}, "/dev/null");
+    if (!program.ran || !bare.ran) {
+      state.SkipWithError("the program or the bare window failed");
+      return;
+    }
+    pairs.add(program.cpuMilliseconds, bare.cpuMilliseconds);
+    state.SetIterationTime(program.cpuMilliseconds / 1e3);
+  }
+  pairs.report(state, "program_ms", "bare_ms");
+}
+BENCHMARK(BM_ColdStartThenFirstScreen)
+    ->UseManualTime()
+    ->Iterations(30)
+    ->Unit(benchmark::kMillisecond);
 
 // The same inside one running process, without loading the libraries: create the
 // window, show it and let it paint once.
