@@ -17,35 +17,9 @@
 namespace quellor::bench {
 namespace {
 
-// Whole cold starts as processes: the program in script mode with an empty script
-// (it shows its window and paints it once before reading the script), and the bare
-// window doing the same.
-void BM_ColdStart(benchmark::State& state) {
-  Pairs pairs;
-  for (auto _ : state) {
-    const ChildUsage program = runChild({QUELLOR_EXE, "--script", "-"}, "/dev/null");
-    const ChildUsage bare = runChild({BARE_WINDOW_EXE}, "/dev/null");
-    if (!program.ran || !bare.ran) {
-      state.SkipWithError("the program or the bare window failed");
-      return;
-    }
-    pairs.add(program.cpuMilliseconds, bare.cpuMilliseconds);
-    state.SetIterationTime(program.cpuMilliseconds / 1e3);
-  }
-  pairs.report(state, "program_ms", "bare_ms");
-}
-BENCHMARK(BM_ColdStart)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
-
-// The same start followed by the first menu choice, the infinite walls: what the first
-// painted window leaves for later (the screens' controls, made after the title is painted)
-// is counted here.
-void BM_ColdStartThenFirstScreen(benchmark::State& state) {
-  QTemporaryFile script;
-  if (!script.open() || script.write("menu mnuinf\n") < 0 || !script.flush()) {
-    state.SkipWithError("the script could not be written");
-    return;
-  }
-  const std::string input = script.fileName().toStdString();
+// Whole cold starts as processes, taken in turns with the bare window's: the program in
+// script mode reading `input` as its script.
+void coldStarts(benchmark::State& state, const std::string& input) {
   Pairs pairs;
   for (auto _ : state) {
     const ChildUsage program = runChild({QUELLOR_EXE, "--script", "-"}, input);
@@ -58,6 +32,25 @@ void BM_ColdStartThenFirstScreen(benchmark::State& state) {
     state.SetIterationTime(program.cpuMilliseconds / 1e3);
   }
   pairs.report(state, "program_ms", "bare_ms");
+}
+
+// An empty script: the program shows its window and paints it once before reading the
+// script, as the bare window does.
+void BM_ColdStart(benchmark::State& state) {
+  coldStarts(state, "/dev/null");
+}
+BENCHMARK(BM_ColdStart)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
+
+// The same start followed by the first menu choice, the infinite walls: what the first
+// painted window leaves for later (the screens' controls, made after the title is painted)
+// is counted here.
+void BM_ColdStartThenFirstScreen(benchmark::State& state) {
+  QTemporaryFile script;
+  if (!script.open() || script.write("menu mnuinf\n") < 0 || !script.flush()) {
+    state.SkipWithError("the script could not be written");
+    return;
+  }
+  coldStarts(state, script.fileName().toStdString());
 }
 BENCHMARK(BM_ColdStartThenFirstScreen)
     ->UseManualTime()
