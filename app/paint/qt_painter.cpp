@@ -152,18 +152,31 @@ double advanceOf(const QFontMetricsF& metrics, const QFont& font, const QString&
   };
   // Enough for every text of a screen; a longer list is started again.
   constexpr qsizetype kMostTexts = 4096;
-  thread_local Remembered remembered;
-  if (!(remembered.font == font) || remembered.widths.size() > kMostTexts) {
-    remembered.font = font;
-    remembered.widths.clear();
+  // The fonts of every panel of a screen at two sizes (a window resized back and forth, the
+  // screen and an export), the last asked about first.
+  constexpr std::size_t kFonts = 16;
+  thread_local std::vector<Remembered> remembered;
+  auto known = std::find_if(remembered.begin(), remembered.end(),
+                            [&font](const Remembered& r) { return r.font == font; });
+  if (known == remembered.end()) {
+    if (remembered.size() == kFonts) {
+      remembered.pop_back();
+    }
+    remembered.insert(remembered.begin(), Remembered{font, {}});
+  } else if (known != remembered.begin()) {
+    std::rotate(remembered.begin(), known, known + 1);
   }
-  const auto known = remembered.widths.constFind(text);
-  if (known != remembered.widths.cend()) {
-    return *known;
+  Remembered& widths = remembered.front();
+  if (widths.widths.size() > kMostTexts) {
+    widths.widths.clear();
   }
-  const double width = metrics.horizontalAdvance(text);
-  remembered.widths.insert(text, width);
-  return width;
+  const auto width = widths.widths.constFind(text);
+  if (width != widths.widths.cend()) {
+    return *width;
+  }
+  const double measured = metrics.horizontalAdvance(text);
+  widths.widths.insert(text, measured);
+  return measured;
 }
 
 // A printed text laid out: its top-left corner in painted pixels after any move.
@@ -319,6 +332,11 @@ class Replay {
   // Whether dotted lines are drawn as dots of whole pixels (on an image in its own pixels).
   bool dotsOnPixels() const { return wholePixels_; }
 
+  // Whether fills of `color` are written into the image's rows, where every fill of the
+  // colour sets its pixels and nothing else: which fills are joined, and in which order
+  // they are made, changes no pixel.
+  bool writesRows(const QColor& color) const { return direct_ != nullptr && color.alpha() == 255; }
+
   // A rectangle of whole device pixels in one colour. On an image painted in its own
   // pixels, an opaque colour is written straight into the image's rows: the toolkit's
   // fill goes through its general rasterizer for every one of the thousands of narrow
@@ -445,6 +463,30 @@ class Replay {
     }
     curveX_ = x;
     sample(p);
+  }
+
+  // The samples from ops[first] on that share its colour and width, each as point() takes
+  // it: after the first, a sample that goes on with the curve is only mapped and sampled.
+  // Returns the last operation taken.
+  template <typename Map>
+  std::size_t points(const std::vector<PlotOp>& ops, std::size_t first, std::size_t end,
+                     const Ink& ink, const Map& map) {
+    const PlotOp& head = ops[first];
+    point(map(head), head.x1, ink, head.width);
+    std::size_t i = first + 1;
+    for (; i < end; ++i) {
+      const PlotOp& op = ops[i];
+      if (op.kind != OpKind::Point || op.color != head.color || op.width != head.width) {
+        break;
+      }
+      if (op.x1 >= curveX_) {
+        curveX_ = op.x1;
+        sample(map(op));
+      } else {
+        point(map(op), op.x1, ink, op.width);
+      }
+    }
+    return i - 1;
   }
 
   void text(QPointF baseline, const QString& text, const QColor& color) {
@@ -866,6 +908,63 @@ void replayLine(Replay& replay, const PlotOp& op, QPointF from, QPointF to, cons
               replay.smoothWidth(op.width), dotted);
 }
 
+// The boxes of a shaded region from ops[first] on (solid, of one colour and width), on an
+// image whose rows take the colour's fills: its thousands of boxes a pixel column wide,
+// most of which fall in the column of the last, are joined where they touch the one
+// before in the same column, and go to the replay a stroke per run instead of one each.
+// The pixels are those of the boxes one by one: a stroke joined to another covers the
+// rows of both, and fills in this colour set pixels and nothing else. Returns the last
+// operation taken.
+template <typename Map>
+std::size_t replayBoxes(Replay& replay, const std::vector<PlotOp>& ops, std::size_t first,
+                        std::size_t end, const Ink& ink, const Map& map) {
+  const PlotOp& head = ops[first];
+  const int width =
+      head.color == kLightMagenta ? replay.markedWidth(head.width) : replay.wholeWidth(head.width);
+  bool held = false;
+  int x = 0;
+  int top = 0;
+  int bottom = 0;
+  std::size_t i = first;
+  for (; i < end; ++i) {
+    const PlotOp& op = ops[i];
+    if (op.kind != OpKind::Line || !op.box || op.color != head.color || op.width != head.width ||
+        op.style != head.style) {
+      break;
+    }
+    const QPointF from = map(op.x1, op.y1);
+    const QPointF to = map(op.x2, op.y2);
+    const QPoint a = pixelOf(from);
+    const QPoint b = pixelOf(to);
+    if (a.x() != b.x()) {
+      if (held) {
+        replay.column(x, top, bottom, ink, width);
+        held = false;
+      }
+      replayLine(replay, op, from, to, ink);
+      continue;
+    }
+    const int high = std::min(a.y(), b.y());
+    const int low = std::max(a.y(), b.y());
+    if (held && a.x() == x && high <= bottom + 1 && low >= top - 1) {
+      top = std::min(top, high);
+      bottom = std::max(bottom, low);
+      continue;
+    }
+    if (held) {
+      replay.column(x, top, bottom, ink, width);
+    }
+    held = true;
+    x = a.x();
+    top = high;
+    bottom = low;
+  }
+  if (held) {
+    replay.column(x, top, bottom, ink, width);
+  }
+  return i - 1;
+}
+
 }  // namespace
 
 void paintDisplayList(QPainter& painter, const DisplayList& list, const PanelLook& look,
@@ -924,10 +1023,17 @@ void paintDisplayList(QPainter& painter, const DisplayList& list, const PanelLoo
         m = mappingOf(list, op);
         break;
       case OpKind::Line:
+        if (op.box && op.style == LineStyle::Solid && replay.writesRows(ink.color)) {
+          i = replayBoxes(replay, ops, i, end, ink,
+                          [&](float x, float y) { return grid.map(m.map(x, y)); });
+          break;
+        }
         replayLine(replay, op, grid.map(m.map(op.x1, op.y1)), grid.map(m.map(op.x2, op.y2)), ink);
         break;
       case OpKind::Point:
-        replay.point(grid.map(m.map(op.x1, op.y1)), op.x1, ink, op.width);
+        // A curve is thousands of samples of one colour and width, taken in one loop.
+        i = replay.points(ops, i, end, ink,
+                          [&](const PlotOp& o) { return grid.map(m.map(o.x1, o.y1)); });
         break;
       case OpKind::Print: {
         if (!textsLaidOut) {

@@ -476,3 +476,119 @@ TEST(QtPainter, ADottedCurveOfShortPiecesIsEvenlyDottedInCrispSquares) {
 
 }  // namespace
 }  // namespace quellor
+
+namespace quellor {
+namespace {
+
+// A panel's drawing twice: `runs` records it as the program does, `alone` sets the same
+// scale again before every operation, so that no two operations follow each other and
+// each is replayed on its own, the way a replay takes an operation outside a run.
+struct RunsAndAlone {
+  DisplayList runs{369, 225};
+  DisplayList alone{369, 225};
+
+  template <typename Draw>
+  void both(Draw draw) {
+    draw(runs);
+    alone.setScale(kX1, kY1, kX2, kY2);
+    draw(alone);
+  }
+  void start() {
+    runs.setScale(kX1, kY1, kX2, kY2);
+    alone.setScale(kX1, kY1, kX2, kY2);
+  }
+
+  static constexpr float kX1 = -0.6f;
+  static constexpr float kY1 = 6.0f;
+  static constexpr float kX2 = 7.0f;
+  static constexpr float kY2 = -1.0f;
+};
+
+// The sizes a panel is painted at: its design, a window a little larger, a projector, and
+// twice the design on a screen of pixel ratio 2.
+void expectSamePixels(const RunsAndAlone& lists) {
+  struct Size {
+    QSize size;
+    qreal ratio;
+  };
+  for (const auto& [size, ratio] : {Size{{}, 1.0}, Size{{506, 308}, 1.0}, Size{{886, 540}, 1.0},
+                                    Size{{887, 541}, 1.0}, Size{{}, 2.0}}) {
+    const QImage runs = renderDisplayList(lists.runs, look(), ratio, size);
+    const QImage alone = renderDisplayList(lists.alone, look(), ratio, size);
+    ASSERT_EQ(runs.size(), alone.size());
+    int differ = 0;
+    for (int y = 0; y < runs.height(); ++y) {
+      for (int x = 0; x < runs.width(); ++x) {
+        differ += runs.pixel(x, y) != alone.pixel(x, y) ? 1 : 0;
+      }
+    }
+    EXPECT_EQ(differ, 0) << size.width() << "x" << size.height() << " at " << ratio;
+  }
+}
+
+// The density of a deep well's high level, as a shaded region: thousands of boxes far
+// narrower than a pixel, from the curve down to the axis, a tail of nearly nothing, boxes
+// that float above the axis with gaps between them, and wider ones across columns; and a
+// box of the marked level's colour after them.
+template <typename Box>
+void shadeRegion(const Box& box) {
+  for (int i = 0; i < 5000; ++i) {
+    const float x = 5.0f + 0.0003f * static_cast<float>(i);
+    const auto y = static_cast<float>(0.175 * std::exp(-0.004 * i) *
+                                      (1.2 + std::sin(0.05 * static_cast<double>(i))));
+    box(x, y, x + 0.0003f, 0.0f, kLightBlue);
+  }
+  for (int i = 0; i < 2000; ++i) {
+    const float x = 0.2f + 0.0011f * static_cast<float>(i);
+    const float y = 2.0f + static_cast<float>((i * 37) % 11) * 0.05f;
+    box(x, y, x + 0.0011f, y + 0.02f, kLightBlue);
+  }
+  for (int i = 0; i < 40; ++i) {
+    const float x = 3.0f + 0.013f * static_cast<float>(i);
+    box(x, 4.0f, x + 0.013f, 3.5f - 0.01f * static_cast<float>(i), kLightBlue);
+  }
+  box(1.0f, 1.0f, 1.0003f, 0.0f, kLightMagenta);
+}
+
+TEST(QtPainter, TheBoxesOfAShadedRegionTakenTogetherArePaintedAsEachAlone) {
+  for (const int width : {1, 2}) {
+    SCOPED_TRACE(width);
+    RunsAndAlone lists;
+    lists.start();
+    lists.both([width](DisplayList& l) { l.setDrawWidth(width); });
+    shadeRegion([&lists](float x1, float y1, float x2, float y2, int color) {
+      lists.both([&](DisplayList& l) { l.box(x1, y1, x2, y2, color); });
+    });
+    expectSamePixels(lists);
+  }
+}
+
+TEST(QtPainter, TheSamplesOfACurveTakenTogetherArePaintedAsEachAlone) {
+  RunsAndAlone lists;
+  lists.start();
+  const auto curve = [&lists](double from, double to, int color, double wiggle) {
+    for (double x = from; x <= to; x += 0.0003) {
+      // Peaks a pixel column holds dozens of samples of, and a tail of nearly nothing.
+      const double y =
+          x < 5 ? 2.5 + 2.4 * std::sin(wiggle * x) * std::sin(3 * x) : 1e-14 * std::exp(-(x - 5));
+      lists.both(
+          [&](DisplayList& l) { l.point(static_cast<float>(x), static_cast<float>(y), color); });
+    }
+  };
+  curve(0, 6.5, kLightBlue, 14);
+  // A curve that starts again to the left, one of another colour, one of another width.
+  curve(0.5, 2.0, kLightBlue, 40);
+  curve(2.0, 3.0, kLightRed, 9);
+  lists.both([](DisplayList& l) { l.setDrawWidth(2); });
+  curve(3.0, 4.0, kLightRed, 9);
+  // A lone sample between lines.
+  lists.both([](DisplayList& l) {
+    l.line(0, 0, 6, 0);
+    l.point(1.5f, 5.0f, kLightMagenta);
+    l.line(0, 5.5f, 6, 5.5f);
+  });
+  expectSamePixels(lists);
+}
+
+}  // namespace
+}  // namespace quellor
