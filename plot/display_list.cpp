@@ -32,6 +32,8 @@ void DisplayList::changed() {
 void DisplayList::clear() {
   ops_.clear();
   texts_.clear();
+  prints_.clear();
+  scaleOp_ = kNoScale;
   const bool hadSummary = !facts_.summary.empty();
   facts_ = PanelFacts{};
   if (hadSummary && summaryHook_) {
@@ -46,8 +48,9 @@ void DisplayList::clear() {
 }
 
 void DisplayList::markStill() {
-  still_ = Still{ops_.size(), texts_.size(), facts_.hints.size(), scaleX1_,   scaleY1_, scaleX2_,
-                 scaleY2_,    currentX_,     currentY_,           drawWidth_, style_,   role_};
+  still_ = Still{ops_.size(), texts_.size(), facts_.hints.size(), scaleOp_,  scaleX1_,   scaleY1_,
+                 scaleX2_,    scaleY2_,      currentX_,           currentY_, drawWidth_, style_,
+                 role_};
   ++stillMarks_;
 }
 
@@ -58,6 +61,8 @@ void DisplayList::clearMoving() {
   }
   ops_.resize(still_.ops);
   texts_.resize(still_.texts);
+  prints_.resize(still_.texts);
+  scaleOp_ = still_.scaleOp;
   facts_.hints.resize(still_.hints);
   scaleX1_ = still_.scaleX1;
   scaleY1_ = still_.scaleY1;
@@ -90,6 +95,7 @@ void DisplayList::setScale(float x1, float y1, float x2, float y2) {
   op.y1 = y1;
   op.x2 = x2;
   op.y2 = y2;
+  scaleOp_ = ops_.size();
   ops_.push_back(op);
   changed();
 }
@@ -150,6 +156,7 @@ void DisplayList::print(std::string_view text) {
   op.y1 = currentY_;
   op.text = static_cast<std::uint32_t>(texts_.size());
   texts_.emplace_back(text);
+  prints_.push_back({ops_.size(), scaleOp_});
   ops_.push_back(op);
   changed();
   // One text line lower, measured in user units of this panel's height.

@@ -62,6 +62,15 @@ class DisplayList final : public PlotSurface {
   int heightPixels() const { return height_; }
   const std::vector<PlotOp>& ops() const { return ops_; }
   const std::string& textOf(const PlotOp& op) const { return texts_.at(op.text); }
+  // A print operation and the scale operation in force when it was made.
+  static constexpr std::size_t kNoScale = static_cast<std::size_t>(-1);
+  struct PrintAt {
+    std::size_t op = 0;
+    std::size_t scaleOp = kNoScale;  // kNoScale: none yet, user units are pixels
+  };
+  // Every print operation in order, one for each text: a painter lays out the texts of
+  // a list of tens of thousands of operations without walking them all.
+  const std::vector<PrintAt>& prints() const { return prints_; }
   const PanelFacts& facts() const { return facts_; }
   // A point of the current user coordinate system in the panel's pixels.
   PointF toPixels(PointF user) const;
@@ -99,6 +108,8 @@ class DisplayList final : public PlotSurface {
   int height_;
   std::vector<PlotOp> ops_;
   std::vector<std::string> texts_;
+  std::vector<PrintAt> prints_;  // one for each text
+  std::size_t scaleOp_ = kNoScale;
   PanelFacts facts_;
   float scaleX1_ = 0;
   float scaleY1_ = 0;
@@ -116,6 +127,7 @@ class DisplayList final : public PlotSurface {
     std::size_t ops = 0;
     std::size_t texts = 0;
     std::size_t hints = 0;
+    std::size_t scaleOp = kNoScale;
     float scaleX1 = 0;
     float scaleY1 = 0;
     float scaleX2 = 0;

@@ -195,16 +195,14 @@ std::vector<LaidOutText> layOutTexts(const DisplayList& list, const PanelLook& l
       fontAt(look.font, designFontPixels(look.font) * grid.scale(), metricsDevice().logicalDpiY());
   const QFontMetricsF metrics(font, &metricsDevice());
   const double height = metrics.ascent() + metrics.descent();
-  Mapping m;
   const auto& ops = list.ops();
-  for (std::size_t i = 0; i < ops.size(); ++i) {
+  texts.reserve(list.prints().size());
+  sources.reserve(list.prints().size());
+  for (const DisplayList::PrintAt& at : list.prints()) {
+    const std::size_t i = at.op;
     const PlotOp& op = ops[i];
-    if (op.kind == OpKind::Scale) {
-      m = mappingOf(list, op);
-    }
-    if (op.kind != OpKind::Print) {
-      continue;
-    }
+    const Mapping m =
+        at.scaleOp == DisplayList::kNoScale ? Mapping{} : mappingOf(list, ops[at.scaleOp]);
     const std::string& source = list.textOf(op);
     const QString text = QString::fromStdString(source);
     qsizetype first = 0;

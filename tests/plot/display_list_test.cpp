@@ -7,9 +7,35 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace quellor {
 namespace {
+
+using Prints = std::vector<std::pair<std::size_t, std::size_t>>;
+
+Prints printsOf(const DisplayList& list) {
+  Prints prints;
+  for (const DisplayList::PrintAt& at : list.prints()) {
+    prints.emplace_back(at.op, at.scaleOp);
+  }
+  return prints;
+}
+
+// The print operations and the scale in force at each, found by walking the operations.
+Prints printsFound(const DisplayList& list) {
+  Prints prints;
+  std::size_t scale = DisplayList::kNoScale;
+  for (std::size_t i = 0; i < list.ops().size(); ++i) {
+    if (list.ops()[i].kind == OpKind::Scale) {
+      scale = i;
+    } else if (list.ops()[i].kind == OpKind::Print) {
+      prints.emplace_back(i, scale);
+    }
+  }
+  return prints;
+}
 
 TEST(DisplayList, ClearKeepsOnlyTheClearAndResetsThePosition) {
   DisplayList list(369, 225);
@@ -89,6 +115,9 @@ TEST(DisplayList, AMovingPartRedrawnOverTheStillPartRecordsTheWholeFrame) {
     still(whole);
     moving(whole, frame);
     EXPECT_EQ(displayListJson("p", animated), displayListJson("p", whole)) << frame;
+    // The prints a painter lays out, with the scale each was made in, are the list's.
+    EXPECT_EQ(printsOf(animated), printsFound(animated)) << frame;
+    EXPECT_EQ(printsOf(animated), printsOf(whole)) << frame;
     EXPECT_EQ(animated.facts().hints.size(), 2u) << frame;
     EXPECT_EQ(animated.stillOps(), 4u);
   }
@@ -99,6 +128,11 @@ TEST(DisplayList, AMovingPartRedrawnOverTheStillPartRecordsTheWholeFrame) {
   animated.line(0, 0, 1, 1);
   animated.clearMoving();
   EXPECT_EQ(animated.ops().size(), 1u);
+  EXPECT_TRUE(animated.prints().empty());
+  // A print before any scale is in the panel's pixels.
+  animated.printAt(3, 4, "x");
+  EXPECT_EQ(printsOf(animated), printsFound(animated));
+  EXPECT_EQ(animated.prints().front().scaleOp, DisplayList::kNoScale);
   EXPECT_EQ(animated.clearCount(), 3u);
 }
 
