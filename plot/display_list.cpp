@@ -22,6 +22,49 @@ bool DisplayList::accept(std::initializer_list<float> values) {
   return finite;
 }
 
+void DisplayList::add(const PlotOp& op) {
+  ops_.push_back(op);
+  sumUp(ops_.size() - 1);
+}
+
+void DisplayList::sumUp(std::size_t index) {
+  const PlotOp& op = ops_[index];
+  const std::size_t offset = index % kSampleBlock;
+  if (offset == 0) {
+    SampleBlock block;
+    block.samples = op.kind == OpKind::Point;
+    blocks_.push_back(block);
+    return;
+  }
+  SampleBlock& block = blocks_.back();
+  const PlotOp& first = ops_[index - offset];
+  if (!block.samples || op.kind != OpKind::Point || op.color != first.color ||
+      op.width != first.width || op.x1 < ops_[index - 1].x1) {
+    block.samples = false;
+    return;
+  }
+  const auto at = static_cast<std::uint8_t>(offset);
+  const float y = op.y1;
+  const float least = ops_[index - offset + block.least].y1;
+  if (y < least) {
+    block.aboveLeast = least;
+    block.hasAboveLeast = true;
+    block.least = at;
+  } else if (y > least && (!block.hasAboveLeast || y < block.aboveLeast)) {
+    block.aboveLeast = y;
+    block.hasAboveLeast = true;
+  }
+  const float greatest = ops_[index - offset + block.greatest].y1;
+  if (y > greatest) {
+    block.belowGreatest = greatest;
+    block.hasBelowGreatest = true;
+    block.greatest = at;
+  } else if (y < greatest && (!block.hasBelowGreatest || y > block.belowGreatest)) {
+    block.belowGreatest = y;
+    block.hasBelowGreatest = true;
+  }
+}
+
 void DisplayList::changed() {
   if (!changePending_ && changeHook_) {
     changePending_ = true;
@@ -31,6 +74,7 @@ void DisplayList::changed() {
 
 void DisplayList::clear() {
   ops_.clear();
+  blocks_.clear();
   texts_.clear();
   prints_.clear();
   scaleOp_ = kNoScale;
@@ -39,7 +83,7 @@ void DisplayList::clear() {
   if (hadSummary && summaryHook_) {
     summaryHook_();
   }
-  ops_.push_back(PlotOp{});
+  add(PlotOp{});
   currentX_ = 0;
   currentY_ = 0;
   still_ = Still{};
@@ -60,6 +104,11 @@ void DisplayList::clearMoving() {
     return;
   }
   ops_.resize(still_.ops);
+  // The block the still part ends in is summed up again from its operations.
+  blocks_.resize(still_.ops / kSampleBlock);
+  for (std::size_t i = blocks_.size() * kSampleBlock; i < ops_.size(); ++i) {
+    sumUp(i);
+  }
   texts_.resize(still_.texts);
   prints_.resize(still_.texts);
   scaleOp_ = still_.scaleOp;
@@ -96,7 +145,7 @@ void DisplayList::setScale(float x1, float y1, float x2, float y2) {
   op.x2 = x2;
   op.y2 = y2;
   scaleOp_ = ops_.size();
-  ops_.push_back(op);
+  add(op);
   changed();
 }
 
@@ -114,7 +163,7 @@ void DisplayList::drawLine(PointF from, PointF to, std::optional<int> color, boo
   op.y1 = from.y;
   op.x2 = to.x;
   op.y2 = to.y;
-  ops_.push_back(op);
+  add(op);
   changed();
   currentX_ = to.x;
   currentY_ = to.y;
@@ -130,7 +179,7 @@ void DisplayList::drawPoint(PointF at, int color) {
   op.width = static_cast<std::uint8_t>(drawWidth_);
   op.x1 = at.x;
   op.y1 = at.y;
-  ops_.push_back(op);
+  add(op);
   changed();
   currentX_ = at.x;
   currentY_ = at.y;
@@ -157,7 +206,7 @@ void DisplayList::print(std::string_view text) {
   op.text = static_cast<std::uint32_t>(texts_.size());
   texts_.emplace_back(text);
   prints_.push_back({ops_.size(), scaleOp_});
-  ops_.push_back(op);
+  add(op);
   changed();
   // One text line lower, measured in user units of this panel's height.
   const float lineHeight =

@@ -58,6 +58,27 @@ class DisplayList final : public PlotSurface {
   void summarize(std::string text) override;
   void hint(PointF from, PointF to, std::string_view text, float marginPixels) override;
 
+  // A summary of each block of kSampleBlock operations (the first at a multiple of it),
+  // kept as they are recorded, so that a painter can take a curve's samples a block at a
+  // time wherever a block falls in one pixel column, at any scale.
+  static constexpr std::size_t kSampleBlock = 16;
+  struct SampleBlock {
+    // All of the block's operations so far are points of one colour and width, their x
+    // never decreasing.
+    bool samples = false;
+    // The first of them with the least y and the first with the greatest, counted from
+    // the block's start.
+    std::uint8_t least = 0;
+    std::uint8_t greatest = 0;
+    // The least y above the least and the greatest below the greatest, where there is one:
+    // whether another sample could be drawn at the same height as an extreme one.
+    bool hasAboveLeast = false;
+    bool hasBelowGreatest = false;
+    float aboveLeast = 0;
+    float belowGreatest = 0;
+  };
+  const std::vector<SampleBlock>& sampleBlocks() const { return blocks_; }
+
   int widthPixels() const { return width_; }
   int heightPixels() const { return height_; }
   const std::vector<PlotOp>& ops() const { return ops_; }
@@ -102,6 +123,9 @@ class DisplayList final : public PlotSurface {
 
  private:
   bool accept(std::initializer_list<float> values);
+  // Records an operation and sums it up in its block.
+  void add(const PlotOp& op);
+  void sumUp(std::size_t index);
   void changed();
 
   int width_;
@@ -109,6 +133,7 @@ class DisplayList final : public PlotSurface {
   std::vector<PlotOp> ops_;
   std::vector<std::string> texts_;
   std::vector<PrintAt> prints_;  // one for each text
+  std::vector<SampleBlock> blocks_;
   std::size_t scaleOp_ = kNoScale;
   PanelFacts facts_;
   float scaleX1_ = 0;

@@ -464,27 +464,99 @@ class Replay {
   }
 
   // The samples from ops[first] on that share its colour and width, each as point() takes
-  // it: after the first, a sample that goes on with the curve is only mapped and sampled.
-  // Returns the last operation taken.
+  // it: after the first, a sample that goes on with the curve is only mapped and sampled,
+  // and a whole block of them that falls in the pixel column of the last sample (dozens of
+  // samples share a column) is taken at once. Returns the last operation taken.
   template <typename Map>
-  std::size_t points(const std::vector<PlotOp>& ops, std::size_t first, std::size_t end,
-                     const Ink& ink, const Map& map) {
+  std::size_t points(const DisplayList& list, std::size_t first, std::size_t end, const Ink& ink,
+                     const Map& map) {
+    constexpr std::size_t kBlock = DisplayList::kSampleBlock;
+    const auto& ops = list.ops();
+    const auto& blocks = list.sampleBlocks();
     const PlotOp& head = ops[first];
     point(map(head), head.x1, ink, head.width);
     std::size_t i = first + 1;
-    for (; i < end; ++i) {
+    while (i < end) {
       const PlotOp& op = ops[i];
       if (op.kind != OpKind::Point || op.color != head.color || op.width != head.width) {
         break;
       }
       if (op.x1 >= curveX_) {
+        if (i % kBlock == 0 && i + kBlock <= end && i / kBlock < blocks.size() &&
+            sampleBlock(ops, i, blocks[i / kBlock], map)) {
+          i += kBlock;
+          continue;
+        }
         curveX_ = op.x1;
         sample(map(op));
       } else {
         point(map(op), op.x1, ink, op.width);
       }
+      ++i;
     }
     return i - 1;
+  }
+
+  // The block of samples from ops[at] on, as sample() would take them one by one, when it
+  // falls in the pixel column of the last sample: they change no more than the column's
+  // highest, lowest and last sample. Their x never decreases and the mapping keeps order,
+  // so the block lies in the column when its first and last sample do; the first of them
+  // drawn highest is the first with the greatest y (or the least, where the scale runs
+  // the other way), unless another y is drawn at the same height, which the summary's
+  // next greatest (next least) y tells. False, with nothing taken, otherwise.
+  template <typename Map>
+  bool sampleBlock(const std::vector<PlotOp>& ops, std::size_t at,
+                   const DisplayList::SampleBlock& block, const Map& map) {
+    constexpr std::size_t kBlock = DisplayList::kSampleBlock;
+    if (!block.samples) {
+      return false;
+    }
+    const QPointF first = map(ops[at]);
+    if (pixelOf(first.x()) != group_.column) {
+      return false;
+    }
+    const PlotOp& lastOp = ops[at + kBlock - 1];
+    const QPointF last = map(lastOp);
+    if (pixelOf(last.x()) != group_.column) {
+      return false;
+    }
+    const QPointF least = map(ops[at + block.least]);
+    const QPointF greatest = map(ops[at + block.greatest]);
+    const auto heightOf = [&](float y) {
+      PlotOp o = ops[at];
+      o.y1 = y;
+      return map(o).y();
+    };
+    std::size_t high = 0;
+    std::size_t low = 0;
+    QPointF highAt = first;
+    QPointF lowAt = first;
+    if (least.y() != greatest.y()) {
+      if ((block.hasAboveLeast && heightOf(block.aboveLeast) == least.y()) ||
+          (block.hasBelowGreatest && heightOf(block.belowGreatest) == greatest.y())) {
+        return false;
+      }
+      const bool greatestHigher = greatest.y() < least.y();
+      high = greatestHigher ? block.greatest : block.least;
+      low = greatestHigher ? block.least : block.greatest;
+      highAt = greatestHigher ? greatest : least;
+      lowAt = greatestHigher ? least : greatest;
+    }
+    // Drawn all at one height, the first sample is the block's highest and lowest.
+    const qsizetype n = curveSamples_;
+    if (highAt.y() < group_.at[kHigh].y()) {
+      group_.at[kHigh] = highAt;
+      group_.index[kHigh] = n + static_cast<qsizetype>(high);
+    }
+    if (lowAt.y() > group_.at[kLow].y()) {
+      group_.at[kLow] = lowAt;
+      group_.index[kLow] = n + static_cast<qsizetype>(low);
+    }
+    group_.at[kLast] = last;
+    group_.index[kLast] = n + static_cast<qsizetype>(kBlock) - 1;
+    curveSamples_ += static_cast<qsizetype>(kBlock);
+    curveX_ = lastOp.x1;
+    return true;
   }
 
   void text(QPointF baseline, const QString& text, const QColor& color) {
@@ -1030,7 +1102,7 @@ void paintDisplayList(QPainter& painter, const DisplayList& list, const PanelLoo
         break;
       case OpKind::Point:
         // A curve is thousands of samples of one colour and width, taken in one loop.
-        i = replay.points(ops, i, end, ink,
+        i = replay.points(list, i, end, ink,
                           [&](const PlotOp& o) { return grid.map(m.map(o.x1, o.y1)); });
         break;
       case OpKind::Print: {

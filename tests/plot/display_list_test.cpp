@@ -136,6 +136,52 @@ TEST(DisplayList, AMovingPartRedrawnOverTheStillPartRecordsTheWholeFrame) {
   EXPECT_EQ(animated.clearCount(), 3u);
 }
 
+// The summary of every block of samples, field by field.
+std::vector<std::string> blocksOf(const DisplayList& list) {
+  std::vector<std::string> blocks;
+  for (const DisplayList::SampleBlock& b : list.sampleBlocks()) {
+    blocks.push_back(std::to_string(b.samples) + " " + std::to_string(b.least) + " " +
+                     std::to_string(b.greatest) + " " + std::to_string(b.hasAboveLeast) + " " +
+                     std::to_string(b.aboveLeast) + " " + std::to_string(b.hasBelowGreatest) + " " +
+                     std::to_string(b.belowGreatest));
+  }
+  return blocks;
+}
+
+TEST(DisplayList, AMovingPartRedrawnKeepsTheSummaryOfItsSamples) {
+  // The still part ends inside a block, which the moving part fills.
+  const auto still = [](DisplayList& list) {
+    list.setScale(0, 10, 10, 0);
+    for (int i = 0; i < 20; ++i) {
+      list.point(0.1f * static_cast<float>(i), static_cast<float>(i % 7), 9);
+    }
+  };
+  const auto moving = [](DisplayList& list, int frame) {
+    for (int i = 0; i < 40; ++i) {
+      list.point(2 + 0.1f * static_cast<float>(i), static_cast<float>((i * frame) % 5), 9);
+    }
+  };
+  DisplayList animated(200, 100);
+  animated.clear();
+  still(animated);
+  animated.markStill();
+  for (int frame = 1; frame <= 3; ++frame) {
+    if (frame > 1) {
+      animated.clearMoving();
+    }
+    moving(animated, frame);
+    DisplayList whole(200, 100);
+    whole.clear();
+    still(whole);
+    moving(whole, frame);
+    EXPECT_EQ(blocksOf(animated), blocksOf(whole)) << frame;
+  }
+  // The clear and the scale begin the first block: it holds no curve alone.
+  ASSERT_FALSE(animated.sampleBlocks().empty());
+  EXPECT_FALSE(animated.sampleBlocks().front().samples);
+  EXPECT_TRUE(animated.sampleBlocks()[1].samples);
+}
+
 TEST(DisplayList, RefusesNonFiniteCoordinatesAndEmptyScales) {
   DisplayList list(100, 100);
   const float inf = std::numeric_limits<float>::infinity();
