@@ -818,16 +818,19 @@ class Replay {
     halves_.clear();
     halves_.push_back({0, n - 1});
     const double limit = tolerance * tolerance;
+    // Read through a plain pointer: the list's own operator[] asks whether it is shared
+    // at every point of every pass.
+    const QPointF* points = curve_.constData();
     while (!halves_.empty()) {
       const auto [a, b] = halves_.back();
       halves_.pop_back();
-      const QPointF start = curve_[a];
-      const QPointF chord = curve_[b] - start;
+      const QPointF start = points[a];
+      const QPointF chord = points[b] - start;
       const double chordSquared = QPointF::dotProduct(chord, chord);
       double farthest = -1;
       qsizetype at = a;
       for (qsizetype i = a + 1; i < b; ++i) {
-        const QPointF p = curve_[i] - start;
+        const QPointF p = points[i] - start;
         const double t = chordSquared > 0
                              ? std::clamp(QPointF::dotProduct(p, chord) / chordSquared, 0.0, 1.0)
                              : 0.0;
@@ -845,9 +848,10 @@ class Replay {
       }
     }
     qsizetype kept = 0;
+    QPointF* keptPoints = curve_.data();
     for (qsizetype i = 0; i < n; ++i) {
       if (keep_[static_cast<std::size_t>(i)] != 0) {
-        curve_[kept++] = curve_[i];
+        keptPoints[kept++] = keptPoints[i];
       }
     }
     curve_.resize(kept);
