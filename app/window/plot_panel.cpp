@@ -74,20 +74,8 @@ void PlotPanel::bringCacheUpToDate() {
     // The image of the same size is painted over: a new one would be a new mapping whose
     // pages all fault in again on every press.
     if (cache_.size() != pixels || cache_.devicePixelRatio() != ratio) {
-      // A window resized gives its panels new sizes, mostly a little larger or smaller than
-      // before: their pixels stay in the memory of the largest so far, whose pages are
-      // there already, where new memory is faulted in page by page at every size.
-      cache_ = QImage();
-      const auto needed = static_cast<std::size_t>(pixels.width()) *
-                          static_cast<std::size_t>(std::max(0, pixels.height()));
-      if (pixels_.size() < needed) {
-        pixels_ = std::vector<std::uint32_t>(needed);
-      }
-      if (needed > 0) {
-        cache_ = QImage(reinterpret_cast<uchar*>(pixels_.data()), pixels.width(), pixels.height(),
-                        static_cast<qsizetype>(pixels.width()) * 4, QImage::Format_RGB32);
-        cache_.setDevicePixelRatio(ratio);
-      }
+      cache_ = QImage(pixels, QImage::Format_RGB32);
+      cache_.setDevicePixelRatio(ratio);
     }
     cache_.fill(look_.back);
     paintedOps_ = 0;
@@ -173,7 +161,6 @@ void PlotPanel::tellSummary() {
 void PlotPanel::hideEvent(QHideEvent* event) {
   QWidget::hideEvent(event);
   cache_ = QImage();
-  pixels_ = {};
   forgetStill();
   paintedOps_ = 0;
 }

@@ -5,7 +5,6 @@
 #include <QImage>
 #include <QWidget>
 #include <string>
-#include <vector>
 
 #include "app/paint/qt_painter.h"
 #include "plot/display_list.h"
@@ -68,10 +67,7 @@ class PlotPanel : public QWidget {
 
   DisplayList list_;
   PanelLook look_;
-  // The panel's pixels, painted from the list; they lie in `pixels_`, which is kept from
-  // size to size while the panel shows.
   QImage cache_;
-  std::vector<std::uint32_t> pixels_;
   std::size_t paintedOps_ = 0;
   std::uint64_t paintedClears_ = 0;
   std::uint64_t paintedMovingClears_ = 0;
