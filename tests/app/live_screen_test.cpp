@@ -190,6 +190,22 @@ TEST_F(LiveWindow, ADrawingMadeWhileHiddenIsOnTheScreenWhenShownAgain) {
   expectPanelOnScreen(kInf.levels(kUpper));
 }
 
+TEST_F(LiveWindow, AWindowResizedUpAndDownShowsEachPanelDrawnAfreshAtEverySize) {
+  // At every size, larger or smaller than the last, the screen shows each panel's list
+  // drawn at that size and nothing of the last.
+  choose("mnuinf");
+  typeInto(kInf.entry(kUpper, Role::Level), "7");
+  press(kInf.show(kUpper));
+  const QSize design = window.size();
+  for (const double k : {1.6, 1.25, 1.6, 1.0}) {
+    SCOPED_TRACE(k);
+    window.resize(QSize(qRound(design.width() * k), qRound(design.height() * k)));
+    QCoreApplication::processEvents();
+    expectPanelOnScreen(kInf.plot(kUpper));
+    expectPanelOnScreen(kInf.levels(kUpper));
+  }
+}
+
 // Pieces of 8-connected pixels of `image` for which `ink` holds, within columns
 // [left, right).
 template <typename Ink>
