@@ -144,7 +144,7 @@ const QImage& metricsDevice() {
 
 // The advance of a text in a font on the metrics device. Every paint of a panel lays out
 // all its texts again, most of them the same few labels at the same size: their widths
-// are remembered, for the last font asked about.
+// are remembered for the fonts asked about last.
 double advanceOf(const QFontMetricsF& metrics, const QFont& font, const QString& text) {
   struct Remembered {
     QFont font;

@@ -80,6 +80,28 @@ TEST(DisplayList, RecordsWidthStyleAndBox) {
   EXPECT_TRUE(op.box);
 }
 
+// Draws `still`, marks it still, then frames 1 to 3 of `moving` over it, erasing the
+// moving part before each frame after the first; `compare` gets each frame's list with
+// the same frame drawn whole after a clear.
+template <typename Still, typename Moving, typename Compare>
+void animateOverStillPart(DisplayList& animated, const Still& still, const Moving& moving,
+                          const Compare& compare) {
+  animated.clear();
+  still(animated);
+  animated.markStill();
+  for (int frame = 1; frame <= 3; ++frame) {
+    if (frame > 1) {
+      animated.clearMoving();
+    }
+    moving(animated, frame);
+    DisplayList whole(animated.widthPixels(), animated.heightPixels());
+    whole.clear();
+    still(whole);
+    moving(whole, frame);
+    compare(whole, frame);
+  }
+}
+
 // An animation's frame drawn over the still part must record what drawing the whole
 // frame after a clear records, whatever the last frame left behind: its operations, its
 // texts, its hints and the drawing state (scale, position, width, style, role).
@@ -102,25 +124,14 @@ TEST(DisplayList, AMovingPartRedrawnOverTheStillPartRecordsTheWholeFrame) {
     list.hint({0, 0}, {float(frame), 1}, "moving", 1);
   };
   DisplayList animated(200, 100);
-  animated.clear();
-  still(animated);
-  animated.markStill();
-  for (int frame = 1; frame <= 3; ++frame) {
-    if (frame > 1) {
-      animated.clearMoving();
-    }
-    moving(animated, frame);
-    DisplayList whole(200, 100);
-    whole.clear();
-    still(whole);
-    moving(whole, frame);
+  animateOverStillPart(animated, still, moving, [&animated](const DisplayList& whole, int frame) {
     EXPECT_EQ(displayListJson("p", animated), displayListJson("p", whole)) << frame;
     // The prints a painter lays out, with the scale each was made in, are the list's.
     EXPECT_EQ(printsOf(animated), printsFound(animated)) << frame;
     EXPECT_EQ(printsOf(animated), printsOf(whole)) << frame;
     EXPECT_EQ(animated.facts().hints.size(), 2u) << frame;
     EXPECT_EQ(animated.stillOps(), 4u);
-  }
+  });
   EXPECT_EQ(animated.clearCount(), 1u);
   EXPECT_EQ(animated.movingClearCount(), 2u);
   // Without a mark since the last clear, erasing the moving part erases all.
@@ -162,20 +173,9 @@ TEST(DisplayList, AMovingPartRedrawnKeepsTheSummaryOfItsSamples) {
     }
   };
   DisplayList animated(200, 100);
-  animated.clear();
-  still(animated);
-  animated.markStill();
-  for (int frame = 1; frame <= 3; ++frame) {
-    if (frame > 1) {
-      animated.clearMoving();
-    }
-    moving(animated, frame);
-    DisplayList whole(200, 100);
-    whole.clear();
-    still(whole);
-    moving(whole, frame);
+  animateOverStillPart(animated, still, moving, [&animated](const DisplayList& whole, int frame) {
     EXPECT_EQ(blocksOf(animated), blocksOf(whole)) << frame;
-  }
+  });
   // The clear and the scale begin the first block: it holds no curve alone.
   ASSERT_FALSE(animated.sampleBlocks().empty());
   EXPECT_FALSE(animated.sampleBlocks().front().samples);
