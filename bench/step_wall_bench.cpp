@@ -4,7 +4,7 @@
 
 #include "app/paint/qt_painter.h"
 #include "bench/measure.h"
-#include "onedim/step_wall.h"
+#include "boxes/step_wall.h"
 #include "onedim/step_wall_screen.h"
 #include "testing/memory_controls.h"
 #include "window/control_table.h"

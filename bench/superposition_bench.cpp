@@ -24,6 +24,7 @@
 #include "app/window/form1.h"
 #include "bench/bare_window/bare_window.h"
 #include "bench/measure.h"
+#include "session/session.h"
 #include "superview/beat_controls.h"
 #include "superview/beat_view.h"
 #include "testing/memory_controls.h"
@@ -149,25 +150,24 @@ struct BeatWindow {
 // display lists drawn, for the part of a frame that is not painting.
 struct BeatModel {
   explicit BeatModel(View view) {
-    model.open(view, ui());
+    session.open(viewScreen(view).screen);
     for (const auto& [role, text] : settingOf(view).entries) {
       controls.field(viewNameOf(role, ControlKind::Entry)).setText(text);
     }
-    model.show(ui());
+    session.show(Row::Upper);
   }
-  BeatControls ui() { return bindBeatControls(controls); }
   // CPU milliseconds per frame over `count` frames of the animation's clock.
   double frames(int count) {
-    const BeatControls handles = ui();
+    ScreenLogic& model = *session.current();
     return cpuMilliseconds([&] {
              for (int i = 0; i < count; ++i) {
-               model.advance(1 / kClockHertz, handles);
+               model.advance(1 / kClockHertz);
              }
            }) /
            count;
   }
   MemoryControls controls;
-  BeatView model;
+  Session session{controls};
 };
 
 // The yardstick: a bare window with the program's menus and a plain content, the same

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "boxes/infinite_well.h"
 #include "numbers/entry_rule.h"
-#include "onedim/infinite_well.h"
 #include "window/screen_handles.h"
 
 namespace quellor {

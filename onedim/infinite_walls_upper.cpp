@@ -4,13 +4,13 @@
 // walls at 0 and L, and the levels 1 to n + 1 on the energy axis.
 #include <cmath>
 
+#include "boxes/infinite_well.h"
 #include "i18n/translate.h"
 #include "numbers/number_text.h"
 #include "numbers/single_precision.h"
 #include "onedim/infinite_box_frame.h"
 #include "onedim/infinite_walls_screen.h"
 #include "onedim/infinite_walls_set.h"
-#include "onedim/infinite_well.h"
 #include "onedim/level_values.h"
 #include "onedim/show_protocol.h"
 #include "plot/palette.h"

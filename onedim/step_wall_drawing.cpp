@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "i18n/translate.h"
 #include "numbers/number_text.h"
 #include "numbers/single_precision.h"
 #include "onedim/show_protocol.h"
@@ -37,6 +38,10 @@ void drawStepWallProfile(PlotSurface& panel, const StepWallState& state, float t
   const auto tail = [&](float x) { return StepWallTail(state, x); };
   plotCurve(panel, state.L, tailEnd, kLightRed, tail);
   shadeUnder(panel, state.L, tailEnd, kLightRed, tail);
+}
+
+std::string tunnellingText(double P) {
+  return fillIn(translate("StepWall", "P(tunneling)=%1"), {percentText(P)});
 }
 
 }  // namespace quellor

@@ -2,10 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "onedim/step_wall.h"
+#include <string>
+
+#include "boxes/step_wall.h"
 #include "plot/plot_surface.h"
 
 namespace quellor {
+
+// "P(tunneling)=" followed by P as a percentage with two decimals: "P(tunneling)=22.75%".
+std::string tunnellingText(double P);
 
 // The plot panels of the finite-wall screen run from x = -0.6 to 7 and y = -1 to 6.
 // The frame: the infinite wall at x = 0 with its arrow head and infinity sign, the

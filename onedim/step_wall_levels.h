@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "onedim/step_wall.h"
+#include "boxes/step_wall.h"
 #include "plot/plot_surface.h"
 
 namespace quellor {

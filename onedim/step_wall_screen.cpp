@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "onedim/step_wall_screen.h"
 
+#include "boxes/step_wall.h"
 #include "i18n/translate.h"
 #include "numbers/number_text.h"
 #include "onedim/level_values.h"
 #include "onedim/show_protocol.h"
-#include "onedim/step_wall.h"
 #include "onedim/step_wall_drawing.h"
 #include "onedim/step_wall_levels.h"
 #include "onedim/step_wall_params.h"
@@ -111,7 +111,7 @@ void writeEcho(const StepWallRow& row, const StepWallParams& params) {
 
 }  // namespace
 
-void StepWallScreen::showUpper(const StepWallControls& ui) {
+bool StepWallScreen::showUpper(const StepWallControls& ui) {
   const StepWallRow& row = ui.upper;
   const StepWallRow& lower = ui.lower;
   resetForUpperShow(
@@ -120,11 +120,13 @@ void StepWallScreen::showUpper(const StepWallControls& ui) {
 
   const StepWallParams params = readSet(row);
   lastUpperTop_ = params.U;
+  bool drawn = false;
   drawStepWallFrame(row.plot, params.L, params.U);
   {
     BusyScope busy(ui.window.cursor());
     BoundLevels levels = FindBoundLevels(params.exactL, params.exactM, params.exactU);
-    if (levels.count == 0) {
+    drawn = levels.count > 0;
+    if (!drawn) {
       reportNoBoundStates(ui.window, row);
     } else {
       const int n = drawPlot(row, kUpperTailEnd, params, levels);
@@ -134,9 +136,10 @@ void StepWallScreen::showUpper(const StepWallControls& ui) {
     }
   }
   ui.showLower.setEnabled(true);
+  return drawn;
 }
 
-void StepWallScreen::showLower(const StepWallControls& ui) {
+bool StepWallScreen::showLower(const StepWallControls& ui) {
   const StepWallRow& row = ui.lower;
   clearPanels({row.plot, row.levels});
   BusyScope busy(ui.window.cursor());
@@ -147,13 +150,14 @@ void StepWallScreen::showLower(const StepWallControls& ui) {
   BoundLevels levels = FindBoundLevels(params.exactL, params.exactM, params.exactU);
   if (levels.count == 0) {
     reportNoBoundStates(ui.window, row);
-    return;
+    return false;
   }
   const int n = drawPlot(row, kLowerTailEnd, params, levels);
   setStepWallLevelScale(row.levels, top);
   drawStepWallLevels(row.levels, levels, n, params.U, false);
   describeSet(row, params, levels, n);
   writeEcho(row, params);
+  return true;
 }
 
 }  // namespace quellor

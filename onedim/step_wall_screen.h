@@ -12,10 +12,11 @@ class StepWallScreen {
   // Reads the upper set, draws its frame and density profile on the upper plot and its
   // energy axis and levels on the upper level panel, and starts a new comparison: the
   // lower set, its echo and both lower panels are emptied and the lower "Show" is enabled.
-  void showUpper(const StepWallControls& ui);
+  // Each returns whether it drew a set (false: the box has no bound state).
+  bool showUpper(const StepWallControls& ui);
   // Reads the lower set and draws it on the lower plot, and its levels on the lower level
   // panel on the energy scale of the upper U entry as it reads now.
-  void showLower(const StepWallControls& ui);
+  bool showLower(const StepWallControls& ui);
 
  private:
   // The U of the last upper press: the lower scale when the upper entry gives none.

@@ -6,9 +6,10 @@
 #include <cmath>
 #include <cstdint>
 
+#include "boxes/infinite_well.h"
+#include "boxes/spectrum.h"
+#include "boxes/step_wall.h"
 #include "numbers/pi.h"
-#include "onedim/infinite_well.h"
-#include "onedim/step_wall.h"
 
 namespace quellor {
 
@@ -208,7 +209,8 @@ LineSuperposition finiteWallSuperposition(double L, double m, double U, int n1, 
   s.w = clampedWeight(w);
   s.phase = finitePhase(phase);
   s.hasTail = true;
-  const BoundLevels levels = FindBoundLevels(L, m, U);
+  const StepWallSpectrum spectrum(L, m, U);
+  const BoundLevels& levels = spectrum.levels();
   if (levels.count == 0) {
     s.first.n = s.second.n = 0;
     s.first.kappa = s.second.kappa = 1;
@@ -316,9 +318,9 @@ SquareSuperposition squareBoxSuperposition(double L, double m, int nx1, int ny1,
   if (s.first == s.second) {
     s.w = 1;
   }
-  const double unit = kNearestPi * kNearestPi / (2 * m * L * L);
-  s.E1 = boxEnergy(s.first) * unit;
-  s.E2 = boxEnergy(s.second) * unit;
+  const SquareBoxSpectrum spectrum(L, m);
+  s.E1 = spectrum.energyOf(s.first);
+  s.E2 = spectrum.energyOf(s.second);
   return s;
 }
 

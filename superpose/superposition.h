@@ -4,7 +4,7 @@
 
 #include <limits>
 
-#include "twodim/square_box.h"
+#include "boxes/square_box.h"
 
 // Two stationary states of one box in superposition, in atomic units (hbar = 1):
 //   Psi(x, t) = sqrt(w) psi1(x) e^(-i E1 t) + sqrt(1 - w) e^(i phi) psi2(x) e^(-i E2 t),

@@ -2,24 +2,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <array>
-#include <iterator>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "numbers/entry_rule.h"
 #include "plot/panel_facts.h"
-#include "render3d/surface_window.h"
 #include "superpose/superposition.h"
 #include "superview/beat_controls.h"
+#include "window/screen_logic.h"
 #include "window/view_table.h"
 
-// The screen logic of the superposition views, without a toolkit: the entries read by the
-// program's reading rule with their limits written back, the superposition they ask for
-// (superpose/), the clock, and the three panels drawn at one instant. The window calls
-// it from its menu items, its buttons and its animation timer; the script mode through
-// the same controls and its `time` command.
+// The screen logic the superposition views share, without a toolkit: the clock, the
+// entries every view has (weight, phase, speed), what a view keeps while another screen
+// uses the controls, the trace and the level panel at one instant, and what the panels
+// tell a listener. What differs from box to box (its entries, its superposition, its
+// density panel, its words) is each view's own, in its own file (infinite_walls_beat,
+// finite_wall_beat, square_box_beat); nothing here asks which view it is.
 namespace quellor {
 
 // The entries of the views and their limits beyond those of the model screens' rules,
@@ -34,100 +34,139 @@ inline constexpr EntryRule kSpeedEntry{EntryRounding::TwoDecimals, {0.1f, 0.1, "
 // One step of the step buttons: this fraction of a period.
 inline constexpr double kStepsPerPeriod = 40;
 
-class BeatView {
+// The text an entry holds when its view is opened for the first time.
+struct StartingText {
+  ViewRole role;
+  const char* text;
+};
+
+class BeatView : public ScreenLogic {
  public:
-  // Opens a view with the clock at t = 0. The first time, its entries get their starting
-  // values (a beat worth watching) and that set is shown; after that, they get back what
-  // they held when the view was left, typed or shown, and the set last shown there is
-  // drawn again, without reading the entries. Opening a view leaves the one open.
-  void open(View view, const BeatControls& ui);
-  // Keeps the texts of the open view's entries and its shown set for its next opening.
-  // The views share their controls: the window calls this before another screen uses
-  // them or a view's entries may change unseen. Nothing happens when no view is open.
-  void leave(const BeatControls& ui);
+  BeatView(View view, const BeatControls& ui) : view_(view), ui_(ui) {}
+
+  // Opens the view with the clock at t = 0. The first time, its entries get their
+  // starting values (a beat worth watching) and that set is shown; after that, they get
+  // back what they held when the view was left, typed or shown, and the set last shown
+  // there is drawn again, without reading the entries.
+  void open() override;
+  // Keeps the texts of the view's entries for its next opening: the views share their
+  // controls, so another screen may change them unseen.
+  void leave() override;
   // Reads the entries, writes back what was used, sets the clock to t = 0 and draws.
-  void show(const BeatControls& ui);
+  void show(Row row) override;
+  // Draws the shown set again at the same instant, every panel in the language spoken.
+  void redraw() override;
+  void rewriteKeptTexts(std::string (*rewrite)(std::string)) override;
 
-  View view() const { return view_; }
-  double time() const { return t_; }
-  // The period in atomic units; +infinity when the density does not move.
-  double period() const;
-  bool moves() const;
-
+  bool hasClock() const override { return true; }
+  double time() const override { return t_; }
   // Sets the clock and draws that instant. `still` says the clock stands (a pause, a
   // step, a script's `time`, a show): then the density panel's summary also tells the
   // values at this instant; while playing it tells only what oscillates, so that it does
   // not change with every frame.
-  void setTime(double t, const BeatControls& ui, bool still);
+  void setTime(double t, bool still) override;
   // Moves the clock on by `seconds` of real time at the speed of the entry, and draws.
-  void advance(double seconds, const BeatControls& ui);
-  // The panels' still parts (their axes and captions) are drawn again with the next
-  // frame: the language changed while the clock runs.
-  void redrawStillParts() { stillDrawn_ = false; }
+  void advance(double seconds) override;
   // One step of kStepsPerPeriod to a period, forward (+1) or back (-1), and draws.
-  void step(int direction, const BeatControls& ui);
-  // The clock's advance in atomic units per real second at the speed read now.
-  double clockRate(const BeatControls& ui) const;
-
+  void step(int direction) override;
   // What the density panel tells a listener: what oscillates, between which values and
   // with which period, and, when `still`, the values now.
-  std::string spokenSummary(bool still) const;
+  std::string spokenSummary(bool still) const override;
+
+  View view() const { return view_; }
+  // The period in atomic units; +infinity when the density does not move.
+  double period() const;
+  bool moves() const;
+  // The clock's advance in atomic units per real second at the speed read now.
+  double clockRate() const;
+  // The panels' still parts (their axes and captions) are drawn again with the next
+  // frame.
+  void redrawStillParts() { stillDrawn_ = false; }
+
+ protected:
+  const BeatControls& ui() const { return ui_; }
+  // The weight of the first state (0..1) and the phase in degrees, as the last show read
+  // them.
+  double weight() const { return w_; }
+  double phaseDegrees() const { return phaseDegrees_; }
+  // "w1 = 50%, phase = 0°" of a set's words.
+  std::pair<std::string, std::string> weightAndPhaseWords() const;
+
+  // What each view says of itself.
+  virtual std::span<const StartingText> startingTexts() const = 0;
+  // Reads the view's own entries (not the weight, phase and speed) and writes back the
+  // values used.
+  virtual void readEntries() = 0;
+  // Makes the superposition of the values read, with the phase in radians, under the
+  // busy cursor; a view that must tell something first releases it.
+  virtual void superpose(double phaseRadians, BusyScope& busy) = 0;
+  virtual double periodOfSet() const = 0;
+  virtual double crossWeight() const = 0;
+  // The value the trace follows, with its name and whether it is a probability.
+  virtual Beat tracedBeat() const = 0;
+  virtual std::string tracedName() const = 0;
+  virtual bool tracedIsProbability() const = 0;
+  // The top of the trace's scale when the traced value is not a probability.
+  virtual double tracedTop() const = 0;
+  // The second value the copied table follows, with its column's name.
+  virtual Beat secondBeat() const = 0;
+  virtual std::string secondName() const = 0;
+  // The set in words: "levels 1 and 2 between two infinite walls, L = 1, …".
+  virtual std::string setWords() const = 0;
+  // The summary of a density that moves, and its values at the instant t.
+  virtual std::string movingWords(double T) const = 0;
+  virtual std::string nowWords(double t) const = 0;
+  // The two states are different but of one energy: the density stands although both
+  // are present.
+  virtual bool sameEnergy() const { return false; }
+  virtual void drawDensity(PlotSurface& panel, bool whole) = 0;
+  // The two marked energies; the top of the level panel's scale, from 1.3 times the
+  // higher of them (a view may raise it to show what its box has above the levels);
+  // what the box draws on the level panel besides its levels; the box's other levels
+  // below the top.
+  virtual std::pair<double, double> energies() const = 0;
+  virtual double levelsTop(double top) const { return top; }
+  virtual void drawLevelMarks(PlotSurface& panel, double top) const {
+    (void)panel;
+    (void)top;
+  }
+  virtual std::vector<double> otherLevels(double top) const = 0;
+  // The part of a picture's file name that names the set: "_n1_n2_L1_m1".
+  virtual std::string fileStemOfSet() const = 0;
+  // The view has nothing to show (the finite wall without a bound state), and why.
+  virtual bool nothingShown() const { return false; }
+  virtual std::string whyNothingShown() const { return {}; }
+
+  // A probability in words, or a value with four digits.
+  std::string valueWords(double v) const;
 
  private:
-  void readEntries(const BeatControls& ui);
-  void drawAt(const BeatControls& ui, bool still);
-  void drawLineDensity(PlotSurface& panel, bool whole) const;
-  void drawSquareDensity(PlotSurface& panel);
+  void readCommonEntries();
+  void drawAt(bool still);
   void drawTrace(PlotSurface& panel, bool whole) const;
   void drawLevels(PlotSurface& panel) const;
-  void describePanels(const BeatControls& ui) const;
-  // The value the trace follows: P(x < A) on the infinite walls, P(x > L) on the finite
-  // wall, <x> on the square box.
-  Beat tracedBeat() const;
-  std::string tracedName() const;
-  std::string setWords() const;
+  void describePanels() const;
   ValueTable periodTable() const;
 
-  // What a show read from the entries, as written back, and the superposition it made.
-  struct ShownSet {
-    bool noLevels = false;
-    int n1 = 1;
-    int n2 = 2;
-    int nx1 = 1;
-    int ny1 = 1;
-    int nx2 = 2;
-    int ny2 = 1;
-    double w = 0.5;
-    double phaseDegrees = 0;
-    double L = 1;
-    double m = 1;
-    double A = 0.5;
-    double U = 4;
-    LineSuperposition line;
-    SquareSuperposition square;
-    ValueTable periodTable;
-  };
-  // What a view had when it was left.
-  struct KeptView {
-    bool opened = false;
-    std::vector<std::pair<ViewRole, std::string>> texts;
-    ShownSet set;
-  };
-
-  View view_ = View::InfiniteWalls;
+  View view_;
+  const BeatControls& ui_;
+  bool opened_ = false;
   bool open_ = false;
   double t_ = 0;
+  double w_ = 0.5;
+  double phaseDegrees_ = 0;
   bool levelsStale_ = true;
   // Whether the panels' still parts are drawn for the set and the language shown.
   bool stillDrawn_ = false;
-  ShownSet set_;
-  std::array<KeptView, std::size(kViews)> kept_;
-  SurfaceWindow surfaceWindow_;
+  ValueTable periodTable_;
+  // The entries' texts when the view was left.
+  std::vector<std::pair<ViewRole, std::string>> keptTexts_;
 };
 
 // Time in words and on the clock: "t = 0.1061 a.u. = 0.002567 fs".
 std::string clockText(double t);
-// A value with four significant digits in plain decimal form, whatever the locale.
+// A value with four significant digits in plain decimal form, in the decimal style of
+// the language spoken.
 std::string fourDigits(double value);
 
 }  // namespace quellor

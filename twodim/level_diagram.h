@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
+#include "boxes/square_box.h"
 #include "i18n/translate.h"
 #include "plot/plot_surface.h"
-#include "twodim/square_box.h"
 
 namespace quellor {
 

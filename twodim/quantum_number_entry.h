@@ -4,14 +4,11 @@
 
 #include <cstdint>
 
+#include "boxes/square_box.h"
 #include "numbers/entry_rule.h"
 #include "window/screen_controls.h"
 
 namespace quellor {
-
-// Quantum numbers of the square box run from 1 to 7.
-inline constexpr std::int16_t kMinQuantumNumber = 1;
-inline constexpr std::int16_t kMaxQuantumNumber = 7;
 
 // The entry of nx or ny: the nearest integer (halves to the even neighbour), written
 // back as a blank followed by its digits; 0 or less becomes 1 ("1"), above 7 becomes 7

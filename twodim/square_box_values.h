@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "boxes/square_box.h"
 #include "plot/panel_facts.h"
 #include "plot/plot_surface.h"
-#include "twodim/square_box.h"
 
 namespace quellor {
 

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "boxes/square_box.h"
 #include "render3d/obj_grid_3d.h"
-#include "twodim/square_box.h"
 
 namespace quellor {
 

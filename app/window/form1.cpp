@@ -288,7 +288,15 @@ void Form1::retranslate() {
   }
   pages_->retranslate();
   controls_.widget(kTitle).update();
-  redrawShownSets();
+  if (session_ != nullptr) {
+    translateViewControls();
+    // Every entry reads in the new language, and the screen shown is drawn again from its
+    // own values, so that its captions, numbers and summaries follow the language.
+    session_->languageChanged(decimalSeparator());
+    if (viewScreenOf(screen_) != nullptr && !beatPlaying()) {
+      tellBeat(true);
+    }
+  }
   nameLastingControls(controls_.byName());
   if (modelScreen(screen_) != nullptr) {
     nameModelScreenControls(controls_.byName(), screen_);
@@ -307,76 +315,6 @@ void Form1::setFullScreen(bool on) {
     showMaximized();
   } else {
     showNormal();
-  }
-}
-
-std::vector<std::pair<QLineEdit*, QString>> Form1::entryTextsOfRow(Screen screen, Row row) {
-  std::vector<std::pair<QLineEdit*, QString>> texts;
-  for (const ControlDesign& c : modelScreenControls()) {
-    if (c.kind == ControlKind::Entry && c.row == row && c.roleOn(screen) != Role::None) {
-      if (auto* entry = qobject_cast<QLineEdit*>(controls_.control(QString::fromLatin1(c.name)))) {
-        texts.emplace_back(entry, entry->text());
-      }
-    }
-  }
-  return texts;
-}
-
-void Form1::redrawShownSets() {
-  // What the entries hold was written with the separator of the language before; from a
-  // language with a decimal comma back to the period, the comma becomes the period, so
-  // that every number reads as it was meant (the period reads in every language).
-  const char separator = decimalSeparator();
-  const bool toPeriod = entrySeparator_ == ',' && separator != ',';
-  const auto withPeriod = [toPeriod](QString text) {
-    return toPeriod ? text.replace(QLatin1Char(','), QLatin1Char('.')) : text;
-  };
-  if (toPeriod) {
-    for (const ControlDesign& c : modelScreenControls()) {
-      if (auto* entry = qobject_cast<QLineEdit*>(controls_.control(QString::fromLatin1(c.name)))) {
-        entry->setText(withPeriod(entry->text()));
-      }
-    }
-  }
-  entrySeparator_ = separator;
-  if (modelScreen(screen_) == nullptr) {
-    return;
-  }
-  // A drawn set has its summary; it is drawn again from the values it was drawn with
-  // (what its "Show" wrote back into its entries), so its words and numbers follow the
-  // language. What the student has typed since, not yet shown, is put back afterwards.
-  const auto drawn = [this](Row row) {
-    const PlotPanel* plot = controls_.plotPanel(
-        QString::fromLatin1(nameOf(screen_, row, Role::Plot, ControlKind::Panel)));
-    return plot != nullptr && !plot->list().facts().summary.empty();
-  };
-  // Both rows are looked at before either is pressed: the upper "Show" empties the lower
-  // row and clears its drawing.
-  std::vector<Row> rows;
-  std::vector<std::pair<QLineEdit*, QString>> typedSince;
-  for (const Row row : {Row::Upper, Row::Lower}) {
-    ShownEntries& shown = shownEntries_[row == Row::Upper ? 0 : 1];
-    if (!drawn(row) || shown.screen != screen_) {
-      continue;
-    }
-    rows.push_back(row);
-    for (auto& [entry, text] : shown.texts) {
-      text = withPeriod(text);
-      if (entry->text() != text) {
-        typedSince.emplace_back(entry, entry->text());
-      }
-    }
-  }
-  for (const Row row : rows) {
-    for (const auto& [entry, text] : shownEntries_[row == Row::Upper ? 0 : 1].texts) {
-      entry->setText(text);
-    }
-    qobject_cast<QPushButton*>(
-        &controls_.widget(nameOf(screen_, row, Role::Show, ControlKind::Button)))
-        ->click();
-  }
-  for (auto& [entry, text] : typedSince) {
-    entry->setText(text);
   }
 }
 
@@ -502,33 +440,23 @@ void Form1::buildControls() {
 
 void Form1::bindScreens() {
   // A control missing from the window stops the start here, not a later press.
-  infiniteWallsControls_.emplace(bindInfiniteWallsControls(controls_));
-  stepWallControls_.emplace(bindStepWallControls(controls_));
-  squareBoxControls_.emplace(bindSquareBoxControls(controls_));
-  const auto onClick = [this](Screen screen, bool upper, auto action) {
-    const Row row = upper ? Row::Upper : Row::Lower;
-    auto* show = qobject_cast<QPushButton*>(
-        &controls_.widget(nameOf(screen, row, Role::Show, ControlKind::Button)));
-    connect(show, &QPushButton::clicked, this, [this, screen, row, action] {
-      const EntryHint comma = commaHintOfRow(screen, row);
-      action();
-      shownEntries_[row == Row::Upper ? 0 : 1] = {screen, entryTextsOfRow(screen, row)};
-      if (comma.entry != nullptr) {
-        pointOut(comma.entry, comma.text);
+  session_ = std::make_unique<Session>(controls_);
+  for (const Screen screen : kModelScreens) {
+    for (const Row row : {Row::Upper, Row::Lower}) {
+      auto* show = qobject_cast<QPushButton*>(
+          &controls_.widget(nameOf(screen, row, Role::Show, ControlKind::Button)));
+      connect(show, &QPushButton::clicked, this, [this, screen, row] {
+        const EntryHint comma = commaHintOfRow(screen, row);
+        session_->logic(screen)->show(row);
+        if (comma.entry != nullptr) {
+          pointOut(comma.entry, comma.text);
+        }
+      });
+      if (row == Row::Lower) {
+        show->installEventFilter(this);
       }
-    });
-    if (!upper) {
-      show->installEventFilter(this);
     }
-  };
-  onClick(Screen::InfiniteWalls, true,
-          [this] { infiniteWalls_.showUpper(*infiniteWallsControls_); });
-  onClick(Screen::InfiniteWalls, false,
-          [this] { infiniteWalls_.showLower(*infiniteWallsControls_); });
-  onClick(Screen::FiniteWall, true, [this] { stepWall_.showUpper(*stepWallControls_); });
-  onClick(Screen::FiniteWall, false, [this] { stepWall_.showLower(*stepWallControls_); });
-  onClick(Screen::TwoDimensional, true, [this] { twoDim_.showUpper(*squareBoxControls_); });
-  onClick(Screen::TwoDimensional, false, [this] { twoDim_.showLower(*squareBoxControls_); });
+  }
 }
 
 void Form1::buildMenus() {
@@ -626,11 +554,10 @@ void Form1::openModelScreen(Screen screen) {
   }
   buildScreens();
   stopBeat();
-  // The view left keeps what its entries hold for its next opening.
-  beat_.leave(*beatControls_);
+  // The screen left keeps what it must for its next opening; this one opens empty.
+  session_->open(screen);
   screen_ = screen;
   enableHelpItemsFor(screen);
-  resetScreen(controls_, screen);
   applyVisibleSet(screen);
   setScreenFocusable(true);
   focusBeforePage_ = nullptr;

@@ -22,14 +22,10 @@
 #include "app/window/qt_controls.h"
 #include "app/window/scaled_layout.h"
 #include "app/window/window_controls.h"
-#include "onedim/infinite_walls_screen.h"
-#include "onedim/step_wall_screen.h"
-#include "render3d/surface_window.h"
+#include "session/session.h"
 #include "superview/beat_view.h"
-#include "twodim/two_dim_screen.h"
 #include "window/control_table.h"
 #include "window/screen_controls.h"
-#include "window/screen_handles.h"
 #include "window/view_table.h"
 
 class QAction;
@@ -125,9 +121,8 @@ class Form1 : public QMainWindow, public ScreenWindow, public ScriptedWindow {
   // The superposition views (form1_views.cpp). The clock runs only after "Play" (or
   // Space) while a view shows in a window that is on the screen, not minimised; leaving
   // the view, hiding or minimising the window stops it.
-  const BeatView& beatView() const { return beat_; }
-  // The captions of the view's drawings change with the language, even while it plays.
-  void redrawViewStillParts() { beat_.redrawStillParts(); }
+  // The view shown; throws std::logic_error when no view shows.
+  const BeatView& beatView() const;
   bool beatPlaying() const;
   // Sets the clock of the view shown and draws that instant, as a pause would leave it.
   void pauseBeat();
@@ -181,9 +176,6 @@ class Form1 : public QMainWindow, public ScreenWindow, public ScriptedWindow {
   // Shows every text of the window in the language chosen: menus, captions, accessible
   // names and descriptions, pages. Called once built and on each LanguageChange.
   void retranslate();
-  // Draws the shown screen's drawn sets again, so that their captions, numbers and
-  // summaries are in the language chosen.
-  void redrawShownSets();
   void setFullScreen(bool on);
   void bindScreens();
   void setChosenFactor(double factor);
@@ -205,6 +197,8 @@ class Form1 : public QMainWindow, public ScreenWindow, public ScriptedWindow {
   void beatTick();
   // After a show, a step, a pause or a set time: the density panel tells its values now.
   void tellBeat(bool still);
+  // The views' captions, names and tooltips in the language spoken.
+  void translateViewControls();
   void buildViewMenuItems(QMenu* oneDimensional, QMenu* box);
   void buildViewHelpItem(QMenu* help);
   void showViewHelp();
@@ -253,17 +247,6 @@ class Form1 : public QMainWindow, public ScreenWindow, public ScriptedWindow {
   bool wasMaximized_ = true;
   bool pageShown_ = false;
   QString lastHint_;
-  // The decimal separator the entries were last written with.
-  char entrySeparator_ = '.';
-  // Each row's entries as its last "Show" left them (its values written back), on the
-  // screen it was pressed on: a change of language draws the set again from these, not
-  // from what has been typed since.
-  struct ShownEntries {
-    Screen screen = Screen::Title;
-    std::vector<std::pair<QLineEdit*, QString>> texts;
-  };
-  std::array<ShownEntries, 2> shownEntries_;
-  std::vector<std::pair<QLineEdit*, QString>> entryTextsOfRow(Screen screen, Row row);
   WindowControls controls_{*this};
   std::unique_ptr<PageStack> pages_;
   QWidget* focusBeforePage_ = nullptr;
@@ -276,16 +259,8 @@ class Form1 : public QMainWindow, public ScreenWindow, public ScriptedWindow {
   SaveFileChooser saveFileChooser_;
   PrintSetup printSetup_;
 
-  SurfaceWindow surfaceWindow_;
-  InfiniteWallsScreen infiniteWalls_;
-  StepWallScreen stepWall_;
-  TwoDimScreen twoDim_{surfaceWindow_};
-  // Bound once the controls exist.
-  std::optional<InfiniteWallsControls> infiniteWallsControls_;
-  std::optional<StepWallControls> stepWallControls_;
-  std::optional<SquareBoxControls> squareBoxControls_;
-  BeatView beat_;
-  std::optional<BeatControls> beatControls_;
+  // Every screen's logic, bound once the controls exist; what each shows is its own.
+  std::unique_ptr<Session> session_;
   QTimer* beatTimer_ = nullptr;
   QDialog* viewHelp_ = nullptr;
   bool scripted_ = false;

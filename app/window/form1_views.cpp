@@ -16,6 +16,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <stdexcept>
 
 #include "app/language/language.h"
 #include "app/window/form1.h"
@@ -52,59 +53,6 @@ QUrl viewHelpPage() {
 }  // namespace
 
 namespace {
-
-// The views' captions, names and tooltips in the language spoken; again whenever it
-// changes (the toolkit tells every widget, the Play button passes it on here).
-void translateViewControls(Form1& window, bool playing) {
-  for (const ViewControlDesign& design : viewControls()) {
-    QWidget* widget = window.control(QString::fromLatin1(design.name));
-    if (design.spoken != nullptr) {
-      widget->setAccessibleName(QCoreApplication::translate(kControlsContext, design.spoken));
-    }
-    const QString text = QCoreApplication::translate(kControlsContext, design.text);
-    if (auto* button = qobject_cast<QPushButton*>(widget)) {
-      button->setText(text);
-    } else if (auto* label = qobject_cast<QLabel*>(widget);
-               label != nullptr && design.kind == ControlKind::Label) {
-      label->setText(text);
-    }
-    fitText(widget);
-  }
-  const auto button = [&window](ViewRole role) {
-    return qobject_cast<QPushButton*>(
-        window.control(QString::fromLatin1(viewNameOf(role, ControlKind::Button))));
-  };
-  if (playing) {
-    button(ViewRole::Play)->setText(Form1::tr("Pause"));
-    fitText(button(ViewRole::Play));
-  }
-  button(ViewRole::Play)->setToolTip(Form1::tr("Play or pause the beat (Space)"));
-  button(ViewRole::StepForward)->setToolTip(Form1::tr("One step of the clock on (Right)"));
-  button(ViewRole::StepBack)->setToolTip(Form1::tr("One step of the clock back (Left)"));
-  button(ViewRole::Reset)->setToolTip(Form1::tr("The clock back to t = 0 (Home)"));
-}
-
-class LanguageWatch : public QObject {
- public:
-  LanguageWatch(Form1& window, QObject* parent) : QObject(parent), window_(window) {}
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::LanguageChange) {
-      translateViewControls(window_, window_.beatPlaying());
-      window_.redrawViewStillParts();
-      // The drawings speak the new language from their next instant on.
-      if (viewScreenOf(static_cast<Screen>(window_.ScreenMode())) != nullptr &&
-          !window_.beatPlaying()) {
-        window_.setViewTime(window_.beatView().time());
-      }
-    }
-    return QObject::eventFilter(watched, event);
-  }
-
- private:
-  Form1& window_;
-};
 
 // The clock's keys on the view's buttons and panels: each is the click of its button.
 class ClockKeys : public QObject {
@@ -156,6 +104,35 @@ class ClockKeys : public QObject {
 
 }  // namespace
 
+void Form1::translateViewControls() {
+  for (const ViewControlDesign& design : viewControls()) {
+    QWidget* widget = control(QString::fromLatin1(design.name));
+    if (design.spoken != nullptr) {
+      widget->setAccessibleName(QCoreApplication::translate(kControlsContext, design.spoken));
+    }
+    const QString text = QCoreApplication::translate(kControlsContext, design.text);
+    if (auto* button = qobject_cast<QPushButton*>(widget)) {
+      button->setText(text);
+    } else if (auto* label = qobject_cast<QLabel*>(widget);
+               label != nullptr && design.kind == ControlKind::Label) {
+      label->setText(text);
+    }
+    fitText(widget);
+  }
+  const auto button = [this](ViewRole role) {
+    return qobject_cast<QPushButton*>(
+        control(QString::fromLatin1(viewNameOf(role, ControlKind::Button))));
+  };
+  if (beatPlaying()) {
+    button(ViewRole::Play)->setText(tr("Pause"));
+    fitText(button(ViewRole::Play));
+  }
+  button(ViewRole::Play)->setToolTip(tr("Play or pause the beat (Space)"));
+  button(ViewRole::StepForward)->setToolTip(tr("One step of the clock on (Right)"));
+  button(ViewRole::StepBack)->setToolTip(tr("One step of the clock back (Left)"));
+  button(ViewRole::Reset)->setToolTip(tr("The clock back to t = 0 (Home)"));
+}
+
 void Form1::buildViewControls() {
   QWidget* previous = nullptr;
   for (const ViewControlDesign& design : viewControls()) {
@@ -192,7 +169,6 @@ void Form1::buildViewControls() {
     previous = widget;
   }
 
-  beatControls_.emplace(bindBeatControls(controls_));
   // The density panel tells a listener its values when the clock stands, not with every
   // frame: its description is set by tellBeat(), not by each new drawing.
   controls_.plotPanel(QString::fromLatin1(viewNameOf(ViewRole::Density, ControlKind::Panel)))
@@ -204,7 +180,7 @@ void Form1::buildViewControls() {
   };
   connect(button(ViewRole::Show), &QPushButton::clicked, this, [this] {
     stopBeat();
-    beat_.show(*beatControls_);
+    session_->show(Row::Upper);
     tellBeat(true);
   });
   // Space plays and pauses, the arrows step and Home resets on the view's buttons and
@@ -221,22 +197,19 @@ void Form1::buildViewControls() {
   connect(play, &QPushButton::clicked, this, [this] { toggleBeat(); });
   connect(button(ViewRole::StepForward), &QPushButton::clicked, this, [this] {
     stopBeat();
-    beat_.step(1, *beatControls_);
+    session_->current()->step(1);
     tellBeat(true);
   });
   connect(button(ViewRole::StepBack), &QPushButton::clicked, this, [this] {
     stopBeat();
-    beat_.step(-1, *beatControls_);
+    session_->current()->step(-1);
     tellBeat(true);
   });
   connect(button(ViewRole::Reset), &QPushButton::clicked, this, [this] {
     stopBeat();
-    beat_.setTime(0, *beatControls_, true);
+    session_->current()->setTime(0, true);
     tellBeat(true);
   });
-
-  translateViewControls(*this, false);
-  play->installEventFilter(new LanguageWatch(*this, play));
 
   beatTimer_ = new QTimer(this);
   beatTimer_->setTimerType(Qt::PreciseTimer);
@@ -325,7 +298,7 @@ void Form1::openView(View view) {
   focusBeforePage_ = nullptr;
   pageShown_ = false;
   refit();
-  beat_.open(view, *beatControls_);
+  session_->open(screen_);
   tellBeat(true);
   focusFirstEntry();
 }
@@ -365,7 +338,8 @@ void Form1::pauseBeat() {
   const bool wasPlaying = beatPlaying();
   stopBeat();
   if (wasPlaying && viewScreenOf(screen_) != nullptr) {
-    beat_.setTime(beat_.time(), *beatControls_, true);
+    ScreenLogic& view = *session_->current();
+    view.setTime(view.time(), true);
     tellBeat(true);
   }
 }
@@ -378,13 +352,14 @@ void Form1::beatTick() {
   const double seconds =
       std::min(static_cast<double>(beatClock_.nsecsElapsed()) * 1e-9, kLongestFrameSeconds);
   beatClock_.restart();
-  beat_.advance(seconds, *beatControls_);
+  session_->current()->advance(seconds);
 }
 
 void Form1::tellBeat(bool still) {
   auto* density =
       controls_.plotPanel(QString::fromLatin1(viewNameOf(ViewRole::Density, ControlKind::Panel)));
-  density->setAccessibleDescription(QString::fromStdString(beat_.spokenSummary(still)));
+  density->setAccessibleDescription(
+      QString::fromStdString(session_->current()->spokenSummary(still)));
 }
 
 void Form1::setScripted(bool scripted) {
@@ -399,9 +374,18 @@ bool Form1::setViewTime(double t) {
     return false;
   }
   stopBeat();
-  beat_.setTime(t, *beatControls_, true);
+  session_->current()->setTime(t, true);
   tellBeat(true);
   return true;
+}
+
+const BeatView& Form1::beatView() const {
+  const auto* view =
+      session_ != nullptr ? dynamic_cast<const BeatView*>(session_->current()) : nullptr;
+  if (view == nullptr) {
+    throw std::logic_error("no superposition view shows");
+  }
+  return *view;
 }
 
 }  // namespace quellor

@@ -16,7 +16,8 @@
 #include <vector>
 
 #include "app/language/language.h"
-#include "onedim/step_wall.h"
+#include "boxes/step_wall.h"
+#include "onedim/step_wall_drawing.h"
 
 namespace quellor {
 namespace {

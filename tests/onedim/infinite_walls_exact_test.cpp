@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "boxes/infinite_well.h"
 #include "exact_physics.h"
 #include "numbers/number_text.h"
 #include "numbers/reading_rule.h"
 #include "numbers/rounding.h"
 #include "onedim/infinite_walls_screen.h"
-#include "onedim/infinite_well.h"
 #include "plot/palette.h"
 #include "testing/display_list_queries.h"
 #include "testing/memory_controls.h"

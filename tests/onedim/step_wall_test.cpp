@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: The Quellor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "onedim/step_wall.h"
+#include "boxes/step_wall.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include "exact_physics.h"
 #include "numbers/number_text.h"
 #include "numbers/rounding.h"
+#include "onedim/step_wall_drawing.h"
 #include "onedim/step_wall_screen.h"
 #include "plot/palette.h"
 #include "testing/display_list_queries.h"

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "boxes/step_wall.h"
 #include "numbers/number_text.h"
 #include "onedim/exact_physics.h"
-#include "onedim/step_wall.h"
 
 // The superposition against an exact solver written here: the states in their textbook
 // form in long double, normalised by numerical integration, Psi(x, t) formed as a complex

@@ -7,11 +7,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <set>
 #include <string>
 
 #include "superview/beat_controls.h"
+#include "superview/finite_wall_beat.h"
+#include "superview/infinite_walls_beat.h"
+#include "superview/square_box_beat.h"
 #include "testing/memory_controls.h"
 #include "window/control_table.h"
 #include "window/view_table.h"
@@ -62,38 +66,52 @@ TEST(ViewTable, ControlsOfOneViewDoNotOverlapAndTheEntriesComeFirst) {
 
 class BeatViewTest : public ::testing::Test {
  protected:
-  BeatControls ui() { return bindBeatControls(window); }
+  // Leaves the view open and opens another, as the session does.
+  void open(View which) {
+    if (shown_ != nullptr) {
+      shown_->leave();
+    }
+    shown_ = views_[static_cast<std::size_t>(which)].get();
+    shown_->open();
+  }
+  BeatView& view() { return *shown_; }
   MemoryControls window;
-  BeatView view;
+
+ private:
+  BeatControls ui_ = bindBeatControls(window);
+  std::unique_ptr<BeatView> views_[3] = {std::make_unique<InfiniteWallsBeatView>(ui_),
+                                         std::make_unique<FiniteWallBeatView>(ui_),
+                                         std::make_unique<SquareBoxBeatView>(ui_)};
+  BeatView* shown_ = nullptr;
 };
 
 TEST_F(BeatViewTest, StepsLandOnAFortiethOfThePeriodAndWrap) {
-  view.open(View::InfiniteWalls, ui());
-  const double T = view.period();
+  open(View::InfiniteWalls);
+  const double T = view().period();
   EXPECT_NEAR(T, 4 / (3 * std::numbers::pi), 1e-12);
-  view.step(-1, ui());
-  EXPECT_NEAR(view.time(), T * 39 / 40, 1e-12);
-  view.step(1, ui());
-  EXPECT_NEAR(view.time(), 0, 1e-12);
+  view().step(-1);
+  EXPECT_NEAR(view().time(), T * 39 / 40, 1e-12);
+  view().step(1);
+  EXPECT_NEAR(view().time(), 0, 1e-12);
   for (int i = 0; i < 40; ++i) {
-    view.step(1, ui());
+    view().step(1);
   }
-  EXPECT_NEAR(view.time(), 0, 1e-12);
+  EXPECT_NEAR(view().time(), 0, 1e-12);
   // The clock runs at the speed of the entry: 2 periods in 10 s.
-  view.advance(2.5, ui());
-  EXPECT_NEAR(view.time(), T / 2, 1e-12);
+  view().advance(2.5);
+  EXPECT_NEAR(view().time(), T / 2, 1e-12);
   EXPECT_EQ(window.field("Time").text(), "t = 0.2122 a.u. = 0.005133 fs");
 }
 
 TEST_F(BeatViewTest, AFrameKeepsNoMoreThanTheLastAndTheLevelsAreDrawnOnce) {
   for (const View v : kViews) {
-    view.open(v, ui());
-    view.advance(0.033, ui());
+    open(v);
+    view().advance(0.033);
     const std::size_t densityOps = window.panel("Density").ops().size();
     const std::size_t levelClears = window.panel("Levels").clearCount();
     std::size_t most = 0;
     for (int frame = 0; frame < 600; ++frame) {
-      view.advance(0.033, ui());
+      view().advance(0.033);
       most = std::max(most, window.panel("Density").ops().size());
       EXPECT_EQ(window.panel("Density").droppedOps(), 0u);
     }
@@ -105,33 +123,33 @@ TEST_F(BeatViewTest, AFrameKeepsNoMoreThanTheLastAndTheLevelsAreDrawnOnce) {
 }
 
 TEST_F(BeatViewTest, TheSummaryTellsTheValuesNowOnlyWhenTheClockStands) {
-  view.open(View::InfiniteWalls, ui());
-  const std::string still = view.spokenSummary(true);
-  const std::string playing = view.spokenSummary(false);
+  open(View::InfiniteWalls);
+  const std::string still = view().spokenSummary(true);
+  const std::string playing = view().spokenSummary(false);
   EXPECT_NE(still.find("swings between 7.56% and 92.44%"), std::string::npos) << still;
   EXPECT_NE(still.find("T = 0.4244 a.u."), std::string::npos);
   EXPECT_NE(still.find("Now t = 0 a.u."), std::string::npos);
   EXPECT_EQ(playing.find("Now"), std::string::npos);
-  view.advance(1, ui());
-  EXPECT_EQ(view.spokenSummary(false), playing);
+  view().advance(1);
+  EXPECT_EQ(view().spokenSummary(false), playing);
 }
 
 TEST_F(BeatViewTest, OneStateOrOneEnergySaysWhyItDoesNotMove) {
-  view.open(View::SquareBox, ui());
+  open(View::SquareBox);
   window.field("nx1").setText("1");
   window.field("ny1").setText("2");
   window.field("nx2").setText("2");
   window.field("ny2").setText("1");
-  view.show(ui());
-  EXPECT_FALSE(view.moves());
-  EXPECT_FALSE(std::isfinite(view.period()));
-  EXPECT_NE(view.spokenSummary(true).find("same energy"), std::string::npos);
+  view().show(Row::Upper);
+  EXPECT_FALSE(view().moves());
+  EXPECT_FALSE(std::isfinite(view().period()));
+  EXPECT_NE(view().spokenSummary(true).find("same energy"), std::string::npos);
   window.field("w1").setText("100");
-  view.show(ui());
-  EXPECT_NE(view.spokenSummary(true).find("only one stationary state"), std::string::npos);
+  view().show(Row::Upper);
+  EXPECT_NE(view().spokenSummary(true).find("only one stationary state"), std::string::npos);
   // Steps of a stationary density still move the clock, and draw nothing new.
-  view.step(1, ui());
-  EXPECT_GT(view.time(), 0);
+  view().step(1);
+  EXPECT_GT(view().time(), 0);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "twodim/square_box.h"
+#include "boxes/square_box.h"
 #include "twodim/square_box_values.h"
 
 namespace quellor {

@@ -1,12 +1,10 @@
 // SPDX-FileCopyrightText: The Quellor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "onedim/step_wall.h"
+#include "boxes/step_wall.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "i18n/translate.h"
-#include "numbers/number_text.h"
 #include "numbers/pi.h"
 #include "numbers/single_precision.h"
 
@@ -106,10 +104,6 @@ float StepWallProfile(const StepWallState& state, float x) {
 float StepWallTail(const StepWallState& state, float x) {
   const double edge = std::sin(state.k * state.L);
   return toSingle(0.9 * edge * edge * std::exp(-2 * state.kappa * (x - state.L)));
-}
-
-std::string tunnellingText(double P) {
-  return fillIn(translate("StepWall", "P(tunneling)=%1"), {percentText(P)});
 }
 
 }  // namespace quellor

@@ -1,12 +1,11 @@
 // SPDX-FileCopyrightText: The Quellor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "twodim/square_box.h"
+#include "boxes/square_box.h"
 
 #include <cmath>
 #include <map>
 
 #include "numbers/pi.h"
-#include "twodim/quantum_number_entry.h"
 
 namespace quellor {
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: The Quellor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "onedim/infinite_well.h"
+#include "boxes/infinite_well.h"
 
 #include <cmath>
 

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <array>
-#include <string>
 
 // The step wall: a particle of mass m in the potential V = infinity for x <= 0, 0 for
 // 0 < x < L and U for x >= L, in atomic units (hbar = 1). A state with E < U is bound:
@@ -79,8 +78,5 @@ float StepWallProfile(const StepWallState& state, float x);
 // The expression under the step, 0.9*sin^2(kL)*exp(-2kappa(x - L)), for any x: the
 // tail and its shading start at x = L with it.
 float StepWallTail(const StepWallState& state, float x);
-
-// "P(tunneling)=" followed by P as a percentage with two decimals: "P(tunneling)=22.75%".
-std::string tunnellingText(double P);
 
 }  // namespace quellor

@@ -17,6 +17,10 @@
 // and 97 hold none with nx, ny <= 7).
 namespace quellor {
 
+// The quantum numbers the program offers on the square box run from 1 to 7.
+inline constexpr std::int16_t kMinQuantumNumber = 1;
+inline constexpr std::int16_t kMaxQuantumNumber = 7;
+
 // A state of the particle in the square box.
 struct BoxState {
   std::int16_t nx = 1;

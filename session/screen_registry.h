@@ -1,0 +1,27 @@
+// SPDX-FileCopyrightText: The Quellor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <memory>
+#include <span>
+
+#include "superview/beat_controls.h"
+#include "window/control_table.h"
+#include "window/screen_controls.h"
+#include "window/screen_logic.h"
+
+// Every screen of the program, once: its number and how its logic is made over the
+// window's controls. Adding a screen is a physics home, its screen logic, its rows in the
+// layout table and one entry here; the window does not change.
+namespace quellor {
+
+struct ScreenRegistration {
+  Screen screen;
+  // Binds the screen's controls and makes its logic. The superposition views share one
+  // set of controls, bound once.
+  std::unique_ptr<ScreenLogic> (*make)(NamedControls& window, const BeatControls& views);
+};
+
+std::span<const ScreenRegistration> screenRegistry();
+
+}  // namespace quellor

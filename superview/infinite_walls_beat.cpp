@@ -1,0 +1,81 @@
+// SPDX-FileCopyrightText: The Quellor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "superview/infinite_walls_beat.h"
+
+#include <algorithm>
+
+#include "boxes/spectrum.h"
+#include "i18n/translate.h"
+#include "numbers/number_text.h"
+#include "onedim/infinite_walls_set.h"
+#include "plot/palette.h"
+
+namespace quellor {
+
+namespace {
+
+// Levels 1 and 2 of the unit box, half the box shaded.
+constexpr StartingText kStartingTexts[] = {
+    {ViewRole::w1, " 50"}, {ViewRole::phase, " 0"}, {ViewRole::Speed, " 2"}, {ViewRole::n1, " 1"},
+    {ViewRole::n2, " 2"},  {ViewRole::L, " 1"},     {ViewRole::m, " 1"},     {ViewRole::A, " .5"},
+};
+
+}  // namespace
+
+std::span<const StartingText> InfiniteWallsBeatView::startingTexts() const {
+  return kStartingTexts;
+}
+
+void InfiniteWallsBeatView::readEntries() {
+  const BeatControls& ui = this->ui();
+  n1_ = static_cast<int>(takeEntry(ui.n1, kInfiniteWallsEntries.n).value);
+  n2_ = static_cast<int>(takeEntry(ui.n2, kInfiniteWallsEntries.n).value);
+  L_ = takeEntry(ui.L, kInfiniteWallsEntries.L).exact;
+  m_ = takeEntry(ui.m, kInfiniteWallsEntries.m).exact;
+  // An interval end above L is taken as L, the entry as written back, as the infinite-walls
+  // screen takes it.
+  A_ = std::min(takeEntry(ui.A, kInfiniteWallsEntries.A).exact, L_);
+}
+
+void InfiniteWallsBeatView::superpose(double phaseRadians, BusyScope&) {
+  line_ = infiniteWallsSuperposition(L_, m_, n1_, n2_, weight(), phaseRadians);
+}
+
+std::string InfiniteWallsBeatView::tracedName() const {
+  return translate("BeatView", "P(x < A)");
+}
+
+std::string InfiniteWallsBeatView::setWords() const {
+  const auto [w, phase] = weightAndPhaseWords();
+  return fillIn(translate("BeatView",
+                          "levels %1 and %2 between two infinite walls, L = %3, m = %4, "
+                          "A = %5, w1 = %6%, phase = %7\u00B0"),
+                {std::to_string(n1_), std::to_string(n2_), fourDigits(L_), fourDigits(m_),
+                 fourDigits(A_), w, phase});
+}
+
+void InfiniteWallsBeatView::drawRightWall(PlotSurface& panel, float height) const {
+  panel.line(static_cast<float>(L_), 0, static_cast<float>(L_), height, kBlack);
+}
+
+void InfiniteWallsBeatView::drawPlaceNames(PlotSurface& panel, double X, float below) const {
+  panel.printAt(static_cast<float>(A_ - 0.01 * X), below, "A");
+}
+
+std::pair<double, double> InfiniteWallsBeatView::shadedRange(double) const {
+  return {0, A_};
+}
+
+void InfiniteWallsBeatView::drawProbability(PlotSurface& panel, double X, double ceiling,
+                                            double t) const {
+  const auto f = [](double v) { return static_cast<float>(v); };
+  panel.line(f(A_), 0, f(A_), f(1.22 * ceiling), kLightRed);
+  panel.printAt(f(0.45 * X), f(1.31 * ceiling),
+                "P(x < A )=" + percentText(line().probabilityBelow(A_).at(t)));
+}
+
+std::vector<double> InfiniteWallsBeatView::otherLevels(double top) const {
+  return InfiniteWallsSpectrum(L_, m_).levelsBelow(top, InfiniteWallsSpectrum::kMostLevels);
+}
+
+}  // namespace quellor
