@@ -82,6 +82,7 @@ void BeatView::open() {
       entryOf(ui_, role).setText(text);
     }
     levelsStale_ = true;
+    startClock();
     setTime(0, true);
     return;
   }
@@ -125,6 +126,7 @@ void BeatView::show(Row) {
   levelsStale_ = true;
   // The values over one period do not change in time: made once a show.
   periodTable_ = nothingShown() ? ValueTable{} : periodTable();
+  startClock();
   setTime(0, true);
 }
 
@@ -137,12 +139,12 @@ void BeatView::redraw() {
   drawAt(true);
 }
 
-double BeatView::clockRate() const {
+void BeatView::startClock() {
   const double speed = readByRule(ui_.speed.text(), kSpeedEntry).exact;
   // The speed is in periods in ten seconds; a density that does not move runs its clock
   // at that many atomic units in ten seconds.
   const double T = period();
-  return speed / 10 * (std::isfinite(T) ? T : 1);
+  rate_ = speed / 10 * (std::isfinite(T) ? T : 1);
 }
 
 void BeatView::setTime(double t, bool still) {
@@ -154,7 +156,7 @@ void BeatView::advance(double seconds) {
   if (!(seconds > 0) || !std::isfinite(seconds)) {
     return;
   }
-  setTime(wrapped(t_ + seconds * clockRate(), period()), false);
+  setTime(wrapped(t_ + seconds * rate_, period()), false);
 }
 
 void BeatView::step(int direction) {

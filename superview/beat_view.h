@@ -65,7 +65,9 @@ class BeatView : public ScreenLogic {
   // values at this instant; while playing it tells only what oscillates, so that it does
   // not change with every frame.
   void setTime(double t, bool still) override;
-  // Moves the clock on by `seconds` of real time at the speed of the entry, and draws.
+  // Reads the speed entry: the rate at which the clock runs from now on.
+  void startClock() override;
+  // Moves the clock on by `seconds` of real time at the speed last read, and draws.
   void advance(double seconds) override;
   // One step of kStepsPerPeriod to a period, forward (+1) or back (-1), and draws.
   void step(int direction) override;
@@ -77,8 +79,9 @@ class BeatView : public ScreenLogic {
   // The period in atomic units; +infinity when the density does not move.
   double period() const;
   bool moves() const;
-  // The clock's advance in atomic units per real second at the speed read now.
-  double clockRate() const;
+  // The clock's advance in atomic units per real second, at the speed read when the set
+  // was shown or the clock last started.
+  double clockRate() const { return rate_; }
   // The panels' still parts (their axes and captions) are drawn again with the next
   // frame.
   void redrawStillParts() { stillDrawn_ = false; }
@@ -155,6 +158,7 @@ class BeatView : public ScreenLogic {
   double t_ = 0;
   double w_ = 0.5;
   double phaseDegrees_ = 0;
+  double rate_ = 0;
   bool levelsStale_ = true;
   // Whether the panels' still parts are drawn for the set and the language shown.
   bool stillDrawn_ = false;

@@ -42,6 +42,8 @@ class ScreenLogic {
     (void)t;
     (void)still;
   }
+  // The clock starts to run: how fast is read now, once, so that no frame reads an entry.
+  virtual void startClock() {}
   // Moves the clock on by `seconds` of real time and draws a frame.
   virtual void advance(double seconds) { (void)seconds; }
   // One step of the clock, forward (+1) or back (-1).

@@ -316,6 +316,7 @@ void Form1::toggleBeat() {
   if (scripted_ || viewScreenOf(screen_) == nullptr || !isVisible() || isMinimized()) {
     return;
   }
+  session_->current()->startClock();
   beatClock_.start();
   beatTimer_->start();
   qobject_cast<QPushButton*>(&controls_.widget(viewNameOf(ViewRole::Play, ControlKind::Button)))
