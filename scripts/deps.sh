@@ -10,7 +10,9 @@
 #                                    layers below (twodim/ -> onedim/, plot/ -> window/);
 #                                  - a toolkit-free folder that includes app/, tests/ or
 #                                    testing/, or any header of the toolkit (<Q...>);
-#                                  - any folder of the program -> tests/ or testing/.
+#                                  - any folder of the program -> tests/ or testing/;
+#                                  - a layout table (window/*_table.*) that includes
+#                                    another table.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 check=0
@@ -61,6 +63,15 @@ for folder in $core; do
     [ -n "$hit" ] && bad+=("toolkit header in $hit")
   done < <(grep -rlE '^[[:space:]]*#[[:space:]]*include[[:space:]]*<Q' --include='*.cpp' \
     --include='*.h' "$folder" || true)
+done
+# Each layout table stands alone: what they share is in window/layout_kinds.h.
+for table in window/*_table.h window/*_table.cpp; do
+  [ -f "$table" ] || continue
+  own=$(basename "${table%.*}")
+  while IFS= read -r other; do
+    [ -n "$other" ] && [ "$other" != "$own" ] && bad+=("$table includes the table $other")
+  done < <(grep -hoE '^[[:space:]]*#[[:space:]]*include[[:space:]]+"window/[a-z_]+_table\.h"' "$table" |
+    sed -E 's/.*window\/([a-z_]+)\.h"/\1/')
 done
 if [ ${#bad[@]} -gt 0 ]; then
   printf 'forbidden dependency: %s\n' "${bad[@]}" >&2

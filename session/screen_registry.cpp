@@ -14,22 +14,22 @@ namespace quellor {
 namespace {
 
 template <typename Logic>
-std::unique_ptr<ScreenLogic> modelScreen(NamedControls& window, const BeatControls&) {
+std::unique_ptr<ScreenLogic> makeModelScreen(NamedControls& window, const BeatControls&) {
   return std::make_unique<Logic>(window);
 }
 
 template <typename Logic>
-std::unique_ptr<ScreenLogic> view(NamedControls&, const BeatControls& views) {
+std::unique_ptr<ScreenLogic> makeView(NamedControls&, const BeatControls& views) {
   return std::make_unique<Logic>(views);
 }
 
 constexpr ScreenRegistration kScreens[] = {
-    {Screen::InfiniteWalls, &modelScreen<InfiniteWallsLogic>},
-    {Screen::FiniteWall, &modelScreen<StepWallLogic>},
-    {Screen::TwoDimensional, &modelScreen<TwoDimLogic>},
-    {Screen::InfiniteWallsBeat, &view<InfiniteWallsBeatView>},
-    {Screen::FiniteWallBeat, &view<FiniteWallBeatView>},
-    {Screen::SquareBoxBeat, &view<SquareBoxBeatView>},
+    {Screen::InfiniteWalls, &makeModelScreen<InfiniteWallsLogic>},
+    {Screen::FiniteWall, &makeModelScreen<StepWallLogic>},
+    {Screen::TwoDimensional, &makeModelScreen<TwoDimLogic>},
+    {Screen::InfiniteWallsBeat, &makeView<InfiniteWallsBeatView>},
+    {Screen::FiniteWallBeat, &makeView<FiniteWallBeatView>},
+    {Screen::SquareBoxBeat, &makeView<SquareBoxBeatView>},
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "testing/memory_controls.h"
 
 #include "window/control_table.h"
+#include "window/panel_size.h"
 
 namespace quellor {
 

@@ -10,7 +10,6 @@
 
 #include "i18n/translate.h"
 #include "window/twips.h"
-#include "window/view_table.h"
 
 namespace quellor {
 
@@ -217,12 +216,6 @@ constexpr auto kControls = std::to_array<ControlDesign>({
     show("Command6", Row::Lower, Screen::TwoDimensional),
 });
 
-constexpr ModelScreen kScreens[] = {
-    {Screen::InfiniteWalls, "mnuinfinitas", "Command7"},
-    {Screen::FiniteWall, "mnufinitas", "Command8"},
-    {Screen::TwoDimensional, "mnubidimensionais", "Command9"},
-};
-
 bool shownOn(const ControlDesign& c, Screen screen) {
   return (c.screens() & flagOf(screen)) != 0;
 }
@@ -408,32 +401,6 @@ const char* firstEntryOf(Screen screen) {
   for (const ControlDesign* c : tabOrder()) {
     if (c->kind == ControlKind::Entry && shownOn(*c, screen)) {
       return c->name;
-    }
-  }
-  return nullptr;
-}
-
-PixelSize windowPanelSize(std::string_view name) {
-  const auto size = [](const ControlDesign& c) {
-    return PixelSize{twipsToPixels(c.width), twipsToPixels(c.height)};
-  };
-  for (const ControlDesign& c : kControls) {
-    if (c.kind == ControlKind::Panel && name == c.name) {
-      return size(c);
-    }
-  }
-  for (const ViewControlDesign& c : viewControls()) {
-    if (c.kind == ControlKind::Panel && name == c.name) {
-      return {twipsToPixels(c.width), twipsToPixels(c.height)};
-    }
-  }
-  return size(kControls[0]);  // Picture1, a plot panel
-}
-
-const ModelScreen* modelScreen(Screen screen) {
-  for (const ModelScreen& model : kScreens) {
-    if (model.screen == screen) {
-      return &model;
     }
   }
   return nullptr;

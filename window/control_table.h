@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "window/layout_kinds.h"
 #include "window/twips.h"
 
 // The one layout table of the model screens' controls. Each control is one row: its
@@ -17,21 +18,6 @@
 // entries blanked and panels cleared when a screen opens, the tab order and the order in
 // which panels are offered for export. Adding a parameter to a screen is a row here.
 namespace quellor {
-
-// The screen the window shows; its number is the window's ScreenMode.
-enum class Screen : std::int16_t {
-  Title = 0,
-  InfiniteWalls = 1,
-  FiniteWall = 2,
-  TwoDimensional = 3,
-  // The superposition views, one per box (window/view_table.h).
-  InfiniteWallsBeat = 4,
-  FiniteWallBeat = 5,
-  SquareBoxBeat = 6,
-};
-
-inline constexpr Screen kModelScreens[] = {Screen::InfiniteWalls, Screen::FiniteWall,
-                                           Screen::TwoDimensional};
 
 // Which model screens show a control.
 enum ScreenFlag : unsigned {
@@ -45,23 +31,6 @@ enum ScreenFlag : unsigned {
 
 // The flag of a model screen; kNoScreen for the title.
 ScreenFlag flagOf(Screen screen);
-
-enum class ControlKind {
-  Panel,       // drawing surface
-  Entry,       // editable one-line box
-  Label,       // parameter name: dark blue, yellow bold text
-  EchoHeader,  // pale yellow, dark-blue bold text
-  EchoValue,   // pale yellow, written only by the program
-  AxisLabel,   // axis name left of a panel: dark blue, pale-yellow bold text
-  Button,
-};
-
-enum class LabelFont { Sans, Symbol14, Symbol20 };
-
-// The parameter set a control belongs to: the upper or the lower row of entries with
-// their "Show", their panels and their echo boxes; None for what serves the screen as a
-// whole (the square box's level diagram, the axis names).
-enum class Row : std::uint8_t { None, Upper, Lower };
 
 // What a control is on a screen. A parameter's entry, its label and its echo boxes share
 // the parameter's role and differ by kind.
@@ -127,9 +96,6 @@ inline const char* nameOf(Screen screen, Row row, Role role,
 // The row of the named control; Row::None for a name the table does not have.
 Row rowOf(std::string_view name);
 
-// The translation context of the table's texts.
-inline constexpr const char* kControlsContext = "Controls";
-
 // What a screen reader calls a parameter ("box length L"), in English; empty for other
 // roles.
 std::string_view spokenParameter(Role role);
@@ -156,26 +122,5 @@ TwipsRect contentOf(Screen screen);
 
 // The first entry of a screen's upper row, where the keys go when it opens.
 const char* firstEntryOf(Screen screen);
-
-struct PixelSize {
-  int width;
-  int height;
-};
-
-// A drawing panel's size in pixels at the designed scale (its twips at 15 twips a pixel),
-// so that a window without a toolkit draws exactly as the real one; the superposition
-// views' panels (window/view_table.h) too. Any other name gets the size of a plot panel.
-PixelSize windowPanelSize(std::string_view name);
-
-// What belongs to each model screen besides its controls: its help item and the "Return"
-// button of its help page.
-struct ModelScreen {
-  Screen screen;
-  const char* helpItem;
-  const char* returnButton;
-};
-
-// What belongs to a model screen; nullptr for the title screen.
-const ModelScreen* modelScreen(Screen screen);
 
 }  // namespace quellor

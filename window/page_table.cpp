@@ -10,6 +10,25 @@ namespace quellor {
 
 namespace {
 
+constexpr ModelScreen kScreens[] = {
+    {Screen::InfiniteWalls, "mnuinfinitas", "Command7"},
+    {Screen::FiniteWall, "mnufinitas", "Command8"},
+    {Screen::TwoDimensional, "mnubidimensionais", "Command9"},
+};
+
+}  // namespace
+
+const ModelScreen* modelScreen(Screen screen) {
+  for (const ModelScreen& model : kScreens) {
+    if (model.screen == screen) {
+      return &model;
+    }
+  }
+  return nullptr;
+}
+
+namespace {
+
 constexpr auto kPages = std::to_array<PageDesign>({
     {"Picture9",
      PageId::InfiniteWalls,

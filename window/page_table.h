@@ -5,13 +5,25 @@
 #include <span>
 #include <vector>
 
-#include "window/control_table.h"
+#include "window/layout_kinds.h"
+#include "window/twips.h"
 
 // The layout of what lies over the model screens: the help and constants pages, the
 // frame around them, their scroll bars and "Return" buttons, and the title picture on its
 // backdrop, in twips. The order of the window's layers, bottom to top, is derived from
 // it.
 namespace quellor {
+
+// What belongs to each model screen besides its controls: its help item and the "Return"
+// button of its help page.
+struct ModelScreen {
+  Screen screen;
+  const char* helpItem;
+  const char* returnButton;
+};
+
+// What belongs to a model screen; nullptr for the title screen.
+const ModelScreen* modelScreen(Screen screen);
 
 // The four pages of the "&Help" menu.
 enum class PageId { InfiniteWalls, FiniteWall, TwoDimensional, Constants };

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "window/control_table.h"
+#include "window/layout_kinds.h"
 #include "window/twips.h"
 
 // The layout table of the superposition views, beside the model screens' table and

@@ -13,6 +13,7 @@
 #include "app/window/twips_rect.h"
 #include "app/window/window_style.h"
 #include "window/control_table.h"
+#include "window/page_table.h"
 #include "window/view_table.h"
 
 // The pages of the window as it shows them: the "Return" buttons and the title, and what showing a

@@ -17,6 +17,7 @@
 #include "app/window/text_fit.h"
 #include "tests/app/shown_window.h"
 #include "window/control_table.h"
+#include "window/panel_size.h"
 #include "window/view_table.h"
 
 namespace quellor {

@@ -25,6 +25,7 @@
 #include "app/window/form1.h"
 #include "app/window/plot_panel.h"
 #include "onedim/exact_physics.h"
+#include "window/panel_size.h"
 #include "window/recording_prompt.h"
 
 namespace quellor {

@@ -22,6 +22,7 @@
 #include "app/window/plot_panel.h"
 #include "app/window/twips_rect.h"
 #include "window/control_table.h"
+#include "window/panel_size.h"
 
 namespace quellor {
 namespace {

@@ -18,6 +18,7 @@
 #include "superview/square_box_beat.h"
 #include "testing/memory_controls.h"
 #include "window/control_table.h"
+#include "window/page_table.h"
 #include "window/view_table.h"
 
 namespace quellor {
