@@ -18,8 +18,8 @@ check=0
 
 # The toolkit-free folders, each with its layer: a folder may include only folders of a
 # lower layer. app/ (the toolkit) and testing/ (what tests share) sit above them all.
-declare -A layer=([numbers]=0 [files]=1 [i18n]=0 [plot]=1 [render3d]=2 [window]=2 [onedim]=3 [twodim]=3 [superpose]=4 [superview]=5)
-core="numbers files i18n plot window onedim twodim render3d superpose superview"
+declare -A layer=([numbers]=0 [files]=1 [i18n]=0 [plot]=1 [render3d]=2 [window]=2 [paintplan]=2 [onedim]=3 [twodim]=3 [superpose]=4 [superview]=5)
+core="numbers files i18n plot paintplan window onedim twodim render3d superpose superview"
 folders="$core app testing"
 
 edges=$(
