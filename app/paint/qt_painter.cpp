@@ -274,20 +274,22 @@ class QtSink final : public PaintSink {
 
   void strokeLines(std::span<const LineD> lines, Ink ink, double width, bool dotted) override {
     setPen(colorOf(ink), width, dotted ? Qt::DotLine : Qt::SolidLine);
-    lines_.clear();
+    lines_.resize(static_cast<qsizetype>(lines.size()));
+    QLineF* to = lines_.data();
     for (const LineD& line : lines) {
-      lines_.append(QLineF(toQPointF(line.from), toQPointF(line.to)));
+      *to++ = QLineF(toQPointF(line.from), toQPointF(line.to));
     }
-    painter_.drawLines(lines_);
+    painter_.drawLines(lines_.constData(), static_cast<int>(lines_.size()));
   }
 
   void strokePolyline(std::span<const PointD> points, Ink ink, double width) override {
     setPen(colorOf(ink), width, Qt::SolidLine);
-    polyline_.clear();
+    polyline_.resize(static_cast<qsizetype>(points.size()));
+    QPointF* to = polyline_.data();
     for (const PointD& p : points) {
-      polyline_.append(toQPointF(p));
+      *to++ = toQPointF(p);
     }
-    painter_.drawPolyline(polyline_);
+    painter_.drawPolyline(polyline_.constData(), static_cast<int>(polyline_.size()));
   }
 
   bool showsText(std::size_t op) override {
@@ -346,8 +348,9 @@ class QtSink final : public PaintSink {
   const double ascent_;
   std::array<QColor, kPalette.size()> palette_;
 
+  // The plan's lines and points as the painter takes them, kept from call to call.
   QList<QLineF> lines_;
-  QPolygonF polyline_;
+  QList<QPointF> polyline_;
 
   std::vector<LaidOutText> texts_;
   bool textsLaidOut_ = false;
