@@ -85,7 +85,7 @@ class Planner {
     return whole_;
   }
   int strokeWidth(const PlotOp& op) const {
-    return op.color == kLightMagenta ? markedWidth(op.width, scale_) : whole(op.width);
+    return op.marked ? markedWidth(op.width, scale_) : whole(op.width);
   }
 
   void fill(PixelRect rect, Ink ink) { sink_.fillPixels(rect, ink); }

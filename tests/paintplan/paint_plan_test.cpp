@@ -127,6 +127,37 @@ TEST(PaintPlan, NeighbouringColumnsOfUnequalHeightAreAStaircaseOrOneRectanglePer
   EXPECT_EQ(std::tie(runs[2].x, runs[2].top, runs[2].bottom), std::make_tuple(5, 3, 9));
 }
 
+TEST(PaintPlan, TheMarkedLevelsLineIsHeavierOnAProjectorByItsMarkNotItsColour) {
+  struct Case {
+    const char* name;
+    bool marked;
+    int color;
+    double scale;
+    int rows;  // the height of the level's row of pixels
+  };
+  const Case cases[] = {
+      {"design size", true, kLightMagenta, 1, 1},
+      {"projector", true, kLightMagenta, 1.9, 4},
+      {"projector, another colour", true, kLightBlue, 1.9, 4},
+      {"projector, unmarked light magenta", false, kLightMagenta, 1.9, 2},
+      {"projector, unmarked", false, kLightBlue, 1.9, 2},
+  };
+  for (const PaintTarget& target : {kImage, kVectorFile}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name);
+      DisplayList list(20, 20);
+      if (c.marked) {
+        list.markedLine(2, 10, 18, 10, c.color);
+      } else {
+        list.line(2, 10, 18, 10, c.color);
+      }
+      const RecordingSink sink = planOf(list, target, c.scale);
+      ASSERT_EQ(sink.fills.size(), 1u);
+      EXPECT_EQ(sink.fills[0].height, c.rows);
+    }
+  }
+}
+
 TEST(PaintPlan, ALineFarOutsideThePanelIsCutKeepingItsDirection) {
   DisplayList list(100, 100);
   list.setScale(0, 0, 1, 1);
