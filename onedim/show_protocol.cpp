@@ -29,7 +29,7 @@ std::string levelLabel(float k) {
 void drawLevel(PlotSurface& panel, float x1, float x2, float e, bool marked) {
   panel.line(x1, e, x2, e, kLightBlue);
   if (marked) {
-    panel.line(x1, e, x2, e, kLightMagenta);
+    panel.markedLine(x1, e, x2, e, kLightMagenta);
   }
 }
 

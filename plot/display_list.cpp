@@ -150,6 +150,14 @@ void DisplayList::setScale(float x1, float y1, float x2, float y2) {
 }
 
 void DisplayList::drawLine(PointF from, PointF to, std::optional<int> color, bool box) {
+  addLine(from, to, color, box, false);
+}
+
+void DisplayList::drawMarkedLine(PointF from, PointF to, int color) {
+  addLine(from, to, color, false, true);
+}
+
+void DisplayList::addLine(PointF from, PointF to, std::optional<int> color, bool box, bool marked) {
   if (!accept({from.x, from.y, to.x, to.y})) {
     return;
   }
@@ -158,6 +166,7 @@ void DisplayList::drawLine(PointF from, PointF to, std::optional<int> color, boo
   op.color = static_cast<std::int8_t>(color ? std::clamp(*color, 0, 15) : -1);
   op.width = static_cast<std::uint8_t>(drawWidth_);
   op.box = box;
+  op.marked = marked;
   op.style = style_;
   op.x1 = from.x;
   op.y1 = from.y;

@@ -21,6 +21,7 @@ struct PlotOp {
   std::int8_t color = -1;  // palette index, -1 for the panel's fore colour
   std::uint8_t width = 1;
   bool box = false;
+  bool marked = false;  // Line: the marked level's line (PlotSurface::drawMarkedLine)
   LineStyle style = LineStyle::Solid;
   TextRole role = TextRole::Plain;  // Print only
   float x1 = 0;
@@ -42,6 +43,7 @@ class DisplayList final : public PlotSurface {
   void clear() override;
   void setScale(float x1, float y1, float x2, float y2) override;
   void drawLine(PointF from, PointF to, std::optional<int> color, bool box) override;
+  void drawMarkedLine(PointF from, PointF to, int color) override;
   void drawPoint(PointF at, int color) override;
   void setCurrentX(float x) override;
   void setCurrentY(float y) override;
@@ -123,6 +125,7 @@ class DisplayList final : public PlotSurface {
 
  private:
   bool accept(std::initializer_list<float> values);
+  void addLine(PointF from, PointF to, std::optional<int> color, bool box, bool marked);
   // Records an operation and sums it up in its block.
   void add(const PlotOp& op);
   void sumUp(std::size_t index);

@@ -41,6 +41,9 @@ class PlotSurface {
   // A line, or with `box` the rectangle with the two points as corners. Without a
   // colour the panel's fore colour is used. The current position moves to `to`.
   virtual void drawLine(PointF from, PointF to, std::optional<int> color, bool box) = 0;
+  // The line of the marked level (the state chosen), drawn like drawLine() and marked as
+  // that level's, so that a painter can make it heavier where the panel is shown large.
+  virtual void drawMarkedLine(PointF from, PointF to, int color) = 0;
   // One point in a palette colour; the current position moves there.
   virtual void drawPoint(PointF at, int color) = 0;
   virtual void setCurrentX(float x) = 0;
@@ -82,6 +85,9 @@ class PlotSurface {
   }
   void line(float x1, float y1, float x2, float y2, int color) {
     drawLine({x1, y1}, {x2, y2}, color, false);
+  }
+  void markedLine(float x1, float y1, float x2, float y2, int color) {
+    drawMarkedLine({x1, y1}, {x2, y2}, color);
   }
   void box(float x1, float y1, float x2, float y2, int color) {
     drawLine({x1, y1}, {x2, y2}, color, true);

@@ -20,8 +20,8 @@ check=0
 
 # The toolkit-free folders, each with its layer: a folder may include only folders of a
 # lower layer. app/ (the toolkit) and testing/ (what tests share) sit above them all.
-declare -A layer=([numbers]=0 [files]=1 [i18n]=0 [plot]=1 [boxes]=1 [render3d]=2 [window]=2 [onedim]=3 [twodim]=3 [superpose]=2 [superview]=5 [session]=6)
-core="numbers files i18n plot window boxes onedim twodim render3d superpose superview session"
+declare -A layer=([numbers]=0 [files]=1 [i18n]=0 [plot]=1 [boxes]=1 [render3d]=2 [window]=2 [paintplan]=2 [onedim]=3 [twodim]=3 [superpose]=2 [superview]=5 [session]=6)
+core="numbers files i18n plot boxes paintplan window onedim twodim render3d superpose superview session"
 folders="$core app testing"
 
 edges=$(

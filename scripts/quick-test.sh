@@ -15,7 +15,7 @@ export QT_QPA_PLATFORM=offscreen LC_ALL=C LANG=C LANGUAGE=
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DQUELLOR_WERROR=ON \
   -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
 targets=()
-for part in numbers files i18n plot window boxes onedim render3d twodim superpose superview session; do
+for part in numbers files i18n plot paintplan window boxes onedim render3d twodim superpose superview session; do
   [ -d "tests/$part" ] && targets+=("${part}_tests")
 done
 [ "$labels" = core ] || targets+=(app_tests quellor)

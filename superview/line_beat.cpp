@@ -123,9 +123,9 @@ void LineBeatView::drawDensity(PlotSurface& panel, bool whole) {
   const float tip = f(-0.01 * ceiling);
   const float base = f(-0.08 * ceiling);
   const float half = f(0.015 * X);
-  panel.line(f(mean), tip, f(mean - half), base, kLightMagenta);
-  panel.line(f(mean - half), base, f(mean + half), base, kLightMagenta);
-  panel.line(f(mean + half), base, f(mean), tip, kLightMagenta);
+  panel.markedLine(f(mean), tip, f(mean - half), base, kLightMagenta);
+  panel.markedLine(f(mean - half), base, f(mean + half), base, kLightMagenta);
+  panel.markedLine(f(mean + half), base, f(mean), tip, kLightMagenta);
   panel.printAt(f(mean + 1.5 * half), f(-0.005 * ceiling), "<x>", TextRole::Marked);
   drawProbability(panel, X, ceiling, t);
 }

@@ -84,6 +84,17 @@ TEST(ShowProtocol, UpperShowResetClearsAllPanelsAndEmptiesTheLowerSet) {
   EXPECT_EQ(wall.upper.level.text(), " 3");
 }
 
+// A painter makes the marked level's line heavier by its mark, not by its colour.
+TEST(ShowProtocol, OnlyTheMarkedLevelsLineIsMarked) {
+  DisplayList panel(145, 457);
+  drawLevel(panel, 4, 7, 44.41f, false);
+  drawLevel(panel, 4, 7, 19.74f, true);
+  ASSERT_EQ(panel.ops().size(), 3u);
+  EXPECT_FALSE(panel.ops()[0].marked);
+  EXPECT_FALSE(panel.ops()[1].marked);
+  EXPECT_TRUE(panel.ops()[2].marked);
+}
+
 TEST(ShowProtocol, LevelsAndLabels) {
   EXPECT_EQ(levelLabel(3), "n= 3 ");
   EXPECT_EQ(levelLabel(10), "n= 10 ");

@@ -80,6 +80,26 @@ TEST(DisplayList, RecordsWidthStyleAndBox) {
   EXPECT_TRUE(op.box);
 }
 
+TEST(DisplayList, OnlyAMarkedLineIsMarkedAndItsJsonIsThatOfALine) {
+  DisplayList marked(100, 100);
+  marked.line(0, 0, 1, 1, 13);
+  marked.markedLine(0, 0.5f, 1, 0.25f, 13);
+  // It moves the current position as a line does.
+  EXPECT_EQ(marked.currentX(), 1.0f);
+  EXPECT_EQ(marked.currentY(), 0.25f);
+  marked.box(0, 0, 1, 1, 13);
+  ASSERT_EQ(marked.ops().size(), 3u);
+  EXPECT_FALSE(marked.ops()[0].marked);
+  EXPECT_TRUE(marked.ops()[1].marked);
+  EXPECT_FALSE(marked.ops()[2].marked);
+  // The script mode's operations stay those of a plain line.
+  DisplayList plain(100, 100);
+  plain.line(0, 0, 1, 1, 13);
+  plain.line(0, 0.5f, 1, 0.25f, 13);
+  plain.box(0, 0, 1, 1, 13);
+  EXPECT_EQ(displayListJson("Picture3", marked), displayListJson("Picture3", plain));
+}
+
 // Draws `still`, marks it still, then frames 1 to 3 of `moving` over it, erasing the
 // moving part before each frame after the first; `compare` gets each frame's list with
 // the same frame drawn whole after a clear.
