@@ -14,6 +14,7 @@
 
 #include "app/language/language.h"
 #include "app/script/exit_status.h"
+#include "app/script/form1_script.h"
 #include "app/script/message_text.h"
 #include "app/script/script_mode.h"
 #include "app/script/standard_streams.h"
@@ -244,7 +245,8 @@ int main(int argc, char** argv) {
     window.show();
     // The first paint, as on a screen, before the script starts.
     QCoreApplication::processEvents();
-    return quellor::runScript(window, script, STDOUT_FILENO, std::cerr);
+    quellor::Form1Script scripted(window);
+    return quellor::runScript(scripted, script, STDOUT_FILENO, std::cerr);
   }
 
   if (!display) {

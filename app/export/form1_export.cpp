@@ -12,6 +12,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "app/export/panel_export.h"
 #include "app/window/form1.h"
 #include "app/window/plot_panel.h"
 #include "window/control_table.h"

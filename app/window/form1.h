@@ -16,8 +16,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/export/panel_export.h"
-#include "app/script/scripted_window.h"
 #include "app/window/page_stack.h"
 #include "app/window/qt_controls.h"
 #include "app/window/scaled_layout.h"
@@ -40,14 +38,16 @@ class QTimer;
 namespace quellor {
 
 class PlotPanel;
+struct Picture;
+struct ValueTable;
 
 // The program's one window and its layout: the controls of every screen at once (a
 // screen is a set of them made visible), the menus, the pages laid over them, and the
 // scale the whole content is shown at. Its parts have their own homes: the named
 // controls and the adapter the screens talk to (WindowControls), the pages
-// (PageStack), and the script mode's view of the window (ScriptedWindow, which the
-// window implements by asking those parts).
-class Form1 : public QMainWindow, public ScreenWindow, public ScriptedWindow {
+// (PageStack). The script mode drives it through an adapter of its own
+// (app/script/form1_script.h).
+class Form1 : public QMainWindow, public ScreenWindow {
   Q_OBJECT
 
  public:
@@ -65,26 +65,23 @@ class Form1 : public QMainWindow, public ScreenWindow, public ScriptedWindow {
     return controls_;
   }
 
-  // ScriptedWindow. Asking for the controls makes the screens' controls first, so that
-  // every name answers, as it would once a screen has been opened.
-  QWidget& topLevel() override { return *this; }
-  QWidget* control(const QString& name) const override { return screens().control(name); }
-  QAction* menuItem(const QString& name) const override { return controls_.menuItem(name); }
-  PlotPanel* plotPanel(const QString& name) const override { return screens().plotPanel(name); }
-  const std::vector<QWidget*>& controls() const override { return screens().all(); }
-  const std::vector<QAction*>& menuItems() const override { return controls_.menuItems(); }
+  // What the script mode and the tests ask of the window. Asking for the controls makes the
+  // screens' controls first, so that every name answers, as it would once a screen has been opened.
+  QWidget* control(const QString& name) const { return screens().control(name); }
+  QAction* menuItem(const QString& name) const { return controls_.menuItem(name); }
+  PlotPanel* plotPanel(const QString& name) const { return screens().plotPanel(name); }
+  const std::vector<QWidget*>& controls() const { return screens().all(); }
+  const std::vector<QAction*>& menuItems() const { return controls_.menuItems(); }
   // The screen shown, as its number (0 the title, 1 to 3 the model screens).
-  std::int16_t ScreenMode() const override { return static_cast<std::int16_t>(screen_); }
-  bool isBusy() const override { return busyCursor_.isBusy(); }
-  bool isPage(const QString& name) const override { return pages_->isPage(name); }
-  float pageTop(const QString& name) const override { return pages_->pageTop(name); }
-  void setScrollValue(const QString& name, int value) override {
-    pages_->setScrollValue(name, value);
-  }
-  void setPrompt(MessagePrompt* prompt) override;
-  QMetaObject::Connection onExitConfirmed(std::function<void()> then) override;
-  bool setViewTime(double t) override;
-  void setScripted(bool scripted) override;
+  std::int16_t ScreenMode() const { return static_cast<std::int16_t>(screen_); }
+  bool isBusy() const { return busyCursor_.isBusy(); }
+  bool isPage(const QString& name) const { return pages_->isPage(name); }
+  float pageTop(const QString& name) const { return pages_->pageTop(name); }
+  void setScrollValue(const QString& name, int value) { pages_->setScrollValue(name, value); }
+  void setPrompt(MessagePrompt* prompt);
+  QMetaObject::Connection onExitConfirmed(std::function<void()> then);
+  bool setViewTime(double t);
+  void setScripted(bool scripted);
 
   int scrollValue(const QString& name) const { return pages_->scrollValue(name); }
   // The layout's own size in pixels.

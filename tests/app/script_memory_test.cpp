@@ -14,6 +14,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/script/form1_script.h"
 #include "app/script/script_mode.h"
 #include "app/window/form1.h"
 
@@ -76,12 +77,13 @@ TEST(ScriptMemory, TwentyThousandScreenSwitchesLeaveMemoryFlat) {
   const int output = open("/dev/null", O_WRONLY | O_CLOEXEC);
   ASSERT_GE(output, 0);
   std::ostringstream errors;
+  Form1Script scripted(window);
   // The first paints of each screen fill the caches of fonts and pictures.
-  ASSERT_EQ(runScript(window, screenSwitches(300), output, errors), 0) << errors.str();
+  ASSERT_EQ(runScript(scripted, screenSwitches(300), output, errors), 0) << errors.str();
   const std::int64_t heapBefore = heapInUse();
   const std::int64_t residentBefore = residentBytes();
 
-  ASSERT_EQ(runScript(window, screenSwitches(kSwitches), output, errors), 0) << errors.str();
+  ASSERT_EQ(runScript(scripted, screenSwitches(kSwitches), output, errors), 0) << errors.str();
   close(output);
   EXPECT_EQ(window.ScreenMode(), (kSwitches - 1) % 3 + 1);  // the last of the cycle 1, 2, 3
 
