@@ -40,8 +40,9 @@ run_suite build-asan
 # The core libraries with the other compiler, optimised as a distribution builds them.
 CXX=clang++ cmake -S . -B build-clang -DCMAKE_BUILD_TYPE=Release -DQUELLOR_WERROR=ON \
   -DBUILD_TESTING=OFF >/dev/null
-cmake --build build-clang -j"$jobs" --target quellor_numbers quellor_files quellor_i18n quellor_plot quellor_window quellor_onedim \
-  quellor_twodim quellor_render3d quellor_superpose quellor_superview
+cmake --build build-clang -j"$jobs" --target quellor_numbers quellor_files quellor_i18n quellor_plot quellor_paintplan quellor_boxes \
+  quellor_window quellor_onedim \
+  quellor_twodim quellor_render3d quellor_superpose quellor_superview quellor_session
 echo "clang: the core builds without a warning"
 
 CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUELLOR_WERROR=ON \
