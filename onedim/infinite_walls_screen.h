@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "window/screen_handles.h"
+#include "onedim/infinite_walls_controls.h"
 
 namespace quellor {
 

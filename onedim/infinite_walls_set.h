@@ -7,7 +7,7 @@
 
 #include "boxes/infinite_well.h"
 #include "numbers/entry_rule.h"
-#include "window/screen_handles.h"
+#include "onedim/infinite_walls_controls.h"
 
 namespace quellor {
 

@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "onedim/infinite_walls_controls.h"
+#include "onedim/step_wall_controls.h"
 #include "plot/display_list.h"
+#include "twodim/square_box_controls.h"
 #include "window/recording_prompt.h"
 #include "window/screen_controls.h"
-#include "window/screen_handles.h"
 #include "window/show_steps.h"
 
 namespace quellor {

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "render3d/surface_window.h"
+#include "twodim/square_box_controls.h"
 #include "twodim/surface_fill.h"
-#include "window/screen_handles.h"
 
 namespace quellor {
 

@@ -1,7 +1,5 @@
 // SPDX-FileCopyrightText: The Quellor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "window/screen_handles.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,7 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "onedim/infinite_walls_controls.h"
+#include "onedim/step_wall_controls.h"
 #include "testing/memory_controls.h"
+#include "twodim/square_box_controls.h"
 #include "window/control_table.h"
 
 namespace quellor {
