@@ -2,20 +2,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "session/screen_registry.h"
 
-#include "onedim/infinite_walls_logic.h"
-#include "onedim/step_wall_logic.h"
+#include "onedim/infinite_walls_screen.h"
+#include "onedim/step_wall_screen.h"
 #include "superview/finite_wall_beat.h"
 #include "superview/infinite_walls_beat.h"
 #include "superview/square_box_beat.h"
-#include "twodim/two_dim_logic.h"
+#include "twodim/two_dim_screen.h"
+#include "window/model_screen_logic.h"
 
 namespace quellor {
 
 namespace {
 
-template <typename Logic>
+// A model screen: its typed handles bound by role, its rows drawn by its drawing.
+template <Screen kScreen, typename Drawing, auto bind>
 std::unique_ptr<ScreenLogic> makeModelScreen(NamedControls& window, const BeatControls&) {
-  return std::make_unique<Logic>(window);
+  return std::make_unique<BoundModelScreen<Drawing, decltype(bind(window))>>(kScreen, window,
+                                                                             bind(window));
 }
 
 template <typename Logic>
@@ -24,9 +27,12 @@ std::unique_ptr<ScreenLogic> makeView(NamedControls&, const BeatControls& views)
 }
 
 constexpr ScreenRegistration kScreens[] = {
-    {Screen::InfiniteWalls, &makeModelScreen<InfiniteWallsLogic>},
-    {Screen::FiniteWall, &makeModelScreen<StepWallLogic>},
-    {Screen::TwoDimensional, &makeModelScreen<TwoDimLogic>},
+    {Screen::InfiniteWalls,
+     &makeModelScreen<Screen::InfiniteWalls, InfiniteWallsScreen, &bindInfiniteWallsControls>},
+    {Screen::FiniteWall,
+     &makeModelScreen<Screen::FiniteWall, StepWallScreen, &bindStepWallControls>},
+    {Screen::TwoDimensional,
+     &makeModelScreen<Screen::TwoDimensional, TwoDimScreen, &bindSquareBoxControls>},
     {Screen::InfiniteWallsBeat, &makeView<InfiniteWallsBeatView>},
     {Screen::FiniteWallBeat, &makeView<FiniteWallBeatView>},
     {Screen::SquareBoxBeat, &makeView<SquareBoxBeatView>},

@@ -14,7 +14,11 @@ namespace quellor {
 // state on the lower panel. Both mark their states on the level diagram.
 class TwoDimScreen {
  public:
+  // Renders through its own surface window, or through the one given.
+  TwoDimScreen() : window_(own_) {}
   explicit TwoDimScreen(SurfaceWindow& window) : window_(window) {}
+  TwoDimScreen(const TwoDimScreen&) = delete;
+  TwoDimScreen& operator=(const TwoDimScreen&) = delete;
   void showUpper(const SquareBoxControls& ui);
   void showLower(const SquareBoxControls& ui);
 
@@ -24,6 +28,7 @@ class TwoDimScreen {
   // panel.
   void renderSurface(PlotSurface& panel, BoxState state, SurfaceHeight height);
 
+  SurfaceWindow own_;
   SurfaceWindow& window_;
 };
 

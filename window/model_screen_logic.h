@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -44,6 +45,32 @@ class ModelScreenLogic : public ScreenLogic {
   Screen screen_;
   NamedControls& window_;
   std::array<ShownRow, 2> shown_;
+};
+
+// A model screen over its typed handles and its drawing: `Drawing::showUpper(ui)` and
+// `showLower(ui)` draw a row's set and tell whether they drew one (or return nothing
+// where they always do).
+template <typename Drawing, typename Controls>
+class BoundModelScreen final : public ModelScreenLogic {
+ public:
+  BoundModelScreen(Screen screen, NamedControls& window, Controls ui)
+      : ModelScreenLogic(screen, window), ui_(ui) {}
+
+ private:
+  bool showRow(Row row) override {
+    const auto draw = [this, row] {
+      return row == Row::Upper ? drawing_.showUpper(ui_) : drawing_.showLower(ui_);
+    };
+    if constexpr (std::is_void_v<decltype(draw())>) {
+      draw();
+      return true;
+    } else {
+      return draw();
+    }
+  }
+
+  Controls ui_;
+  Drawing drawing_;
 };
 
 }  // namespace quellor
