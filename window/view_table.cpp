@@ -114,13 +114,13 @@ constexpr auto kViewControls = std::to_array<ViewControlDesign>({
 constexpr auto kViewScreens = std::to_array<ViewScreen>({
     {View::InfiniteWalls, Screen::InfiniteWallsBeat, Screen::InfiniteWalls, "mnusupinf",
      QUELLOR_TRANSLATE_NOOP("Controls", " superposition in time, two infinite &walls"),
-     "two infinite walls", "beat-infinite-walls"},
+     "two infinite walls", "beat-infinite-walls", "mnuunidimensional"},
     {View::FiniteWall, Screen::FiniteWallBeat, Screen::FiniteWall, "mnusupfin",
      QUELLOR_TRANSLATE_NOOP("Controls", " superposition in time, one finite wa&ll"),
-     "one finite wall", "beat-finite-wall"},
+     "one finite wall", "beat-finite-wall", "mnuunidimensional"},
     {View::SquareBox, Screen::SquareBoxBeat, Screen::TwoDimensional, "mnusupbid",
      QUELLOR_TRANSLATE_NOOP("Controls", " superposition in time, two-dimensional bo&x"),
-     "the square box", "beat-square-box"},
+     "the square box", "beat-square-box", "mnupoco"},
 });
 
 int kindRank(ControlKind kind) {

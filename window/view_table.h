@@ -101,6 +101,7 @@ struct ViewScreen {
   const char* caption;
   const char* words;     // "two infinite walls"
   const char* fileStem;  // "beat-infinite-walls"
+  const char* menu;      // the menu its item lies in, beside its box's item
 };
 
 std::span<const ViewScreen> viewScreens();

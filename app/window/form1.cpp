@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QToolTip>
 #include <algorithm>
+#include <set>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -31,6 +32,7 @@
 #include "numbers/decimal_separator.h"
 #include "window/control_table.h"
 #include "window/page_table.h"
+#include "window/screen_layout.h"
 #include "window/show_steps.h"
 
 namespace quellor {
@@ -174,8 +176,7 @@ void Form1::setChosenFactor(double factor) {
 
 QRect Form1::shownArea() const {
   const QRect whole(QPoint(0, 0), layoutSize());
-  const ViewScreen* view = viewScreenOf(screen_);
-  if ((modelScreen(screen_) == nullptr && view == nullptr) || pageShown_) {
+  if (screen_ == Screen::Title || pageShown_) {
     return whole;
   }
   // A window no larger than the design shows the whole design as it was laid out; a larger
@@ -183,8 +184,7 @@ QRect Form1::shownArea() const {
   if (ScaledLayout::fitFactor(view_->size(), whole.size()) <= 1) {
     return whole;
   }
-  const TwipsRect content = view != nullptr ? viewContent(view->view) : contentOf(screen_);
-  return twipsRect(content);
+  return twipsRect(contentOfScreen(screen_));
 }
 
 void Form1::refit() {
@@ -477,7 +477,7 @@ void Form1::buildMenus() {
           [this] { openModelScreen(Screen::FiniteWall); });
   connect(named(poco->addAction(QString()), "mnubidimensional"), &QAction::triggered, this,
           [this] { openModelScreen(Screen::TwoDimensional); });
-  buildViewMenuItems(uni, poco);
+  buildViewMenuItems();
 
   connect(named(bar->addAction(QString()), "mnusair"), &QAction::triggered, this,
           [this] { confirmExit(); });
@@ -538,14 +538,17 @@ void Form1::enableHelpItemsFor(Screen screen) {
 }
 
 void Form1::applyVisibleSet(Screen screen) {
-  if (modelScreen(screen) == nullptr) {
-    return;
+  std::set<const QWidget*> shown;
+  for (const char* name : controlsOfScreen(screen)) {
+    shown.insert(controls_.control(QString::fromLatin1(name)));
   }
   for (QWidget* widget : controls_.all()) {
-    widget->setVisible((controls_.screensOf(widget) & flagOf(screen)) != 0);
+    widget->setVisible(shown.contains(widget));
   }
-  nameModelScreenControls(controls_.byName(), screen);
-  explainLowerRow();
+  if (modelScreen(screen) != nullptr) {
+    nameModelScreenControls(controls_.byName(), screen);
+    explainLowerRow();
+  }
 }
 
 void Form1::openModelScreen(Screen screen) {
@@ -568,11 +571,7 @@ void Form1::openModelScreen(Screen screen) {
 
 void Form1::restoreScreen(Screen screen) {
   enableHelpItemsFor(screen);
-  if (const ViewScreen* view = viewScreenOf(screen)) {
-    applyViewSet(view->view);
-  } else {
-    applyVisibleSet(screen);
-  }
+  applyVisibleSet(screen);
   pageShown_ = false;
   refit();
   setScreenFocusable(true);
@@ -608,8 +607,7 @@ void Form1::setScreenFocusable(bool focusable) {
 void Form1::focusFirstEntry() {
   // The first upper entry of the screen: n on the one-dimensional screens, nx on the
   // two-dimensional one; n1 or nx1 on a view.
-  const ViewScreen* view = viewScreenOf(screen_);
-  if (const char* first = view != nullptr ? firstEntryOf(view->view) : firstEntryOf(screen_)) {
+  if (const char* first = firstEntryOfScreen(screen_)) {
     controls_.widget(first).setFocus(Qt::OtherFocusReason);
   }
 }

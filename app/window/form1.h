@@ -186,8 +186,6 @@ class Form1 : public QMainWindow, public ScreenWindow {
 
   void openModelScreen(Screen screen);
   void openView(View view);
-  // Shows the controls of the view and nothing of the model screens.
-  void applyViewSet(View view);
   void toggleBeat();
   // Stops the clock where it stands, without drawing.
   void stopBeat();
@@ -196,7 +194,8 @@ class Form1 : public QMainWindow, public ScreenWindow {
   void tellBeat(bool still);
   // The views' captions, names and tooltips in the language spoken.
   void translateViewControls();
-  void buildViewMenuItems(QMenu* oneDimensional, QMenu* box);
+  // The views' items, each in the menu its table row names.
+  void buildViewMenuItems();
   void buildViewHelpItem(QMenu* help);
   void showViewHelp();
   // Back from a page to the screen under it, a model screen or a view, as it was left.

@@ -217,9 +217,9 @@ void Form1::buildViewControls() {
   connect(beatTimer_, &QTimer::timeout, this, [this] { beatTick(); });
 }
 
-void Form1::buildViewMenuItems(QMenu* oneDimensional, QMenu* box) {
+void Form1::buildViewMenuItems() {
   for (const ViewScreen& view : viewScreens()) {
-    QMenu* menu = view.view == View::SquareBox ? box : oneDimensional;
+    QMenu* menu = controls_.menuItem(QString::fromLatin1(view.menu))->menu();
     QAction* action = menu->addAction(QString::fromUtf8(view.caption));
     action->setObjectName(QString::fromLatin1(view.menuItem));
     controls_.addMenuItem(action);
@@ -272,28 +272,13 @@ void Form1::showViewHelp() {
   viewHelp_->activateWindow();
 }
 
-void Form1::applyViewSet(View view) {
-  for (QWidget* widget : controls_.all()) {
-    const std::string name = widget->objectName().toStdString();
-    bool shown = false;
-    if (isViewControl(name)) {
-      for (const ViewControlDesign& design : viewControls()) {
-        if (name == design.name) {
-          shown = design.shownOn(view);
-        }
-      }
-    }
-    widget->setVisible(shown);
-  }
-}
-
 void Form1::openView(View view) {
   buildScreens();
   stopBeat();
   screen_ = viewScreen(view).screen;
   // The model screens' help pages are not this view's; the constants page is.
   enableHelpItemsFor(screen_);
-  applyViewSet(view);
+  applyVisibleSet(screen_);
   setScreenFocusable(true);
   focusBeforePage_ = nullptr;
   pageShown_ = false;
