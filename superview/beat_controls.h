@@ -7,8 +7,8 @@
 #include "window/view_table.h"
 
 // The superposition views' typed handles: their controls as a struct of references,
-// bound by role from the views' layout table (window/view_table.h) once, when the window
-// is built. The three views share one set: a view uses the entries it shows.
+// bound by role from the views' layout table (window/view_table.h) once, when the session
+// is made. The three views share one set: a view uses the entries it shows.
 namespace quellor {
 
 struct BeatControls {

@@ -55,7 +55,7 @@ class ScreenWindow {
 
 // The window's controls by their names (`Picture1`, `Text2`, `Command2`, ...). The
 // screens never look a control up by name: they get typed handles (window/role_binder.h),
-// bound from this once when the window is built. Only that binding, the script mode and
+// bound from this once, when the session makes the screens. Only that binding, the script mode and
 // tests use names. Asking for a name the window does not have throws std::out_of_range,
 // which the binding turns into a failed start rather than a failed press.
 class NamedControls : public ScreenWindow {
