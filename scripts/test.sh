@@ -56,6 +56,7 @@ for fuzzer in build-fuzz/tests/fuzz/*_fuzz; do
   [ -x "$fuzzer" ] || continue
   name=$(basename "$fuzzer")
   case "$name" in
+    show_views_fuzz) seeds=tests/fuzz/corpus/views ;;
     show_*) seeds=tests/fuzz/corpus/show ;;
     *) seeds=tests/fuzz/corpus/${name%_fuzz} ;;
   esac
