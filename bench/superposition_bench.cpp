@@ -24,6 +24,7 @@
 #include "app/window/form1.h"
 #include "bench/bare_window/bare_window.h"
 #include "bench/measure.h"
+#include "session/screen_registry.h"
 #include "session/session.h"
 #include "superview/beat_controls.h"
 #include "superview/beat_view.h"
@@ -125,7 +126,8 @@ struct BeatWindow {
                       : size);
     window.show();
     runFor(40);
-    window.menuItem(QString::fromLatin1(viewScreen(view).menuItem))->trigger();
+    window.menuItem(QString::fromLatin1(registrationOf(viewScreen(view).screen)->menuItem))
+        ->trigger();
     for (const auto& [role, text] : settingOf(view).entries) {
       if (auto* edit = qobject_cast<QLineEdit*>(
               window.control(QString::fromLatin1(viewNameOf(role, ControlKind::Entry))))) {

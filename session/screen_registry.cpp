@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "session/screen_registry.h"
 
+#include "i18n/translate.h"
 #include "onedim/infinite_walls_screen.h"
 #include "onedim/step_wall_screen.h"
 #include "superview/finite_wall_beat.h"
@@ -26,22 +27,44 @@ std::unique_ptr<ScreenLogic> makeView(NamedControls&, const BeatControls& views)
   return std::make_unique<Logic>(views);
 }
 
+// The model screens' captions are the window's menu texts; the views' come with their
+// table.
+constexpr const char* kMenuContext = "quellor::Form1";
+
 constexpr ScreenRegistration kScreens[] = {
-    {Screen::InfiniteWalls,
+    {Screen::InfiniteWalls, "mnuinf", "mnuunidimensional", kMenuContext,
+     QUELLOR_TRANSLATE_NOOP("quellor::Form1", " two &infinite walls"),
      &makeModelScreen<Screen::InfiniteWalls, InfiniteWallsScreen, &bindInfiniteWallsControls>},
-    {Screen::FiniteWall,
+    {Screen::FiniteWall, "mnufin", "mnuunidimensional", kMenuContext,
+     QUELLOR_TRANSLATE_NOOP("quellor::Form1", " one &finite wall"),
      &makeModelScreen<Screen::FiniteWall, StepWallScreen, &bindStepWallControls>},
-    {Screen::TwoDimensional,
+    {Screen::TwoDimensional, "mnubidimensional", "mnupoco", kMenuContext,
+     QUELLOR_TRANSLATE_NOOP("quellor::Form1", " &two-dimensional box"),
      &makeModelScreen<Screen::TwoDimensional, TwoDimScreen, &bindSquareBoxControls>},
-    {Screen::InfiniteWallsBeat, &makeView<InfiniteWallsBeatView>},
-    {Screen::FiniteWallBeat, &makeView<FiniteWallBeatView>},
-    {Screen::SquareBoxBeat, &makeView<SquareBoxBeatView>},
+    {Screen::InfiniteWallsBeat, "mnusupinf", "mnuunidimensional", kControlsContext,
+     QUELLOR_TRANSLATE_NOOP("Controls", " superposition in time, two infinite &walls"),
+     &makeView<InfiniteWallsBeatView>},
+    {Screen::FiniteWallBeat, "mnusupfin", "mnuunidimensional", kControlsContext,
+     QUELLOR_TRANSLATE_NOOP("Controls", " superposition in time, one finite wa&ll"),
+     &makeView<FiniteWallBeatView>},
+    {Screen::SquareBoxBeat, "mnusupbid", "mnupoco", kControlsContext,
+     QUELLOR_TRANSLATE_NOOP("Controls", " superposition in time, two-dimensional bo&x"),
+     &makeView<SquareBoxBeatView>},
 };
 
 }  // namespace
 
 std::span<const ScreenRegistration> screenRegistry() {
   return kScreens;
+}
+
+const ScreenRegistration* registrationOf(Screen screen) {
+  for (const ScreenRegistration& registration : kScreens) {
+    if (registration.screen == screen) {
+      return &registration;
+    }
+  }
+  return nullptr;
 }
 
 }  // namespace quellor

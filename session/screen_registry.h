@@ -17,11 +17,19 @@ namespace quellor {
 
 struct ScreenRegistration {
   Screen screen;
+  // The menu item that opens it (its public name), the menu it lies in, and its caption,
+  // in English, marked for translation in `captionContext`.
+  const char* menuItem;
+  const char* menu;
+  const char* captionContext;
+  const char* caption;
   // Binds the screen's controls and makes its logic. The superposition views share one
   // set of controls, bound once.
   std::unique_ptr<ScreenLogic> (*make)(NamedControls& window, const BeatControls& views);
 };
 
 std::span<const ScreenRegistration> screenRegistry();
+// The registration of a screen; nullptr for the title.
+const ScreenRegistration* registrationOf(Screen screen);
 
 }  // namespace quellor

@@ -112,15 +112,12 @@ constexpr auto kViewControls = std::to_array<ViewControlDesign>({
 });
 
 constexpr auto kViewScreens = std::to_array<ViewScreen>({
-    {View::InfiniteWalls, Screen::InfiniteWallsBeat, Screen::InfiniteWalls, "mnusupinf",
-     QUELLOR_TRANSLATE_NOOP("Controls", " superposition in time, two infinite &walls"),
-     "two infinite walls", "beat-infinite-walls", "mnuunidimensional"},
-    {View::FiniteWall, Screen::FiniteWallBeat, Screen::FiniteWall, "mnusupfin",
-     QUELLOR_TRANSLATE_NOOP("Controls", " superposition in time, one finite wa&ll"),
-     "one finite wall", "beat-finite-wall", "mnuunidimensional"},
-    {View::SquareBox, Screen::SquareBoxBeat, Screen::TwoDimensional, "mnusupbid",
-     QUELLOR_TRANSLATE_NOOP("Controls", " superposition in time, two-dimensional bo&x"),
-     "the square box", "beat-square-box", "mnupoco"},
+    {View::InfiniteWalls, Screen::InfiniteWallsBeat, Screen::InfiniteWalls, "two infinite walls",
+     "beat-infinite-walls"},
+    {View::FiniteWall, Screen::FiniteWallBeat, Screen::FiniteWall, "one finite wall",
+     "beat-finite-wall"},
+    {View::SquareBox, Screen::SquareBoxBeat, Screen::TwoDimensional, "the square box",
+     "beat-square-box"},
 });
 
 int kindRank(ControlKind kind) {

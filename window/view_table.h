@@ -15,8 +15,8 @@
 // is one row: its public name (`n1`, `Density`, `Play`), its kind and place in twips, the
 // views that show it and its role there. A control that several views show is one
 // control with one place (`L` on the infinite walls and on the finite wall), so a name
-// always finds the control of the view that is showing. The views' menu items, the
-// accessible names, the tab order and the first entry are derived from it.
+// always finds the control of the view that is showing. The accessible names, the tab
+// order and the first entry are derived from it.
 namespace quellor {
 
 // The three views, one per box.
@@ -91,17 +91,14 @@ inline const char* viewNameOf(ViewRole role, ControlKind kind = ControlKind::Ent
 bool isViewControl(std::string_view name);
 
 // What belongs to each view besides its controls: the screen number the window reports
-// while it shows, the model screen of its box, its menu item (beside its model screen's item), its
-// caption there and its name in words and in file names.
+// while it shows, the model screen of its box and its name in words and in file names.
+// Its menu item is the registry's (session/screen_registry.h), as every screen's.
 struct ViewScreen {
   View view;
   Screen screen;
-  Screen box;  // the model screen of the same box, whose page "Return" the view borrows
-  const char* menuItem;
-  const char* caption;
+  Screen box;            // the model screen of the same box, whose page "Return" the view borrows
   const char* words;     // "two infinite walls"
   const char* fileStem;  // "beat-infinite-walls"
-  const char* menu;      // the menu its item lies in, beside its box's item
 };
 
 std::span<const ViewScreen> viewScreens();

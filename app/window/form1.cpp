@@ -30,6 +30,7 @@
 #include "app/window/twips_rect.h"
 #include "app/window/window_style.h"
 #include "numbers/decimal_separator.h"
+#include "session/screen_registry.h"
 #include "window/control_table.h"
 #include "window/page_table.h"
 #include "window/screen_layout.h"
@@ -54,9 +55,6 @@ struct MenuCaption {
 constexpr MenuCaption kMenuCaptions[] = {
     {"mnupoco", QT_TRANSLATE_NOOP("quellor::Form1", "&Type of box")},
     {"mnuunidimensional", QT_TRANSLATE_NOOP("quellor::Form1", " &one-dimensional box")},
-    {"mnuinf", QT_TRANSLATE_NOOP("quellor::Form1", " two &infinite walls")},
-    {"mnufin", QT_TRANSLATE_NOOP("quellor::Form1", " one &finite wall")},
-    {"mnubidimensional", QT_TRANSLATE_NOOP("quellor::Form1", " &two-dimensional box")},
     {"mnusair", QT_TRANSLATE_NOOP("quellor::Form1", "&Exit")},
     {"mnuview", QT_TRANSLATE_NOOP("quellor::Form1", "&View")},
     {"mnuzoomin", QT_TRANSLATE_NOOP("quellor::Form1", "Zoom &In")},
@@ -256,9 +254,10 @@ void Form1::retranslate() {
       action->setText(tr(caption.caption));
     }
   }
-  for (const ViewScreen& view : viewScreens()) {
-    if (QAction* action = controls_.menuItem(QString::fromLatin1(view.menuItem))) {
-      action->setText(QCoreApplication::translate(kControlsContext, view.caption));
+  for (const ScreenRegistration& registration : screenRegistry()) {
+    if (QAction* action = controls_.menuItem(QString::fromLatin1(registration.menuItem))) {
+      action->setText(
+          QCoreApplication::translate(registration.captionContext, registration.caption));
     }
   }
   for (const Language& language : languages()) {
@@ -471,13 +470,13 @@ void Form1::buildMenus() {
   named(poco->menuAction(), "mnupoco");
   QMenu* uni = poco->addMenu(QString());
   named(uni->menuAction(), "mnuunidimensional");
-  connect(named(uni->addAction(QString()), "mnuinf"), &QAction::triggered, this,
-          [this] { openModelScreen(Screen::InfiniteWalls); });
-  connect(named(uni->addAction(QString()), "mnufin"), &QAction::triggered, this,
-          [this] { openModelScreen(Screen::FiniteWall); });
-  connect(named(poco->addAction(QString()), "mnubidimensional"), &QAction::triggered, this,
-          [this] { openModelScreen(Screen::TwoDimensional); });
-  buildViewMenuItems();
+  // Every screen's item, in the menu its registration names, in the registry's order.
+  for (const ScreenRegistration& registration : screenRegistry()) {
+    QMenu* menu = controls_.menuItem(QString::fromLatin1(registration.menu))->menu();
+    const Screen screen = registration.screen;
+    connect(named(menu->addAction(QString()), registration.menuItem), &QAction::triggered, this,
+            [this, screen] { openScreen(screen); });
+  }
 
   connect(named(bar->addAction(QString()), "mnusair"), &QAction::triggered, this,
           [this] { confirmExit(); });
@@ -548,6 +547,14 @@ void Form1::applyVisibleSet(Screen screen) {
   if (modelScreen(screen) != nullptr) {
     nameModelScreenControls(controls_.byName(), screen);
     explainLowerRow();
+  }
+}
+
+void Form1::openScreen(Screen screen) {
+  if (const ViewScreen* view = viewScreenOf(screen)) {
+    openView(view->view);
+  } else {
+    openModelScreen(screen);
   }
 }
 

@@ -184,6 +184,8 @@ class Form1 : public QMainWindow, public ScreenWindow {
   void applyStacking();
   void applyTabOrder();
 
+  // Opens a screen of the registry from its menu item.
+  void openScreen(Screen screen);
   void openModelScreen(Screen screen);
   void openView(View view);
   void toggleBeat();
@@ -194,8 +196,6 @@ class Form1 : public QMainWindow, public ScreenWindow {
   void tellBeat(bool still);
   // The views' captions, names and tooltips in the language spoken.
   void translateViewControls();
-  // The views' items, each in the menu its table row names.
-  void buildViewMenuItems();
   void buildViewHelpItem(QMenu* help);
   void showViewHelp();
   // Back from a page to the screen under it, a model screen or a view, as it was left.

@@ -217,17 +217,6 @@ void Form1::buildViewControls() {
   connect(beatTimer_, &QTimer::timeout, this, [this] { beatTick(); });
 }
 
-void Form1::buildViewMenuItems() {
-  for (const ViewScreen& view : viewScreens()) {
-    QMenu* menu = controls_.menuItem(QString::fromLatin1(view.menu))->menu();
-    QAction* action = menu->addAction(QString::fromUtf8(view.caption));
-    action->setObjectName(QString::fromLatin1(view.menuItem));
-    controls_.addMenuItem(action);
-    const View which = view.view;
-    connect(action, &QAction::triggered, this, [this, which] { openView(which); });
-  }
-}
-
 void Form1::buildViewHelpItem(QMenu* help) {
   QAction* action = help->addAction(QStringLiteral(" &Superposition in time"));
   action->setObjectName(QStringLiteral("mnusuperposition"));

@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "numbers/decimal_separator.h"
+#include "session/screen_registry.h"
 #include "testing/memory_controls.h"
 #include "window/control_table.h"
 #include "window/view_table.h"
@@ -35,9 +37,16 @@ TEST_F(SessionTest, EveryScreenOfTheWindowIsRegisteredOnce) {
     EXPECT_FALSE(session.logic(screen)->hasClock());
   }
   for (const ViewScreen& view : viewScreens()) {
-    ASSERT_NE(session.logic(view.screen), nullptr) << view.menuItem;
+    ASSERT_NE(session.logic(view.screen), nullptr) << view.words;
     EXPECT_TRUE(session.logic(view.screen)->hasClock());
   }
+  // Each has one menu item of its own.
+  std::set<std::string> items;
+  for (const ScreenRegistration& registration : screenRegistry()) {
+    EXPECT_TRUE(items.insert(registration.menuItem).second) << registration.menuItem;
+    EXPECT_EQ(registrationOf(registration.screen), &registration);
+  }
+  EXPECT_EQ(items.size(), std::size(kModelScreens) + viewScreens().size());
   EXPECT_EQ(session.open(Screen::Title), nullptr);
   EXPECT_EQ(session.screen(), Screen::Title);
 }
