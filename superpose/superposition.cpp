@@ -6,8 +6,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "boxes/eigenstates.h"
 #include "boxes/infinite_well.h"
-#include "boxes/spectrum.h"
 #include "boxes/step_wall.h"
 #include "numbers/pi.h"
 
@@ -209,8 +209,8 @@ LineSuperposition finiteWallSuperposition(double L, double m, double U, int n1, 
   s.w = clampedWeight(w);
   s.phase = finitePhase(phase);
   s.hasTail = true;
-  const StepWallSpectrum spectrum(L, m, U);
-  const BoundLevels& levels = spectrum.levels();
+  const StepWallEigenstates box(L, m, U);
+  const BoundLevels& levels = box.levels();
   if (levels.count == 0) {
     s.first.n = s.second.n = 0;
     s.first.kappa = s.second.kappa = 1;
@@ -318,9 +318,9 @@ SquareSuperposition squareBoxSuperposition(double L, double m, int nx1, int ny1,
   if (s.first == s.second) {
     s.w = 1;
   }
-  const SquareBoxSpectrum spectrum(L, m);
-  s.E1 = spectrum.energyOf(s.first);
-  s.E2 = spectrum.energyOf(s.second);
+  const SquareBoxEigenstates box(L, m);
+  s.E1 = box.energyOf(s.first);
+  s.E2 = box.energyOf(s.second);
   return s;
 }
 

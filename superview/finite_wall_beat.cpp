@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "boxes/spectrum.h"
+#include "boxes/eigenstates.h"
 #include "i18n/translate.h"
 #include "numbers/number_text.h"
 #include "onedim/step_wall_drawing.h"
@@ -109,10 +109,10 @@ void FiniteWallBeatView::drawLevelMarks(PlotSurface& panel, double top) const {
 std::vector<double> FiniteWallBeatView::otherLevels(double top) const {
   // Every bound level lies below U, and so below the top.
   (void)top;
-  const StepWallSpectrum spectrum(L_, m_, U_);
+  const StepWallEigenstates box(L_, m_, U_);
   std::vector<double> levels;
-  for (int k = 1; k <= spectrum.levelCount(); ++k) {
-    levels.push_back(spectrum.energy(k));
+  for (int k = 1; k <= box.levelCount(); ++k) {
+    levels.push_back(box.energy(k));
   }
   return levels;
 }

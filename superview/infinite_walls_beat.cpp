@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "boxes/spectrum.h"
+#include "boxes/eigenstates.h"
 #include "i18n/translate.h"
 #include "numbers/number_text.h"
 #include "onedim/infinite_walls_set.h"
@@ -75,7 +75,7 @@ void InfiniteWallsBeatView::drawProbability(PlotSurface& panel, double X, double
 }
 
 std::vector<double> InfiniteWallsBeatView::otherLevels(double top) const {
-  return InfiniteWallsSpectrum(L_, m_).levelsBelow(top, InfiniteWallsSpectrum::kMostLevels);
+  return InfiniteWallsEigenstates(L_, m_).levelsBelow(top, InfiniteWallsEigenstates::kMostLevels);
 }
 
 }  // namespace quellor

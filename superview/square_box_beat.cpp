@@ -5,7 +5,7 @@
 #include <cmath>
 #include <memory>
 
-#include "boxes/spectrum.h"
+#include "boxes/eigenstates.h"
 #include "i18n/translate.h"
 #include "render3d/obj_grid_3d.h"
 #include "render3d/obj_picture.h"
@@ -126,11 +126,11 @@ void SquareBoxBeatView::drawDensity(PlotSurface& panel, bool) {
 std::vector<double> SquareBoxBeatView::otherLevels(double top) const {
   // Every state of the box once, a degenerate level once per state, in the order of the
   // quantum numbers.
-  const SquareBoxSpectrum spectrum(kSquareSide, kSquareMass);
+  const SquareBoxEigenstates box(kSquareSide, kSquareMass);
   std::vector<double> levels;
   for (std::int16_t nx = kMinQuantumNumber; nx <= kMaxQuantumNumber; ++nx) {
     for (std::int16_t ny = kMinQuantumNumber; ny <= kMaxQuantumNumber; ++ny) {
-      const double e = spectrum.energyOf({nx, ny});
+      const double e = box.energyOf({nx, ny});
       if (e < top) {
         levels.push_back(e);
       }

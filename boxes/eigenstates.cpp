@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: The Quellor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "boxes/spectrum.h"
+#include "boxes/eigenstates.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +10,7 @@
 
 namespace quellor {
 
-std::vector<double> Spectrum::levelsBelow(double top, int most) const {
+std::vector<double> Eigenstates::levelsBelow(double top, int most) const {
   std::vector<double> below;
   const int count = std::min(levelCount(), most);
   for (int n = 1; n <= count; ++n) {
@@ -23,25 +23,25 @@ std::vector<double> Spectrum::levelsBelow(double top, int most) const {
   return below;
 }
 
-double InfiniteWallsSpectrum::energy(int n) const {
+double InfiniteWallsEigenstates::energy(int n) const {
   return levelEnergy(n, m_, L_);
 }
 
-double InfiniteWallsSpectrum::state(int n, double x) const {
+double InfiniteWallsEigenstates::state(int n, double x) const {
   if (!(x >= 0 && x <= L_)) {
     return 0;
   }
   return wavefunction(n, L_, x);
 }
 
-StepWallSpectrum::StepWallSpectrum(double L, double m, double U)
+StepWallEigenstates::StepWallEigenstates(double L, double m, double U)
     : L_(L), m_(m), U_(U), levels_(FindBoundLevels(L, m, U)) {}
 
-double StepWallSpectrum::energy(int n) const {
+double StepWallEigenstates::energy(int n) const {
   return levels_.energy[static_cast<std::size_t>(std::clamp(n, 1, BoundLevels::kSlots - 1))];
 }
 
-double StepWallSpectrum::state(int n, double x) const {
+double StepWallEigenstates::state(int n, double x) const {
   if (n < 1 || n > levels_.count || !(x >= 0)) {
     return 0;
   }
@@ -56,7 +56,7 @@ double StepWallSpectrum::state(int n, double x) const {
   return N * (n % 2 == 1 ? sine : -sine) * std::exp(-wall.kappa * (x - L_));
 }
 
-SquareBoxSpectrum::SquareBoxSpectrum(double L, double m)
+SquareBoxEigenstates::SquareBoxEigenstates(double L, double m)
     : L_(L), unit_(kNearestPi * kNearestPi / (2 * m * L * L)) {
   for (int nx = kMinQuantumNumber; nx <= kMaxQuantumNumber; ++nx) {
     for (int ny = kMinQuantumNumber; ny <= kMaxQuantumNumber; ++ny) {
@@ -66,18 +66,18 @@ SquareBoxSpectrum::SquareBoxSpectrum(double L, double m)
   std::sort(energies_.begin(), energies_.end());
 }
 
-double SquareBoxSpectrum::energy(int n) const {
+double SquareBoxEigenstates::energy(int n) const {
   return energies_[static_cast<std::size_t>(std::clamp(n, 1, levelCount()) - 1)];
 }
 
-double SquareBoxSpectrum::state(int n, double x) const {
+double SquareBoxEigenstates::state(int n, double x) const {
   if (!(x >= 0 && x <= L_)) {
     return 0;
   }
   return std::sqrt(2 / L_) * boxHalfWaves(n, x, L_);
 }
 
-double SquareBoxSpectrum::energyOf(BoxState state) const {
+double SquareBoxEigenstates::energyOf(BoxState state) const {
   return boxEnergy(state) * unit_;
 }
 

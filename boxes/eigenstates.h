@@ -13,9 +13,9 @@
 // levels or states asks this interface, never the formulas of one box.
 namespace quellor {
 
-class Spectrum {
+class Eigenstates {
  public:
-  virtual ~Spectrum() = default;
+  virtual ~Eigenstates() = default;
   // The number of bound levels; for walls that rise without bound, the levels the
   // program offers.
   virtual int levelCount() const = 0;
@@ -35,10 +35,10 @@ class Spectrum {
 
 // Two infinite walls at 0 and L (boxes/infinite_well.h): E_n = n^2 pi^2 / (2 m L^2),
 // psi_n = sqrt(2/L) sin(n pi x / L). Offers the levels up to kMostLevels.
-class InfiniteWallsSpectrum final : public Spectrum {
+class InfiniteWallsEigenstates final : public Eigenstates {
  public:
   static constexpr int kMostLevels = 1000;
-  InfiniteWallsSpectrum(double L, double m) : L_(L), m_(m) {}
+  InfiniteWallsEigenstates(double L, double m) : L_(L), m_(m) {}
   int levelCount() const override { return kMostLevels; }
   double energy(int n) const override;
   double state(int n, double x) const override;
@@ -52,9 +52,9 @@ class InfiniteWallsSpectrum final : public Spectrum {
 // The step wall (boxes/step_wall.h): its bound levels below U, each root refined to
 // double precision; a state is sin(kx) inside and its exponential tail under the step,
 // normalised in the form that holds for every level, however deep.
-class StepWallSpectrum final : public Spectrum {
+class StepWallEigenstates final : public Eigenstates {
  public:
-  StepWallSpectrum(double L, double m, double U);
+  StepWallEigenstates(double L, double m, double U);
   int levelCount() const override { return levels_.count; }
   double energy(int n) const override;
   double state(int n, double x) const override;
@@ -71,9 +71,9 @@ class StepWallSpectrum final : public Spectrum {
 // The square box of side L (boxes/square_box.h): every state (nx, ny) with nx, ny from
 // 1 to kMaxQuantumNumber, one entry per state, ascending; a degenerate level appears
 // once per state. E = (nx^2 + ny^2) pi^2 / (2 m L^2), exact in its whole-number factor.
-class SquareBoxSpectrum final : public Spectrum {
+class SquareBoxEigenstates final : public Eigenstates {
  public:
-  SquareBoxSpectrum(double L, double m);
+  SquareBoxEigenstates(double L, double m);
   int levelCount() const override { return static_cast<int>(energies_.size()); }
   double energy(int n) const override;
   // The states are products along the two sides: asked along one side, the factor
