@@ -29,7 +29,7 @@
 #include "superview/beat_controls.h"
 #include "superview/beat_view.h"
 #include "testing/memory_controls.h"
-#include "window/view_table.h"
+#include "window/view_screens.h"
 
 namespace quellor::bench {
 namespace {
@@ -85,34 +85,34 @@ double residentMegabytes() {
 // help page's example.
 struct Setting {
   View view;
-  std::vector<std::pair<ViewRole, const char*>> entries;
+  std::vector<std::pair<Role, const char*>> entries;
 };
 
 const Setting& settingOf(View view) {
   static const std::vector<Setting> settings = {
       {View::InfiniteWalls,
-       {{ViewRole::n1, "1"},
-        {ViewRole::n2, "2"},
-        {ViewRole::L, "1"},
-        {ViewRole::m, "1"},
-        {ViewRole::A, "0.5"},
-        {ViewRole::w1, "50"},
-        {ViewRole::phase, "0"}}},
+       {{Role::n1, "1"},
+        {Role::n2, "2"},
+        {Role::L, "1"},
+        {Role::m, "1"},
+        {Role::A, "0.5"},
+        {Role::w1, "50"},
+        {Role::phase, "0"}}},
       {View::FiniteWall,
-       {{ViewRole::n1, "44"},
-        {ViewRole::n2, "45"},
-        {ViewRole::L, "5"},
-        {ViewRole::m, "100"},
-        {ViewRole::U, "4"},
-        {ViewRole::w1, "50"},
-        {ViewRole::phase, "0"}}},
+       {{Role::n1, "44"},
+        {Role::n2, "45"},
+        {Role::L, "5"},
+        {Role::m, "100"},
+        {Role::U, "4"},
+        {Role::w1, "50"},
+        {Role::phase, "0"}}},
       {View::SquareBox,
-       {{ViewRole::nx1, "1"},
-        {ViewRole::ny1, "1"},
-        {ViewRole::nx2, "7"},
-        {ViewRole::ny2, "6"},
-        {ViewRole::w1, "50"},
-        {ViewRole::phase, "0"}}},
+       {{Role::nx1, "1"},
+        {Role::ny1, "1"},
+        {Role::nx2, "7"},
+        {Role::ny2, "6"},
+        {Role::w1, "50"},
+        {Role::phase, "0"}}},
   };
   return settings[static_cast<std::size_t>(view)];
 }
@@ -129,22 +129,22 @@ struct BeatWindow {
     window.menuItem(QString::fromLatin1(registrationOf(viewScreen(view).screen)->menuItem))
         ->trigger();
     for (const auto& [role, text] : settingOf(view).entries) {
-      if (auto* edit = qobject_cast<QLineEdit*>(
-              window.control(QString::fromLatin1(viewNameOf(role, ControlKind::Entry))))) {
+      if (auto* edit = qobject_cast<QLineEdit*>(window.control(
+              QString::fromLatin1(controlOf(role, ControlKind::Entry, kAllBeats).name)))) {
         edit->setText(QString::fromLatin1(text));
       }
     }
-    button(ViewRole::Show)->click();
+    button(Role::Show)->click();
     runFor(40);
   }
-  QPushButton* button(ViewRole role) {
+  QPushButton* button(Role role) {
     return qobject_cast<QPushButton*>(
-        window.control(QString::fromLatin1(viewNameOf(role, ControlKind::Button))));
+        window.control(QString::fromLatin1(controlOf(role, ControlKind::Button, kAllBeats).name)));
   }
-  QWidget* panel(ViewRole role) {
-    return window.control(QString::fromLatin1(viewNameOf(role, ControlKind::Panel)));
+  QWidget* panel(Role role) {
+    return window.control(QString::fromLatin1(controlOf(role, ControlKind::Panel, kAllBeats).name));
   }
-  QWidget* density() { return panel(ViewRole::Density); }
+  QWidget* density() { return panel(Role::Density); }
   Form1 window;
 };
 
@@ -154,7 +154,7 @@ struct BeatModel {
   explicit BeatModel(View view) {
     session.open(viewScreen(view).screen);
     for (const auto& [role, text] : settingOf(view).entries) {
-      controls.field(viewNameOf(role, ControlKind::Entry)).setText(text);
+      controls.field(controlOf(role, ControlKind::Entry, kAllBeats).name).setText(text);
     }
     session.show(Row::Upper);
   }
@@ -218,14 +218,14 @@ void BM_BeatFrame(benchmark::State& state) {
   const auto view = static_cast<View>(state.range(0));
   BeatWindow beat(view, QSize());
   BareWindow bare(beat.window.size());
-  QPushButton* playButton = beat.button(ViewRole::Play);
-  QPushButton* reset = beat.button(ViewRole::Reset);
+  QPushButton* playButton = beat.button(Role::Play);
+  QPushButton* reset = beat.button(Role::Reset);
   BeatModel model(view);
   Pairs pairs;
   std::vector<double> frames;
   std::vector<double> modelPart;
-  PaintCounter tracePaints(beat.panel(ViewRole::Trace));
-  PaintCounter levelPaints(beat.panel(ViewRole::Levels));
+  PaintCounter tracePaints(beat.panel(Role::Trace));
+  PaintCounter levelPaints(beat.panel(Role::Levels));
   int traceCount = 0;
   int levelCount = 0;
   int frameCount = 0;
@@ -266,8 +266,8 @@ void BM_BeatProjector10s(benchmark::State& state) {
   const auto view = static_cast<View>(state.range(0));
   BeatWindow beat(view, kProjector);
   BareWindow bare(kProjector);
-  QPushButton* playButton = beat.button(ViewRole::Play);
-  QPushButton* reset = beat.button(ViewRole::Reset);
+  QPushButton* playButton = beat.button(Role::Play);
+  QPushButton* reset = beat.button(Role::Reset);
   Pairs pairs;
   std::vector<double> missed;
   std::vector<double> share;
@@ -301,7 +301,7 @@ void BM_BeatMemory10000Frames(benchmark::State& state) {
   const auto view = static_cast<View>(state.range(0));
   BeatWindow beat(view, QSize());
   BareWindow bare(beat.window.size());
-  QPushButton* step = beat.button(ViewRole::StepForward);
+  QPushButton* step = beat.button(Role::StepForward);
   const auto frames = [](int count, auto&& frame) {
     for (int i = 0; i < count; ++i) {
       frame();

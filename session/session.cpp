@@ -6,7 +6,7 @@
 
 #include "numbers/decimal_separator.h"
 #include "session/screen_registry.h"
-#include "window/view_table.h"
+#include "window/view_screens.h"
 
 namespace quellor {
 
@@ -64,12 +64,7 @@ void Session::languageChanged(char separator) {
       TextField& entry = window_.field(name);
       entry.setText(withPeriod(entry.text()));
     };
-    for (const ControlDesign& design : modelScreenControls()) {
-      if (design.kind == ControlKind::Entry) {
-        rewrite(design.name);
-      }
-    }
-    for (const ViewControlDesign& design : viewControls()) {
+    for (const ControlDesign& design : layoutControls()) {
       if (design.kind == ControlKind::Entry) {
         rewrite(design.name);
       }

@@ -7,62 +7,62 @@
 namespace quellor {
 
 BeatControls bindBeatControls(NamedControls& window) {
-  const auto entry = [&window](ViewRole role) -> TextField& {
-    return window.field(viewNameOf(role));
+  const auto entry = [&window](Role role) -> TextField& {
+    return window.field(controlOf(role, ControlKind::Entry, kAllBeats).name);
   };
-  const auto panel = [&window](ViewRole role) -> PlotSurface& {
-    return window.panel(viewNameOf(role, ControlKind::Panel));
+  const auto panel = [&window](Role role) -> PlotSurface& {
+    return window.panel(controlOf(role, ControlKind::Panel, kAllBeats).name);
   };
   return {
-      .n1 = entry(ViewRole::n1),
-      .n2 = entry(ViewRole::n2),
-      .nx1 = entry(ViewRole::nx1),
-      .ny1 = entry(ViewRole::ny1),
-      .nx2 = entry(ViewRole::nx2),
-      .ny2 = entry(ViewRole::ny2),
-      .w1 = entry(ViewRole::w1),
-      .phase = entry(ViewRole::phase),
-      .L = entry(ViewRole::L),
-      .m = entry(ViewRole::m),
-      .A = entry(ViewRole::A),
-      .U = entry(ViewRole::U),
-      .speed = entry(ViewRole::Speed),
-      .time = window.field(viewNameOf(ViewRole::Time, ControlKind::EchoValue)),
-      .play = window.button(viewNameOf(ViewRole::Play, ControlKind::Button)),
-      .density = panel(ViewRole::Density),
-      .trace = panel(ViewRole::Trace),
-      .levels = panel(ViewRole::Levels),
+      .n1 = entry(Role::n1),
+      .n2 = entry(Role::n2),
+      .nx1 = entry(Role::nx1),
+      .ny1 = entry(Role::ny1),
+      .nx2 = entry(Role::nx2),
+      .ny2 = entry(Role::ny2),
+      .w1 = entry(Role::w1),
+      .phase = entry(Role::phase),
+      .L = entry(Role::L),
+      .m = entry(Role::m),
+      .A = entry(Role::A),
+      .U = entry(Role::U),
+      .speed = entry(Role::Speed),
+      .time = window.field(controlOf(Role::Time, ControlKind::Readout, kAllBeats).name),
+      .play = window.button(controlOf(Role::Play, ControlKind::Button, kAllBeats).name),
+      .density = panel(Role::Density),
+      .trace = panel(Role::Trace),
+      .levels = panel(Role::Levels),
       .window = window,
   };
 }
 
-TextField& entryOf(const BeatControls& ui, ViewRole role) {
+TextField& entryOf(const BeatControls& ui, Role role) {
   switch (role) {
-    case ViewRole::n1:
+    case Role::n1:
       return ui.n1;
-    case ViewRole::n2:
+    case Role::n2:
       return ui.n2;
-    case ViewRole::nx1:
+    case Role::nx1:
       return ui.nx1;
-    case ViewRole::ny1:
+    case Role::ny1:
       return ui.ny1;
-    case ViewRole::nx2:
+    case Role::nx2:
       return ui.nx2;
-    case ViewRole::ny2:
+    case Role::ny2:
       return ui.ny2;
-    case ViewRole::w1:
+    case Role::w1:
       return ui.w1;
-    case ViewRole::phase:
+    case Role::phase:
       return ui.phase;
-    case ViewRole::L:
+    case Role::L:
       return ui.L;
-    case ViewRole::m:
+    case Role::m:
       return ui.m;
-    case ViewRole::A:
+    case Role::A:
       return ui.A;
-    case ViewRole::U:
+    case Role::U:
       return ui.U;
-    case ViewRole::Speed:
+    case Role::Speed:
       return ui.speed;
     default:
       break;

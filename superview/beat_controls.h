@@ -3,11 +3,12 @@
 #pragma once
 
 #include "plot/plot_surface.h"
+#include "window/control_table.h"
 #include "window/screen_controls.h"
-#include "window/view_table.h"
+#include "window/view_screens.h"
 
 // The superposition views' typed handles: their controls as a struct of references,
-// bound by role from the views' layout table (window/view_table.h) once, when the session
+// bound by role from the layout table (window/control_table.h) once, when the session
 // is made. The three views share one set: a view uses the entries it shows.
 namespace quellor {
 
@@ -37,6 +38,6 @@ struct BeatControls {
 BeatControls bindBeatControls(NamedControls& window);
 
 // The entry that plays `role`. Throws std::out_of_range for a role that has no entry.
-TextField& entryOf(const BeatControls& ui, ViewRole role);
+TextField& entryOf(const BeatControls& ui, Role role);
 
 }  // namespace quellor

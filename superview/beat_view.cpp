@@ -98,9 +98,10 @@ void BeatView::leave() {
     return;
   }
   keptTexts_.clear();
-  for (const ViewControlDesign& design : viewControls()) {
-    if (design.kind == ControlKind::Entry && design.shownOn(view_)) {
-      keptTexts_.emplace_back(design.role, entryOf(ui_, design.role).text());
+  const Screen screen = viewScreen(view_).screen;
+  for (const ControlDesign& design : layoutControls()) {
+    if (design.kind == ControlKind::Entry && design.shownOn(screen)) {
+      keptTexts_.emplace_back(design.roleOn(screen), entryOf(ui_, design.roleOn(screen)).text());
     }
   }
   open_ = false;

@@ -12,7 +12,7 @@
 #include "superpose/superposition.h"
 #include "superview/beat_controls.h"
 #include "window/screen_logic.h"
-#include "window/view_table.h"
+#include "window/view_screens.h"
 
 // The screen logic the superposition views share, without a toolkit: the clock, the
 // entries every view has (weight, phase, speed), what a view keeps while another screen
@@ -36,7 +36,7 @@ inline constexpr double kStepsPerPeriod = 40;
 
 // The text an entry holds when its view is opened for the first time.
 struct StartingText {
-  ViewRole role;
+  Role role;
   const char* text;
 };
 
@@ -164,7 +164,7 @@ class BeatView : public ScreenLogic {
   bool stillDrawn_ = false;
   ValueTable periodTable_;
   // The entries' texts when the view was left.
-  std::vector<std::pair<ViewRole, std::string>> keptTexts_;
+  std::vector<std::pair<Role, std::string>> keptTexts_;
 };
 
 // Time in words and on the clock: "t = 0.1061 a.u. = 0.002567 fs".

@@ -18,8 +18,8 @@ namespace {
 // Levels 1 and 2 of a box of three bohr under a step of 2 hartree: the second level
 // tunnels visibly.
 constexpr StartingText kStartingTexts[] = {
-    {ViewRole::w1, " 50"}, {ViewRole::phase, " 0"}, {ViewRole::Speed, " 2"}, {ViewRole::n1, " 1"},
-    {ViewRole::n2, " 2"},  {ViewRole::L, " 3"},     {ViewRole::m, " 1"},     {ViewRole::U, " 2"},
+    {Role::w1, " 50"}, {Role::phase, " 0"}, {Role::Speed, " 2"}, {Role::n1, " 1"},
+    {Role::n2, " 2"},  {Role::L, " 3"},     {Role::m, " 1"},     {Role::U, " 2"},
 };
 
 std::string noBoundStates() {

@@ -16,8 +16,8 @@ namespace {
 
 // Levels 1 and 2 of the unit box, half the box shaded.
 constexpr StartingText kStartingTexts[] = {
-    {ViewRole::w1, " 50"}, {ViewRole::phase, " 0"}, {ViewRole::Speed, " 2"}, {ViewRole::n1, " 1"},
-    {ViewRole::n2, " 2"},  {ViewRole::L, " 1"},     {ViewRole::m, " 1"},     {ViewRole::A, " .5"},
+    {Role::w1, " 50"}, {Role::phase, " 0"}, {Role::Speed, " 2"}, {Role::n1, " 1"},
+    {Role::n2, " 2"},  {Role::L, " 1"},     {Role::m, " 1"},     {Role::A, " .5"},
 };
 
 }  // namespace

@@ -26,8 +26,8 @@ constexpr int kSurfacePanelHeight = 225;
 
 // The ground state and the first excited state along x.
 constexpr StartingText kStartingTexts[] = {
-    {ViewRole::w1, " 50"}, {ViewRole::phase, " 0"}, {ViewRole::Speed, " 2"}, {ViewRole::nx1, " 1"},
-    {ViewRole::ny1, " 1"}, {ViewRole::nx2, " 2"},   {ViewRole::ny2, " 1"},
+    {Role::w1, " 50"}, {Role::phase, " 0"}, {Role::Speed, " 2"}, {Role::nx1, " 1"},
+    {Role::ny1, " 1"}, {Role::nx2, " 2"},   {Role::ny2, " 1"},
 };
 
 }  // namespace

@@ -15,7 +15,7 @@ enum class Screen : std::int16_t {
   InfiniteWalls = 1,
   FiniteWall = 2,
   TwoDimensional = 3,
-  // The superposition views, one per box (window/view_table.h).
+  // The superposition views, one per box (window/view_screens.h).
   InfiniteWallsBeat = 4,
   FiniteWallBeat = 5,
   SquareBoxBeat = 6,
@@ -30,6 +30,7 @@ enum class ControlKind {
   Label,       // parameter name: dark blue, yellow bold text
   EchoHeader,  // pale yellow, dark-blue bold text
   EchoValue,   // pale yellow, written only by the program
+  Readout,     // pale yellow, a line its screen writes and fits (a view's clock)
   AxisLabel,   // axis name left of a panel: dark blue, pale-yellow bold text
   Button,
 };

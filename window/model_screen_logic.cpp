@@ -8,7 +8,7 @@ namespace quellor {
 
 std::vector<std::pair<TextField*, std::string>> ModelScreenLogic::entryTexts(Row row) {
   std::vector<std::pair<TextField*, std::string>> texts;
-  for (const ControlDesign& c : modelScreenControls()) {
+  for (const ControlDesign& c : layoutControls()) {
     if (c.kind == ControlKind::Entry && c.row == row && c.roleOn(screen_) != Role::None) {
       TextField& field = window_.field(c.name);
       texts.emplace_back(&field, field.text());

@@ -4,7 +4,6 @@
 
 #include "window/control_table.h"
 #include "window/twips.h"
-#include "window/view_table.h"
 
 namespace quellor {
 
@@ -12,17 +11,12 @@ PixelSize windowPanelSize(std::string_view name) {
   const auto size = [](const ControlDesign& c) {
     return PixelSize{twipsToPixels(c.width), twipsToPixels(c.height)};
   };
-  for (const ControlDesign& c : modelScreenControls()) {
+  for (const ControlDesign& c : layoutControls()) {
     if (c.kind == ControlKind::Panel && name == c.name) {
       return size(c);
     }
   }
-  for (const ViewControlDesign& c : viewControls()) {
-    if (c.kind == ControlKind::Panel && name == c.name) {
-      return {twipsToPixels(c.width), twipsToPixels(c.height)};
-    }
-  }
-  return size(modelScreenControls()[0]);  // Picture1, a plot panel
+  return size(layoutControls()[0]);  // Picture1, a plot panel
 }
 
 }  // namespace quellor

@@ -14,7 +14,7 @@ struct PixelSize {
 
 // A drawing panel's size in pixels at the designed scale (its twips at 15 twips a pixel),
 // so that a window without a toolkit draws exactly as the real one; the superposition
-// views' panels (window/view_table.h) too. Any other name gets the size of a plot panel.
+// views' panels too. Any other name gets the size of a plot panel.
 PixelSize windowPanelSize(std::string_view name);
 
 }  // namespace quellor

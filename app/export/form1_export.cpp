@@ -16,7 +16,7 @@
 #include "app/window/form1.h"
 #include "app/window/plot_panel.h"
 #include "window/control_table.h"
-#include "window/view_table.h"
+#include "window/view_screens.h"
 
 // Taking the figures and the numbers away: the menus of the panels and of the window.
 namespace quellor {
@@ -51,12 +51,6 @@ std::vector<PlotPanel*> Form1::shownPanels() const {
   std::vector<PlotPanel*> shown;
   for (const ControlDesign* design : panelOrder()) {
     PlotPanel* panel = controls_.plotPanel(QString::fromLatin1(design->name));
-    if (panel != nullptr && panel->isVisibleTo(this)) {
-      shown.push_back(panel);
-    }
-  }
-  for (const ViewControlDesign& design : viewControls()) {
-    PlotPanel* panel = controls_.plotPanel(QString::fromLatin1(design.name));
     if (panel != nullptr && panel->isVisibleTo(this)) {
       shown.push_back(panel);
     }

@@ -71,13 +71,15 @@ void installAccessibleRoles() {
   (void)installed;
 }
 
-void nameModelScreenControls(const QMap<QString, QWidget*>& byName, Screen screen) {
-  for (const ControlDesign& c : modelScreenControls()) {
+void nameScreenControls(const QMap<QString, QWidget*>& byName, Screen screen) {
+  for (const ControlDesign& c : layoutControls()) {
     const Role role = c.roleOn(screen);
     if (role == Role::None) {
       continue;
     }
-    if (c.kind == ControlKind::Entry) {
+    if (c.kind != ControlKind::Label && c.on(screen).spoken != nullptr) {
+      name(byName, c.name, tableText(c.on(screen).spoken));
+    } else if (c.kind == ControlKind::Entry) {
       const QString words = tableText(std::string(spokenParameter(role)).c_str());
       name(byName, c.name,
            (c.row == Row::Upper ? QCoreApplication::translate("AccessibleNames", "upper set, %1")
@@ -87,8 +89,6 @@ void nameModelScreenControls(const QMap<QString, QWidget*>& byName, Screen scree
       if (auto* label = qobject_cast<QLabel*>(find(byName, c.name))) {
         label->setBuddy(find(byName, nameOf(screen, c.row, role)));
       }
-    } else if (c.kind == ControlKind::Panel && c.on(screen).spoken != nullptr) {
-      name(byName, c.name, tableText(c.on(screen).spoken));
     }
   }
 }
@@ -104,7 +104,7 @@ void nameLastingControls(const QMap<QString, QWidget*>& byName) {
   }
   // The echo boxes keep their text as their name (the value); the description says
   // which set and parameter it is, as the header above the box shows it.
-  for (const ControlDesign& c : modelScreenControls()) {
+  for (const ControlDesign& c : layoutControls()) {
     QWidget* widget = c.kind == ControlKind::EchoValue ? find(byName, c.name) : nullptr;
     if (widget == nullptr) {
       continue;

@@ -23,10 +23,10 @@ namespace quellor {
 // toolkit keeps the first answer for each control.
 void installAccessibleRoles();
 
-// Names the controls of a model screen by the roles the layout table gives them there:
-// entries and panels shared by several screens stand for other parameters on each. Also
-// ties each label to its entry.
-void nameModelScreenControls(const QMap<QString, QWidget*>& byName, Screen screen);
+// Names the controls of a screen by the parts the layout table gives them there: entries
+// and panels shared by several screens stand for other parameters on each. Also ties each
+// label to its entry. Nothing for the title.
+void nameScreenControls(const QMap<QString, QWidget*>& byName, Screen screen);
 
 // Names the controls that keep their meaning on every screen: buttons, echo boxes,
 // pages, their scroll bars and Return buttons.

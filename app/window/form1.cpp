@@ -33,7 +33,6 @@
 #include "session/screen_registry.h"
 #include "window/control_table.h"
 #include "window/page_table.h"
-#include "window/screen_layout.h"
 #include "window/show_steps.h"
 
 namespace quellor {
@@ -134,7 +133,7 @@ void Form1::buildScreens() {
   screensBuilt_ = true;
   const std::size_t lastingCount = controls_.all().size();
   buildControls();
-  buildViewControls();
+  connectClock();
   bindScreens();
   // In the order they were designed in, as if made before the pages and the title: the
   // window's dump lists them first, and the pages lie over them.
@@ -182,7 +181,7 @@ QRect Form1::shownArea() const {
   if (ScaledLayout::fitFactor(view_->size(), whole.size()) <= 1) {
     return whole;
   }
-  return twipsRect(contentOfScreen(screen_));
+  return twipsRect(contentOf(screen_));
 }
 
 void Form1::refit() {
@@ -265,7 +264,7 @@ void Form1::retranslate() {
       action->setChecked(language.code == currentLanguage());
     }
   }
-  for (const ControlDesign& design : modelScreenControls()) {
+  for (const ControlDesign& design : layoutControls()) {
     if (design.text[0] == '\0' || design.kind == ControlKind::EchoValue) {
       continue;
     }
@@ -288,7 +287,7 @@ void Form1::retranslate() {
   pages_->retranslate();
   controls_.widget(kTitle).update();
   if (session_ != nullptr) {
-    translateViewControls();
+    translateClockButtons();
     // Every entry reads in the new language, and the screen shown is drawn again from its
     // own values, so that its captions, numbers and summaries follow the language.
     session_->languageChanged(decimalSeparator());
@@ -297,9 +296,7 @@ void Form1::retranslate() {
     }
   }
   nameLastingControls(controls_.byName());
-  if (modelScreen(screen_) != nullptr) {
-    nameModelScreenControls(controls_.byName(), screen_);
-  }
+  nameScreenControls(controls_.byName(), screen_);
   explainLowerRow();
 }
 
@@ -371,6 +368,7 @@ QWidget* Form1::makeControl(const ControlMaking& making) {
     case ControlKind::Label:
     case ControlKind::EchoHeader:
     case ControlKind::EchoValue:
+    case ControlKind::Readout:
     case ControlKind::AxisLabel: {
       auto* label = new QLabel(making.text, canvas_);
       label->setAlignment(Qt::AlignCenter);
@@ -383,7 +381,7 @@ QWidget* Form1::makeControl(const ControlMaking& making) {
         setColors(label, kPaleYellow, kDarkBlue);
         layout_.setFont(label, labelFont);
         new TextFit(label);
-      } else if (making.kind == ControlKind::EchoValue) {
+      } else if (making.kind == ControlKind::EchoValue || making.kind == ControlKind::Readout) {
         setColors(label, kPaleYellow, Qt::black);
         layout_.setFont(label, entryFont);
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -409,7 +407,7 @@ QWidget* Form1::makeControl(const ControlMaking& making) {
   widget->setObjectName(QString::fromLatin1(making.name));
   layout_.place(widget, rect);
   widget->setVisible(false);
-  controls_.add(widget, making.screens);
+  controls_.add(widget);
   if (auto* panel = qobject_cast<PlotPanel*>(widget)) {
     controls_.addPanel(panel);
   } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
@@ -421,18 +419,18 @@ QWidget* Form1::makeControl(const ControlMaking& making) {
 }
 
 void Form1::buildControls() {
-  for (const ControlDesign& design : modelScreenControls()) {
+  for (const ControlDesign& design : layoutControls()) {
     QWidget* widget = makeControl({.kind = design.kind,
                                    .name = design.name,
                                    .place = {design.left, design.top, design.width, design.height},
                                    .text = QString::fromUtf8(design.text),
                                    .ink = rgbColor(design.foreRgb),
                                    .font = design.font,
-                                   .screens = design.screens()});
+                                   .echoFits = design.kind == ControlKind::Readout});
     if (auto* entry = qobject_cast<QLineEdit*>(widget)) {
-      const bool upperRow = design.row == Row::Upper;
+      // Enter reads the row's entries and draws them, as its "Show" does.
       connect(entry, &QLineEdit::returnPressed, this,
-              [this, upperRow] { pressShowOfRow(upperRow); });
+              [this, row = design.row] { pressShowOfRow(row); });
     }
   }
 }
@@ -538,16 +536,14 @@ void Form1::enableHelpItemsFor(Screen screen) {
 
 void Form1::applyVisibleSet(Screen screen) {
   std::set<const QWidget*> shown;
-  for (const char* name : controlsOfScreen(screen)) {
+  for (const char* name : controlsOf(screen)) {
     shown.insert(controls_.control(QString::fromLatin1(name)));
   }
   for (QWidget* widget : controls_.all()) {
     widget->setVisible(shown.contains(widget));
   }
-  if (modelScreen(screen) != nullptr) {
-    nameModelScreenControls(controls_.byName(), screen);
-    explainLowerRow();
-  }
+  nameScreenControls(controls_.byName(), screen);
+  explainLowerRow();
 }
 
 void Form1::openScreen(Screen screen) {
@@ -595,7 +591,7 @@ void Form1::restoreScreen(Screen screen) {
 }
 
 bool Form1::onScreen(const QWidget* widget) const {
-  return controls_.onModelScreen(widget) || isViewControl(widget->objectName().toStdString());
+  return isLayoutControl(widget->objectName().toStdString());
 }
 
 void Form1::setScreenFocusable(bool focusable) {
@@ -614,15 +610,17 @@ void Form1::setScreenFocusable(bool focusable) {
 void Form1::focusFirstEntry() {
   // The first upper entry of the screen: n on the one-dimensional screens, nx on the
   // two-dimensional one; n1 or nx1 on a view.
-  if (const char* first = firstEntryOfScreen(screen_)) {
+  if (const char* first = firstEntryOf(screen_)) {
     controls_.widget(first).setFocus(Qt::OtherFocusReason);
   }
 }
 
-void Form1::pressShowOfRow(bool upperRow) {
-  if (modelScreen(screen_) == nullptr) {
+void Form1::pressShowOfRow(Row row) {
+  if (screen_ == Screen::Title) {
     return;
   }
+  // The clock's entry belongs to no row: Enter there shows the screen's only set.
+  const bool upperRow = row != Row::Lower;
   auto* show = qobject_cast<QPushButton*>(&controls_.widget(
       nameOf(screen_, upperRow ? Row::Upper : Row::Lower, Role::Show, ControlKind::Button)));
   if (show->isEnabled() && show->isVisibleTo(this)) {
@@ -633,7 +631,7 @@ void Form1::pressShowOfRow(bool upperRow) {
 }
 
 Form1::EntryHint Form1::commaHintOfRow(Screen screen, Row row) const {
-  for (const ControlDesign& c : modelScreenControls()) {
+  for (const ControlDesign& c : layoutControls()) {
     if (c.kind == ControlKind::Entry && c.row == row && c.roleOn(screen) != Role::None) {
       if (auto* entry = qobject_cast<QLineEdit*>(controls_.control(c.name))) {
         if (QString hint = decimalCommaHint(entry->text()); !hint.isEmpty()) {
@@ -660,7 +658,7 @@ void Form1::explainLowerRow() {
   const auto* show =
       &controls_.widget(nameOf(screen_, Row::Lower, Role::Show, ControlKind::Button));
   const QString why = show->isEnabled() ? QString() : lowerRowWaitsHint();
-  for (const ControlDesign& c : modelScreenControls()) {
+  for (const ControlDesign& c : layoutControls()) {
     if (c.row == Row::Lower && c.roleOn(screen_) != Role::None &&
         (c.kind == ControlKind::Entry || c.kind == ControlKind::Button)) {
       QWidget& widget = controls_.widget(c.name);

@@ -24,7 +24,7 @@
 #include "superview/beat_view.h"
 #include "window/control_table.h"
 #include "window/screen_controls.h"
-#include "window/view_table.h"
+#include "window/view_screens.h"
 
 class QAction;
 class QDialog;
@@ -145,10 +145,9 @@ class Form1 : public QMainWindow, public ScreenWindow {
     QString text;            // a label's or button's caption; empty where it is given later
     QColor ink = Qt::black;  // a panel's drawing colour
     LabelFont font = LabelFont::Sans;  // an axis name's
-    // An echo value fits its text itself; the model screens' get that from their echo
-    // fields.
+    // A readout fits its text itself; the model screens' echo values get that from
+    // their echo fields.
     bool echoFits = false;
-    unsigned screens = kNoScreen;  // the model screens that show it
   };
   // Makes a control with the program's look for its kind, at its place, hidden, and
   // registers it by name.
@@ -163,7 +162,7 @@ class Form1 : public QMainWindow, public ScreenWindow {
     return controls_;
   }
   void buildControls();
-  void buildViewControls();
+  void connectClock();
   void buildPages();
   void buildMenus();
   // "&View": zoom in and out, fit to the window, full screen, with their keys shown.
@@ -195,7 +194,7 @@ class Form1 : public QMainWindow, public ScreenWindow {
   // After a show, a step, a pause or a set time: the density panel tells its values now.
   void tellBeat(bool still);
   // The views' captions, names and tooltips in the language spoken.
-  void translateViewControls();
+  void translateClockButtons();
   void buildViewHelpItem(QMenu* help);
   void showViewHelp();
   // Back from a page to the screen under it, a model screen or a view, as it was left.
@@ -212,7 +211,7 @@ class Form1 : public QMainWindow, public ScreenWindow {
   bool onScreen(const QWidget* widget) const;
   // The first entry of the model screen or view shown.
   void focusFirstEntry();
-  void pressShowOfRow(bool upperRow);
+  void pressShowOfRow(Row row);
   // An entry of the row whose reading will stop at a decimal comma, and what to tell
   // about it; no entry when none will.
   struct EntryHint {

@@ -14,7 +14,7 @@
 #include "app/window/window_style.h"
 #include "window/control_table.h"
 #include "window/page_table.h"
-#include "window/view_table.h"
+#include "window/view_screens.h"
 
 // The pages of the window as it shows them: the "Return" buttons and the title, and what showing a
 // help or constants page does to the rest of the window.

@@ -25,10 +25,10 @@
 #include "app/window/twips_rect.h"
 #include "app/window/window_style.h"
 #include "window/page_table.h"
-#include "window/view_table.h"
+#include "window/view_screens.h"
 
-// The superposition views in the window: their widgets from the views' layout table,
-// their menu items beside the model screens' items, and the clock that animates them.
+// The superposition views in the window: the clock that animates them, its keys and
+// buttons, and their help page.
 namespace quellor {
 
 namespace {
@@ -65,32 +65,32 @@ class ClockKeys : public QObject {
       return QObject::eventFilter(watched, event);
     }
     const auto* key = static_cast<QKeyEvent*>(event);
-    ViewRole role = ViewRole::None;
+    Role role = Role::None;
     if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) {
       switch (key->key()) {
         case Qt::Key_Space:
-          role = ViewRole::Play;
+          role = Role::Play;
           break;
         case Qt::Key_Right:
-          role = ViewRole::StepForward;
+          role = Role::StepForward;
           break;
         case Qt::Key_Left:
-          role = ViewRole::StepBack;
+          role = Role::StepBack;
           break;
         case Qt::Key_Home:
-          role = ViewRole::Reset;
+          role = Role::Reset;
           break;
         default:
           break;
       }
     }
-    if (role == ViewRole::None) {
+    if (role == Role::None) {
       return QObject::eventFilter(watched, event);
     }
     event->accept();
     if (event->type() == QEvent::KeyPress && !key->isAutoRepeat()) {
-      qobject_cast<QPushButton*>(
-          window_.control(QString::fromLatin1(viewNameOf(role, ControlKind::Button))))
+      qobject_cast<QPushButton*>(window_.control(QString::fromLatin1(
+                                     controlOf(role, ControlKind::Button, kAllBeats).name)))
           ->click();
     }
     // The override is taken so that no shortcut sees the key, and the press here: a
@@ -104,81 +104,34 @@ class ClockKeys : public QObject {
 
 }  // namespace
 
-void Form1::translateViewControls() {
-  for (const ViewControlDesign& design : viewControls()) {
-    QWidget* widget = control(QString::fromLatin1(design.name));
-    if (design.spoken != nullptr) {
-      widget->setAccessibleName(QCoreApplication::translate(kControlsContext, design.spoken));
-    }
-    const QString text = QCoreApplication::translate(kControlsContext, design.text);
-    if (auto* button = qobject_cast<QPushButton*>(widget)) {
-      button->setText(text);
-    } else if (auto* label = qobject_cast<QLabel*>(widget);
-               label != nullptr && design.kind == ControlKind::Label) {
-      label->setText(text);
-    }
-    fitText(widget);
-  }
-  const auto button = [this](ViewRole role) {
+void Form1::translateClockButtons() {
+  const auto button = [this](Role role) {
     return qobject_cast<QPushButton*>(
-        control(QString::fromLatin1(viewNameOf(role, ControlKind::Button))));
+        control(QString::fromLatin1(controlOf(role, ControlKind::Button, kAllBeats).name)));
   };
   if (beatPlaying()) {
-    button(ViewRole::Play)->setText(tr("Pause"));
-    fitText(button(ViewRole::Play));
+    button(Role::Play)->setText(tr("Pause"));
+    fitText(button(Role::Play));
   }
-  button(ViewRole::Play)->setToolTip(tr("Play or pause the beat (Space)"));
-  button(ViewRole::StepForward)->setToolTip(tr("One step of the clock on (Right)"));
-  button(ViewRole::StepBack)->setToolTip(tr("One step of the clock back (Left)"));
-  button(ViewRole::Reset)->setToolTip(tr("The clock back to t = 0 (Home)"));
+  button(Role::Play)->setToolTip(tr("Play or pause the beat (Space)"));
+  button(Role::StepForward)->setToolTip(tr("One step of the clock on (Right)"));
+  button(Role::StepBack)->setToolTip(tr("One step of the clock back (Left)"));
+  button(Role::Reset)->setToolTip(tr("The clock back to t = 0 (Home)"));
 }
 
-void Form1::buildViewControls() {
-  QWidget* previous = nullptr;
-  for (const ViewControlDesign& design : viewControls()) {
-    // The captions are given in the language chosen, below; the clock's text is written
-    // by the view, not by an echo field, so it fits its text itself.
-    QWidget* widget = makeControl({.kind = design.kind,
-                                   .name = design.name,
-                                   .place = {design.left, design.top, design.width, design.height},
-                                   .text = QString(),
-                                   .echoFits = true});
-    if (auto* entry = qobject_cast<QLineEdit*>(widget)) {
-      // Enter reads the entries and draws t = 0, as "Show" does.
-      connect(entry, &QLineEdit::returnPressed, this, [this] {
-        if (viewScreenOf(screen_) != nullptr) {
-          qobject_cast<QPushButton*>(
-              &controls_.widget(viewNameOf(ViewRole::Show, ControlKind::Button)))
-              ->click();
-        }
-      });
-    }
-  }
-  // Each label leads to its entry.
-  for (const ViewControlDesign& design : viewControls()) {
-    if (design.kind == ControlKind::Label) {
-      qobject_cast<QLabel*>(&controls_.widget(design.name))
-          ->setBuddy(&controls_.widget(viewNameOf(design.role)));
-    }
-  }
-  for (const ViewControlDesign* design : viewTabOrder()) {
-    QWidget* widget = &controls_.widget(design->name);
-    if (previous != nullptr) {
-      setTabOrder(previous, widget);
-    }
-    previous = widget;
-  }
-
+void Form1::connectClock() {
   // The density panel tells a listener its values when the clock stands, not with every
   // frame: its description is set by tellBeat(), not by each new drawing.
-  controls_.plotPanel(QString::fromLatin1(viewNameOf(ViewRole::Density, ControlKind::Panel)))
+  controls_
+      .plotPanel(QString::fromLatin1(controlOf(Role::Density, ControlKind::Panel, kAllBeats).name))
       ->list()
       .setSummaryHook({});
 
-  const auto button = [this](ViewRole role) {
-    return qobject_cast<QPushButton*>(&controls_.widget(viewNameOf(role, ControlKind::Button)));
+  const auto button = [this](Role role) {
+    return qobject_cast<QPushButton*>(
+        &controls_.widget(controlOf(role, ControlKind::Button, kAllBeats).name));
   };
-  connect(button(ViewRole::Show), &QPushButton::clicked, this, [this] {
+  connect(button(Role::Show), &QPushButton::clicked, this, [this] {
     stopBeat();
     session_->show(Row::Upper);
     tellBeat(true);
@@ -186,26 +139,27 @@ void Form1::buildViewControls() {
   // Space plays and pauses, the arrows step and Home resets on the view's buttons and
   // panels; an entry keeps the keys for its text. The keys are taken before a focused
   // button's own Space, so that Space always plays and pauses, as its tooltip says.
-  QPushButton* play = button(ViewRole::Play);
+  QPushButton* play = button(Role::Play);
   auto* keys = new ClockKeys(this);
-  for (const ViewControlDesign& design : viewControls()) {
-    if (design.kind == ControlKind::Button || design.kind == ControlKind::Panel) {
+  for (const ControlDesign& design : layoutControls()) {
+    if ((design.screens() & kAllBeats) != 0 &&
+        (design.kind == ControlKind::Button || design.kind == ControlKind::Panel)) {
       controls_.widget(design.name).installEventFilter(keys);
     }
   }
 
   connect(play, &QPushButton::clicked, this, [this] { toggleBeat(); });
-  connect(button(ViewRole::StepForward), &QPushButton::clicked, this, [this] {
+  connect(button(Role::StepForward), &QPushButton::clicked, this, [this] {
     stopBeat();
     session_->current()->step(1);
     tellBeat(true);
   });
-  connect(button(ViewRole::StepBack), &QPushButton::clicked, this, [this] {
+  connect(button(Role::StepBack), &QPushButton::clicked, this, [this] {
     stopBeat();
     session_->current()->step(-1);
     tellBeat(true);
   });
-  connect(button(ViewRole::Reset), &QPushButton::clicked, this, [this] {
+  connect(button(Role::Reset), &QPushButton::clicked, this, [this] {
     stopBeat();
     session_->current()->setTime(0, true);
     tellBeat(true);
@@ -293,9 +247,11 @@ void Form1::toggleBeat() {
   session_->current()->startClock();
   beatClock_.start();
   beatTimer_->start();
-  qobject_cast<QPushButton*>(&controls_.widget(viewNameOf(ViewRole::Play, ControlKind::Button)))
+  qobject_cast<QPushButton*>(
+      &controls_.widget(controlOf(Role::Play, ControlKind::Button, kAllBeats).name))
       ->setText(tr("Pause"));
-  fitText(controls_.control(QString::fromLatin1(viewNameOf(ViewRole::Play, ControlKind::Button))));
+  fitText(controls_.control(
+      QString::fromLatin1(controlOf(Role::Play, ControlKind::Button, kAllBeats).name)));
   tellBeat(false);
 }
 
@@ -304,9 +260,11 @@ void Form1::stopBeat() {
     return;
   }
   beatTimer_->stop();
-  qobject_cast<QPushButton*>(&controls_.widget(viewNameOf(ViewRole::Play, ControlKind::Button)))
+  qobject_cast<QPushButton*>(
+      &controls_.widget(controlOf(Role::Play, ControlKind::Button, kAllBeats).name))
       ->setText(tr("Play"));
-  fitText(controls_.control(QString::fromLatin1(viewNameOf(ViewRole::Play, ControlKind::Button))));
+  fitText(controls_.control(
+      QString::fromLatin1(controlOf(Role::Play, ControlKind::Button, kAllBeats).name)));
 }
 
 void Form1::pauseBeat() {
@@ -331,8 +289,8 @@ void Form1::beatTick() {
 }
 
 void Form1::tellBeat(bool still) {
-  auto* density =
-      controls_.plotPanel(QString::fromLatin1(viewNameOf(ViewRole::Density, ControlKind::Panel)));
+  auto* density = controls_.plotPanel(
+      QString::fromLatin1(controlOf(Role::Density, ControlKind::Panel, kAllBeats).name));
   density->setAccessibleDescription(
       QString::fromStdString(session_->current()->spokenSummary(still)));
 }

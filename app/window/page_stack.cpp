@@ -28,7 +28,7 @@ namespace {
 // part and so hides.
 QStringList axisNamesOn(unsigned screens) {
   QStringList names;
-  for (const ControlDesign& design : modelScreenControls()) {
+  for (const ControlDesign& design : layoutControls()) {
     if (design.kind == ControlKind::AxisLabel && (design.screens() & screens) != 0) {
       names.push_back(QString::fromLatin1(design.name));
     }

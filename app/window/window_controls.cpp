@@ -17,12 +17,9 @@ namespace quellor {
 
 WindowControls::~WindowControls() = default;
 
-void WindowControls::add(QWidget* widget, unsigned screens) {
+void WindowControls::add(QWidget* widget) {
   byName_.insert(widget->objectName(), widget);
   controls_.push_back(widget);
-  if (screens != 0) {
-    screensOf_[widget] = screens;
-  }
 }
 
 void WindowControls::addPanel(PlotPanel* panel) {
@@ -31,7 +28,7 @@ void WindowControls::addPanel(PlotPanel* panel) {
 
 void WindowControls::addTextBox(QWidget* widget) {
   const QString name = widget->objectName();
-  const auto& designs = modelScreenControls();
+  const auto& designs = layoutControls();
   const bool echo = std::any_of(designs.begin(), designs.end(), [&name](const ControlDesign& c) {
     return c.kind == ControlKind::EchoValue && name == QLatin1String(c.name);
   });
@@ -88,11 +85,6 @@ QAction& WindowControls::action(const QString& name) const {
 
 std::vector<PlotPanel*> WindowControls::panels() const {
   return {panels_.begin(), panels_.end()};
-}
-
-unsigned WindowControls::screensOf(const QWidget* widget) const {
-  const auto it = screensOf_.find(widget);
-  return it != screensOf_.end() ? it->second : 0;
 }
 
 PlotSurface& WindowControls::panel(std::string_view name) {

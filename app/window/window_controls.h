@@ -32,7 +32,7 @@ class WindowControls final : public NamedControls {
 
   // Registers a control of the model screens (shown on the screens of its flags) or of
   // the pages and the title (`screens` 0: no model screen shows it).
-  void add(QWidget* widget, unsigned screens = 0);
+  void add(QWidget* widget);
   // A control the screens draw on, write or enable, registered with add() as well.
   void addPanel(PlotPanel* panel);
   // An echo box of the layout table gets the echo box's adapter, which keeps its value
@@ -60,9 +60,6 @@ class WindowControls final : public NamedControls {
   const std::vector<QAction*>& menuItems() const { return menuItems_; }
   const QMap<QString, QWidget*>& byName() const { return byName_; }
   std::vector<PlotPanel*> panels() const;
-  // The model screens that show `widget`, as flags; 0 for anything else.
-  unsigned screensOf(const QWidget* widget) const;
-  bool onModelScreen(const QWidget* widget) const { return screensOf(widget) != 0; }
 
   // NamedControls.
   PlotSurface& panel(std::string_view name) override;
@@ -84,7 +81,6 @@ class WindowControls final : public NamedControls {
   QMap<QString, PlotPanel*> panels_;
   std::map<QString, std::unique_ptr<TextField>> fields_;
   std::map<QString, std::unique_ptr<WidgetButton>> buttons_;
-  std::map<const QWidget*, unsigned> screensOf_;
 };
 
 class ScaledLayout;

@@ -18,7 +18,7 @@
 #include "tests/app/shown_window.h"
 #include "window/control_table.h"
 #include "window/panel_size.h"
-#include "window/view_table.h"
+#include "window/view_screens.h"
 
 namespace quellor {
 namespace {
@@ -81,14 +81,9 @@ TEST(Form1, EveryCaptionHasOneTextFitAndAxisNamesNone) {
   const auto captioned = [](ControlKind kind) {
     return kind != ControlKind::Panel && kind != ControlKind::Entry;
   };
-  for (const ControlDesign& design : modelScreenControls()) {
+  for (const ControlDesign& design : layoutControls()) {
     if (captioned(design.kind)) {
       EXPECT_EQ(fits(design.name), design.kind == ControlKind::AxisLabel ? 0 : 1) << design.name;
-    }
-  }
-  for (const ViewControlDesign& design : viewControls()) {
-    if (captioned(design.kind)) {
-      EXPECT_EQ(fits(design.name), 1) << design.name;
     }
   }
 }
@@ -131,7 +126,7 @@ TEST(Form1, TheScreensControlsAreMadeWhenFirstNeededInTheLanguageChosen) {
   EXPECT_EQ(show->text(), QStringLiteral("Anzeigen"));
   ASSERT_FALSE(window.controls().empty());
   EXPECT_EQ(window.controls().front()->objectName(),
-            QString::fromLatin1(modelScreenControls().front().name));
+            QString::fromLatin1(layoutControls().front().name));
 }
 
 // In a window on the screen they are made in the first idle moment after the title is

@@ -58,7 +58,7 @@ double roomFor(const QWidget& control) {
 }
 
 bool isAxisName(const QWidget& control) {
-  for (const ControlDesign& design : modelScreenControls()) {
+  for (const ControlDesign& design : layoutControls()) {
     if (design.kind == ControlKind::AxisLabel &&
         control.objectName() == QLatin1String(design.name)) {
       return true;
@@ -226,7 +226,7 @@ TEST(EnglishLayout, EveryTextFitsItsControlInItsDesignedFont) {
   for (const char* item : {"mnuinf", "mnufin", "mnubidimensional"}) {
     window.menuItem(QString::fromLatin1(item))->trigger();
     std::map<ControlKind, QFont> fontOfKind;
-    for (const ControlDesign& design : modelScreenControls()) {
+    for (const ControlDesign& design : layoutControls()) {
       const QWidget* widget = window.control(QString::fromLatin1(design.name));
       const bool captioned = design.kind == ControlKind::Label ||
                              design.kind == ControlKind::EchoHeader ||

@@ -172,7 +172,7 @@ class ScaledWindow : public ::testing::Test {
 TEST_F(ScaledWindow, AtTheDesignSizeEveryControlStandsWhereItWasDesigned) {
   EXPECT_DOUBLE_EQ(window.scaleFactor(), 1.0);
   EXPECT_EQ(window.centralWidget()->size(), Form1::layoutSize());
-  for (const ControlDesign& row : modelScreenControls()) {
+  for (const ControlDesign& row : layoutControls()) {
     EXPECT_EQ(window.control(QString::fromLatin1(row.name))->geometry(),
               twipsRect(row.left, row.top, row.width, row.height))
         << row.name;

@@ -22,11 +22,12 @@
 
 namespace quellor::fuzz {
 
-// The layout table's controls of `kinds`, upper row first, each row from the left.
+// The model screens' controls of `kinds`, upper row first, each row from the left.
 inline std::vector<const char*> controlsOf(std::initializer_list<ControlKind> kinds) {
   std::vector<const ControlDesign*> found;
-  for (const ControlDesign& c : modelScreenControls()) {
-    if (std::find(kinds.begin(), kinds.end(), c.kind) != kinds.end()) {
+  for (const ControlDesign& c : layoutControls()) {
+    if ((c.screens() & kAllScreens) != 0 &&
+        std::find(kinds.begin(), kinds.end(), c.kind) != kinds.end()) {
       found.push_back(&c);
     }
   }

@@ -16,7 +16,8 @@
 #include "numbers/decimal_separator.h"
 #include "session/session.h"
 #include "testing/memory_controls.h"
-#include "window/view_table.h"
+#include "window/control_table.h"
+#include "window/view_screens.h"
 
 namespace {
 
@@ -26,8 +27,8 @@ using quellor::MemoryControls;
 constexpr const char* kPanels[] = {"Density", "Trace", "Levels"};
 
 void typeEntries(MemoryControls& ui, std::string_view input) {
-  for (const quellor::ViewControlDesign& c : quellor::viewControls()) {
-    if (c.kind != ControlKind::Entry) {
+  for (const quellor::ControlDesign& c : quellor::layoutControls()) {
+    if (c.kind != ControlKind::Entry || (c.screens() & quellor::kAllBeats) == 0) {
       continue;
     }
     const std::size_t end = std::min(input.find('\n'), input.size());
@@ -58,8 +59,9 @@ void check(MemoryControls& ui, std::string_view input) {
   }
   MemoryControls typed;
   typeEntries(typed, input);
-  for (const quellor::ViewControlDesign& c : quellor::viewControls()) {
-    if (c.kind != ControlKind::Entry && c.kind != ControlKind::EchoValue) {
+  for (const quellor::ControlDesign& c : quellor::layoutControls()) {
+    if ((c.screens() & quellor::kAllBeats) == 0 ||
+        (c.kind != ControlKind::Entry && c.kind != ControlKind::Readout)) {
       continue;
     }
     const std::string text = ui.field(c.name).text();

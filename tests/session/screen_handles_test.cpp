@@ -43,7 +43,7 @@ class TableControls final : public NamedControls {
 
  private:
   void require(std::string_view name, std::initializer_list<ControlKind> kinds) {
-    for (const ControlDesign& design : modelScreenControls()) {
+    for (const ControlDesign& design : layoutControls()) {
       if (name == design.name) {
         if (std::find(kinds.begin(), kinds.end(), design.kind) == kinds.end()) {
           throw std::out_of_range("wrong kind: " + std::string(name));
@@ -82,7 +82,7 @@ TEST(ScreenHandles, EachScreenBindsExactlyTheControlsItShows) {
 
     std::multiset<std::string> asked(window.asked.begin(), window.asked.end());
     std::multiset<std::string> shown;
-    for (const ControlDesign& design : modelScreenControls()) {
+    for (const ControlDesign& design : layoutControls()) {
       const bool bound = design.kind == ControlKind::Panel || design.kind == ControlKind::Entry ||
                          design.kind == ControlKind::EchoValue;
       if (bound && (design.screens() & flagOf(c.screen)) != 0) {

@@ -13,7 +13,7 @@
 #include "session/screen_registry.h"
 #include "testing/memory_controls.h"
 #include "window/control_table.h"
-#include "window/view_table.h"
+#include "window/view_screens.h"
 
 namespace quellor {
 namespace {

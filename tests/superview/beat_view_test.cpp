@@ -11,6 +11,7 @@
 #include <numbers>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "superview/beat_controls.h"
 #include "superview/finite_wall_beat.h"
@@ -19,38 +20,50 @@
 #include "testing/memory_controls.h"
 #include "window/control_table.h"
 #include "window/page_table.h"
-#include "window/view_table.h"
+#include "window/view_screens.h"
 
 namespace quellor {
 namespace {
 
+// Whether the named control is shown on a view and on no model screen.
+bool onViewsOnly(std::string_view name) {
+  for (const ControlDesign& c : layoutControls()) {
+    if (name == c.name) {
+      return (c.screens() & kAllBeats) != 0 && (c.screens() & kAllScreens) == 0;
+    }
+  }
+  return false;
+}
+
 TEST(ViewTable, NamesAreOneEachAndNeverAModelScreensName) {
   std::set<std::string> names;
-  for (const ControlDesign& c : modelScreenControls()) {
-    names.insert(c.name);
-  }
-  for (const ViewControlDesign& c : viewControls()) {
+  for (const ControlDesign& c : layoutControls()) {
     EXPECT_TRUE(names.insert(c.name).second) << c.name << " is named twice";
-    EXPECT_NE(c.views, 0u) << c.name;
+    // A view's control is never a model screen's: the views add controls and never
+    // change a model screen's.
+    if ((c.screens() & kAllBeats) != 0) {
+      EXPECT_EQ(c.screens() & kAllScreens, 0u) << c.name;
+    }
   }
   // The names a script uses for the views' entries, buttons and panels.
   for (const char* name : {"n1", "n2", "w1", "phase", "L", "m", "A", "U", "nx1", "ny1", "nx2",
                            "ny2", "Show", "Play", "Density", "Trace", "Levels"}) {
-    EXPECT_TRUE(isViewControl(name)) << name;
+    EXPECT_TRUE(onViewsOnly(name)) << name;
   }
   for (const ViewScreen& view : viewScreens()) {
     EXPECT_EQ(viewScreenOf(view.screen), &view);
     EXPECT_EQ(modelScreen(view.screen), nullptr);
-    EXPECT_EQ(flagOf(view.screen), kNoScreen);
+    EXPECT_EQ(flagOf(view.screen) & kAllScreens, kNoScreen);
   }
 }
 
 TEST(ViewTable, ControlsOfOneViewDoNotOverlapAndTheEntriesComeFirst) {
   for (const View view : kViews) {
-    std::vector<const ViewControlDesign*> shown;
-    for (const ViewControlDesign& c : viewControls()) {
-      if (c.shownOn(view)) {
-        for (const ViewControlDesign* other : shown) {
+    std::vector<const ControlDesign*> shown;
+    const Screen screen = viewScreen(view).screen;
+    for (const ControlDesign& c : layoutControls()) {
+      if (c.shownOn(screen)) {
+        for (const ControlDesign* other : shown) {
           const bool apart = c.left >= other->left + other->width ||
                              other->left >= c.left + c.width ||
                              c.top >= other->top + other->height || other->top >= c.top + c.height;
@@ -59,7 +72,7 @@ TEST(ViewTable, ControlsOfOneViewDoNotOverlapAndTheEntriesComeFirst) {
         shown.push_back(&c);
       }
     }
-    const char* first = firstEntryOf(view);
+    const char* first = firstEntryOf(screen);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(std::string(first), view == View::SquareBox ? "nx1" : "n1");
   }

@@ -63,7 +63,7 @@ TEST(ControlTable, RolesKeepTheirPublicNames) {
 TEST(ControlTable, EachRoleIsOneControlWithItsCaption) {
   for (const Screen screen : kModelScreens) {
     std::map<std::tuple<Row, Role, ControlKind>, int> count;
-    for (const ControlDesign& c : modelScreenControls()) {
+    for (const ControlDesign& c : layoutControls()) {
       const Role role = c.roleOn(screen);
       if (role == Role::None) {
         continue;
@@ -117,18 +117,36 @@ TEST(ControlTable, OpeningAScreenBlanksItsEntriesAndEchoes) {
   }
 }
 
+// The controls among `controls` that the screens of `flags` show.
+std::vector<const ControlDesign*> on(unsigned flags, std::vector<const ControlDesign*> controls) {
+  std::erase_if(controls, [flags](const ControlDesign* c) { return (c->screens() & flags) == 0; });
+  return controls;
+}
+
 // The keyboard goes through the entries row by row from the left, then the buttons, then
-// the panels; export offers the plots before the level panels.
+// the panels; export offers the plots before the level panels. The model screens' controls
+// come first and the views' after them, each one run of the chain.
 TEST(ControlTable, TabAndPanelOrderFollowTheRows) {
+  const auto order = tabOrder();
+  const std::size_t models = on(kAllScreens, order).size();
+  EXPECT_EQ(std::vector(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(models)),
+            on(kAllScreens, order));
   EXPECT_EQ(
-      names(tabOrder()),
+      names(on(kAllScreens, order)),
       (std::vector<std::string>{
           "Text2",    "Text4",    "Text6",    "Text8",    "Text10",   "Text12",   "Text14",
           "Text16",   "Command1", "Command2", "Command3", "Command4", "Command5", "Command6",
           "Picture1", "Picture6", "Picture2", "Picture7", "Picture3", "Picture4", "Picture8"}));
-  EXPECT_EQ(names(panelOrder()),
+  EXPECT_EQ(names(on(kAllBeats, order)),
+            (std::vector<std::string>{
+                "n1",       "nx1",  "n2",          "ny1",   "L",       "nx2",   "m",
+                "ny2",      "A",    "U",           "w1",    "phase",   "Show",  "Reset",
+                "StepBack", "Play", "StepForward", "Speed", "Density", "Trace", "Levels"}));
+  EXPECT_EQ(names(on(kAllScreens, panelOrder())),
             (std::vector<std::string>{"Picture1", "Picture6", "Picture2", "Picture7", "Picture3",
                                       "Picture4", "Picture8"}));
+  EXPECT_EQ(names(on(kAllBeats, panelOrder())),
+            (std::vector<std::string>{"Density", "Trace", "Levels"}));
 }
 
 }  // namespace
