@@ -291,7 +291,7 @@ void Form1::retranslate() {
     // Every entry reads in the new language, and the screen shown is drawn again from its
     // own values, so that its captions, numbers and summaries follow the language.
     session_->languageChanged(decimalSeparator());
-    if (viewScreenOf(screen_) != nullptr && !beatPlaying()) {
+    if (screenHasClock() && !beatPlaying()) {
       tellBeat(true);
     }
   }
@@ -547,20 +547,13 @@ void Form1::applyVisibleSet(Screen screen) {
 }
 
 void Form1::openScreen(Screen screen) {
-  if (const ViewScreen* view = viewScreenOf(screen)) {
-    openView(view->view);
-  } else {
-    openModelScreen(screen);
-  }
-}
-
-void Form1::openModelScreen(Screen screen) {
-  if (modelScreen(screen) == nullptr) {
+  if (registrationOf(screen) == nullptr) {
     return;
   }
   buildScreens();
   stopBeat();
-  // The screen left keeps what it must for its next opening; this one opens empty.
+  // The screen left keeps what it must for its next opening; this one opens as its logic
+  // says: a model screen empty, a view drawn from its entries.
   session_->open(screen);
   screen_ = screen;
   enableHelpItemsFor(screen);
@@ -569,7 +562,14 @@ void Form1::openModelScreen(Screen screen) {
   focusBeforePage_ = nullptr;
   pageShown_ = false;
   refit();
+  if (screenHasClock()) {
+    tellBeat(true);
+  }
   focusFirstEntry();
+}
+
+bool Form1::screenHasClock() const {
+  return session_ != nullptr && session_->current() != nullptr && session_->current()->hasClock();
 }
 
 void Form1::restoreScreen(Screen screen) {

@@ -185,8 +185,8 @@ class Form1 : public QMainWindow, public ScreenWindow {
 
   // Opens a screen of the registry from its menu item.
   void openScreen(Screen screen);
-  void openModelScreen(Screen screen);
-  void openView(View view);
+  // Whether the screen shown runs a clock (a superposition view).
+  bool screenHasClock() const;
   void toggleBeat();
   // Stops the clock where it stands, without drawing.
   void stopBeat();

@@ -215,22 +215,6 @@ void Form1::showViewHelp() {
   viewHelp_->activateWindow();
 }
 
-void Form1::openView(View view) {
-  buildScreens();
-  stopBeat();
-  screen_ = viewScreen(view).screen;
-  // The model screens' help pages are not this view's; the constants page is.
-  enableHelpItemsFor(screen_);
-  applyVisibleSet(screen_);
-  setScreenFocusable(true);
-  focusBeforePage_ = nullptr;
-  pageShown_ = false;
-  refit();
-  session_->open(screen_);
-  tellBeat(true);
-  focusFirstEntry();
-}
-
 bool Form1::beatPlaying() const {
   return beatTimer_ != nullptr && beatTimer_->isActive();
 }
@@ -241,7 +225,7 @@ void Form1::toggleBeat() {
     return;
   }
   // Never on its own: only in a window a person sees, never while a script drives it.
-  if (scripted_ || viewScreenOf(screen_) == nullptr || !isVisible() || isMinimized()) {
+  if (scripted_ || !screenHasClock() || !isVisible() || isMinimized()) {
     return;
   }
   session_->current()->startClock();
@@ -270,7 +254,7 @@ void Form1::stopBeat() {
 void Form1::pauseBeat() {
   const bool wasPlaying = beatPlaying();
   stopBeat();
-  if (wasPlaying && viewScreenOf(screen_) != nullptr) {
+  if (wasPlaying && screenHasClock()) {
     ScreenLogic& view = *session_->current();
     view.setTime(view.time(), true);
     tellBeat(true);
@@ -278,7 +262,7 @@ void Form1::pauseBeat() {
 }
 
 void Form1::beatTick() {
-  if (viewScreenOf(screen_) == nullptr || !isVisible() || isMinimized()) {
+  if (!screenHasClock() || !isVisible() || isMinimized()) {
     stopBeat();
     return;
   }
@@ -303,7 +287,7 @@ void Form1::setScripted(bool scripted) {
 }
 
 bool Form1::setViewTime(double t) {
-  if (viewScreenOf(screen_) == nullptr) {
+  if (!screenHasClock()) {
     return false;
   }
   stopBeat();
