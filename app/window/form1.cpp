@@ -565,7 +565,7 @@ void Form1::openScreen(Screen screen) {
   if (screenHasClock()) {
     tellBeat(true);
   }
-  focusFirstEntry();
+  focusOpenedScreen();
 }
 
 bool Form1::screenHasClock() const {
@@ -582,7 +582,7 @@ void Form1::restoreScreen(Screen screen) {
       focusBeforePage_->isEnabled()) {
     focusBeforePage_->setFocus(Qt::OtherFocusReason);
   } else {
-    focusFirstEntry();
+    focusOpenedScreen();
   }
   focusBeforePage_ = nullptr;
   if (std::exchange(beatResumesAfterPage_, false)) {
@@ -607,10 +607,14 @@ void Form1::setScreenFocusable(bool focusable) {
   }
 }
 
-void Form1::focusFirstEntry() {
-  // The first upper entry of the screen: n on the one-dimensional screens, nx on the
-  // two-dimensional one; n1 or nx1 on a view.
-  if (const char* first = firstEntryOf(screen_)) {
+void Form1::focusOpenedScreen() {
+  // A screen with a clock opens drawn: the keys go to its Play button, so that Space
+  // plays at once. Otherwise the first upper entry of the screen: n on the
+  // one-dimensional screens, nx on the two-dimensional one.
+  if (screenHasClock()) {
+    controls_.widget(controlOf(Role::Play, ControlKind::Button, flagOf(screen_)).name)
+        .setFocus(Qt::OtherFocusReason);
+  } else if (const char* first = firstEntryOf(screen_)) {
     controls_.widget(first).setFocus(Qt::OtherFocusReason);
   }
 }

@@ -210,7 +210,7 @@ class Form1 : public QMainWindow, public ScreenWindow {
   void setScreenFocusable(bool focusable);
   bool onScreen(const QWidget* widget) const;
   // The first entry of the model screen or view shown.
-  void focusFirstEntry();
+  void focusOpenedScreen();
   void pressShowOfRow(Row row);
   // An entry of the row whose reading will stop at a decimal comma, and what to tell
   // about it; no entry when none will.

@@ -58,6 +58,30 @@ TEST_F(ViewClock, RunsOnlyOnRequestAndStopsWhenTheViewIsLeft) {
   EXPECT_EQ(button(window, "Play")->text(), QStringLiteral("Play"));
 }
 
+// A view opens drawn, with the keys on its Play button: Space plays at once, as the
+// button's tooltip promises, and pauses again; an entry keeps Space for its text.
+TEST(ViewKeys, EachViewOpensWithSpaceOnPlay) {
+  Form1 window;
+  ASSERT_TRUE(showAtDesignSize(window));
+  for (const char* item : {"mnusupinf", "mnusupfin", "mnusupbid"}) {
+    window.menuItem(QString::fromLatin1(item))->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), button(window, "Play")) << item;
+    const double before = window.beatView().time();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_TRUE(window.beatPlaying()) << item;
+    QTest::qWait(150);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_FALSE(window.beatPlaying()) << item;
+    EXPECT_GT(window.beatView().time(), before) << item;
+  }
+  auto* weight = qobject_cast<QLineEdit*>(window.control(QStringLiteral("w1")));
+  weight->setFocus(Qt::OtherFocusReason);
+  QTest::keyClick(weight, Qt::Key_Space);
+  EXPECT_FALSE(window.beatPlaying());
+  EXPECT_TRUE(weight->text().contains(QLatin1Char(' ')));
+}
+
 TEST_F(ViewClock, NeverRunsInAHiddenOrMinimisedWindow) {
   button(window, "Play")->click();
   ASSERT_TRUE(window.beatPlaying());
