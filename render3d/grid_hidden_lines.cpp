@@ -75,7 +75,8 @@ int colourOf(float y1, float y2) {
 }
 
 // DrawLine once its ends are rounded, ordered and known to lie on the horizons.
-void drawVisibleRuns(PlotSurface& canvas, PixelSegment s, int k, Horizon& hi, Horizon& lo);
+void drawVisibleRuns(PlotSurface& canvas, PixelSegment s, int k, Horizon& hi, Horizon& lo,
+                     std::optional<int> ink = std::nullopt);
 
 }  // namespace
 
@@ -112,7 +113,8 @@ void ObjGrid3D::DrawLine(PlotSurface& canvas, float x1, float y1, float x2, floa
 
 namespace {
 
-void drawVisibleRuns(PlotSurface& canvas, PixelSegment s, int k, Horizon& hi, Horizon& lo) {
+void drawVisibleRuns(PlotSurface& canvas, PixelSegment s, int k, Horizon& hi, Horizon& lo,
+                     std::optional<int> ink) {
   if (s.x1 == s.x2) {
     const int col = s.x1;
     if (s.y2 < s.y1) {
@@ -168,9 +170,9 @@ void drawVisibleRuns(PlotSurface& canvas, PixelSegment s, int k, Horizon& hi, Ho
     }
     running = toSingle(double{running} + slope);
   }
-  // A run still open at the end is drawn in the panel's fore colour.
+  // A run still open at the end is drawn in the panel's fore colour, or the grid's own.
   if (!hidden) {
-    canvas.line(px(xs), px(ys), px(s.x2), px(s.y2));
+    canvas.drawLine({px(xs), px(ys)}, {px(s.x2), px(s.y2)}, ink, false);
   }
 }
 
@@ -217,7 +219,7 @@ void ObjGrid3D::DrawWithoutHidden(PlotSurface& canvas) const {
     if (usable[n1] != 0 && usable[n2] != 0) {
       const PixelSegment s =
           leftToRight({pixel[n1].first, pixel[n1].second, pixel[n2].first, pixel[n2].second});
-      drawVisibleRuns(canvas, s, colourOf(t(i1, j1).y, t(i2, j2).y), hi, lo);
+      drawVisibleRuns(canvas, s, colourOf(t(i1, j1).y, t(i2, j2).y), hi, lo, ink_);
     }
   };
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "plot/plot_surface.h"
@@ -34,6 +35,9 @@ class ObjGrid3D final : public Obj3D {
   // Stores height y at node (i, j), i in 1..xnum along x, j in 1..znum along z; the
   // node must exist.
   void SetHeight(int i, int j, float y) { nodes_[index(i, j)].Model.y = y; }
+  // Draws the runs that end the mesh's segments in palette colour `colour`, as a panel
+  // whose own ink is that colour would, on a panel that shows other drawings in its ink.
+  void SetInk(int colour) { ink_ = colour; }
 
   // Every node's Transformed becomes TransformPointFull of its Model by m.
   void ApplyFull(const Matrix4& m) override;
@@ -76,6 +80,7 @@ class ObjGrid3D final : public Obj3D {
   std::int16_t xnum_ = 0;
   std::int16_t znum_ = 0;
   std::vector<GridNode> nodes_;
+  std::optional<int> ink_;
 };
 
 }  // namespace quellor

@@ -71,6 +71,27 @@ std::string BeatView::valueWords(double v) const {
   return tracedIsProbability() ? percentText(v) : fourDigits(v);
 }
 
+std::string BeatView::swingWords(const std::string& name, const Beat& beat,
+                                 bool probability) const {
+  const auto words = [probability](double v) {
+    return probability ? percentText(v) : fourDigits(v);
+  };
+  // A swing below a part in 1e12 of the value is rounding, not motion.
+  const double scale = std::max({std::abs(beat.low()), std::abs(beat.high()), 1e-300});
+  if (beat.high() - beat.low() <= 1e-12 * scale) {
+    return fillIn(translate("BeatView", "%1 stays at %2."), {name, words(beat.at(0))});
+  }
+  return fillIn(translate("BeatView", "%1 swings between %2 and %3."),
+                {name, words(beat.low()), words(beat.high())});
+}
+
+std::string BeatView::oscillationWords(double T) const {
+  return fillIn(translate("BeatView",
+                          "Probability density of the superposition of %1: it oscillates with "
+                          "the period T = 2π/ΔE = %2 a.u. (%3 fs)."),
+                {setWords(), fourDigits(T), fourDigits(T * kFemtosecondsPerAtomicUnit)});
+}
+
 std::pair<std::string, std::string> BeatView::weightAndPhaseWords() const {
   return {fourDigits(w_ * 100), fourDigits(phaseDegrees_)};
 }
@@ -253,8 +274,8 @@ void BeatView::drawTrace(PlotSurface& panel, bool whole) const {
                                 : translate("BeatView", "%1, constant in time"),
                          {tracedName()}));
     panel.printAt(f(-0.01 * span), f(-0.04 * top), "0");
-    panel.printAt(f(0.48 * span), f(-0.04 * top),
-                  moving ? fillIn(translate("BeatView", "T = %1 a.u."), {fourDigits(T)})
+    panel.printAt(f(0.15 * span), f(-0.04 * top),
+                  moving ? fillIn(translate("BeatView", "T = 2π/ΔE = %1 a.u."), {fourDigits(T)})
                          : translate("BeatView", "no period"));
     panel.setDrawWidth(1);
     for (int i = 0; i <= kTraceSamples; ++i) {
@@ -280,7 +301,8 @@ void BeatView::drawLevels(PlotSurface& panel) const {
     top = 1;
   }
   const auto f = [](double v) { return static_cast<float>(v); };
-  panel.setScale(0, f(top), 10, f(-0.2 * top));
+  // Under the axis: the gap, the period and what the lines are.
+  panel.setScale(0, f(top), 10, f(-0.34 * top));
   panel.setDrawWidth(1);
   panel.line(1, 0, 1, f(top), kBlack);
   panel.printAt(1.3f, f(0.99 * top), translate("BeatView", "E / hartree"));
@@ -297,16 +319,30 @@ void BeatView::drawLevels(PlotSurface& panel) const {
   panel.line(2, f(E1), 6, f(E1), kLightRed);
   panel.line(2, f(E2), 6, f(E2), kLightRed);
   panel.setDrawWidth(1);
-  const bool sameEnergyLevels = E1 == E2;
-  panel.printAt(6.3f, f(E1 + 0.035 * top), sameEnergyLevels ? "1, 2" : "1", TextRole::Marked);
-  if (!sameEnergyLevels) {
-    panel.printAt(6.3f, f(E2 + 0.035 * top), "2", TextRole::Marked);
+  const auto [first, second] = levelNames();
+  if (E1 == E2) {
+    // One line for both states: one name over it, the other under it.
+    panel.printAt(6.3f, f(E1 + 0.035 * top), first, TextRole::Marked);
+    panel.printAt(6.3f, f(E1 - 0.005 * top), second, TextRole::Marked);
+  } else {
+    panel.printAt(6.3f, f(E1 + 0.035 * top), first, TextRole::Marked);
+    panel.printAt(6.3f, f(E2 + 0.035 * top), second, TextRole::Marked);
   }
-  const double T = period();
-  panel.printAt(0.3f, f(-0.04 * top), "\u0394E = " + fourDigits(E2 - E1));
+  // The gap is a positive energy whichever state is the higher; a density that does not
+  // move has no period.
+  panel.printAt(0.3f, f(-0.04 * top),
+                fillIn(translate("BeatView", "ΔE = %1 hartree"), {fourDigits(std::abs(E2 - E1))}));
   panel.printAt(0.3f, f(-0.11 * top),
-                std::isfinite(T) ? fillIn(translate("BeatView", "T = %1 a.u."), {fourDigits(T)})
-                                 : std::string("T = \u221E"));
+                moves()
+                    ? fillIn(translate("BeatView", "T = 2π/ΔE = %1 a.u."), {fourDigits(period())})
+                    : translate("BeatView", "no period"));
+  // The key: thick red the two states, thin blue the box's other levels.
+  panel.setDrawWidth(2);
+  panel.line(0.3f, f(-0.215 * top), 1.3f, f(-0.215 * top), kLightRed);
+  panel.setDrawWidth(1);
+  panel.printAt(1.6f, f(-0.18 * top), translate("BeatView", "the two states"));
+  panel.line(0.3f, f(-0.285 * top), 1.3f, f(-0.285 * top), kLightBlue);
+  panel.printAt(1.6f, f(-0.25 * top), translate("BeatView", "other levels"));
 }
 
 ValueTable BeatView::periodTable() const {
@@ -338,13 +374,17 @@ void BeatView::describePanels() const {
   for (PlotSurface* panel : {&ui_.density, &ui_.trace, &ui_.levels}) {
     panel->describe(stem, description, periodTable_);
   }
-  ui_.trace.summarize(fillIn(translate("BeatView", "%1 over one period of %2, a marker at %3."),
-                             {tracedName(), setWords(), clockText(t_)}));
+  ui_.trace.summarize(
+      moves()
+          ? fillIn(translate("BeatView", "%1 over one period of %2, a marker at %3."),
+                   {tracedName(), setWords(), clockText(t_)})
+          : fillIn(translate("BeatView", "%1 of %2, constant in time: the density does not move."),
+                   {tracedName(), setWords()}));
   const auto [E1, E2] = energies();
   ui_.levels.summarize(
       fillIn(translate("BeatView",
                        "Energy levels of %1: E1 = %2 hartree, E2 = %3 hartree, ΔE = %4 hartree."),
-             {setWords(), fourDigits(E1), fourDigits(E2), fourDigits(E2 - E1)}));
+             {setWords(), fourDigits(E1), fourDigits(E2), fourDigits(std::abs(E2 - E1))}));
 }
 
 }  // namespace quellor

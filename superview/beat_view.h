@@ -128,6 +128,8 @@ class BeatView : public ScreenLogic {
   // what the box draws on the level panel besides its levels; the box's other levels
   // below the top.
   virtual std::pair<double, double> energies() const = 0;
+  // The names of the two marked levels by their quantum numbers: "n = 3", "(1, 2)".
+  virtual std::pair<std::string, std::string> levelNames() const = 0;
   virtual double levelsTop(double top) const { return top; }
   virtual void drawLevelMarks(PlotSurface& panel, double top) const {
     (void)panel;
@@ -142,6 +144,11 @@ class BeatView : public ScreenLogic {
 
   // A probability in words, or a value with four digits.
   std::string valueWords(double v) const;
+  // "%1 swings between %2 and %3." of a value that moves, "%1 stays at %2." of one that
+  // cannot (its beat term vanishes), as one sentence; a probability in percent.
+  std::string swingWords(const std::string& name, const Beat& beat, bool probability) const;
+  // "Probability density of the superposition of …: it oscillates with the period …".
+  std::string oscillationWords(double T) const;
 
  private:
   void readCommonEntries();

@@ -81,10 +81,17 @@ std::string FiniteWallBeatView::setWords() const {
                  fourDigits(U_), w, phase});
 }
 
-void FiniteWallBeatView::drawRightWall(PlotSurface& panel, float height) const {
-  panel.setDrawStyle(LineStyle::Dot);
-  panel.line(static_cast<float>(L_), 0, static_cast<float>(L_), height, kBlack);
-  panel.setDrawStyle(LineStyle::Solid);
+void FiniteWallBeatView::drawRightWall(PlotSurface& panel, double X, double ceiling) const {
+  // The step as the finite-wall screen draws it: up at L and on to the right at a height
+  // that stands for U (the density and the energy have no common scale), its value named.
+  const auto f = [](double v) { return static_cast<float>(v); };
+  const double step = 1.1 * ceiling;
+  panel.setDrawWidth(2);
+  panel.line(f(L_), 0, f(L_), f(step), kBlack);
+  panel.line(f(L_), f(step), f(X), f(step), kBlack);
+  panel.setDrawWidth(1);
+  panel.printAt(f(L_ + 0.02 * X), f(step + 0.085 * ceiling),
+                fillIn(translate("BeatView", "U = %1 hartree"), {fourDigits(U_)}));
 }
 
 void FiniteWallBeatView::drawProbability(PlotSurface& panel, double X, double ceiling,

@@ -24,7 +24,7 @@ class FiniteWallBeatView final : public LineBeatView {
   Beat tracedBeat() const override { return line().probabilityBeyondL(); }
   std::string tracedName() const override;
   std::string setWords() const override;
-  void drawRightWall(PlotSurface& panel, float height) const override;
+  void drawRightWall(PlotSurface& panel, double X, double ceiling) const override;
   std::pair<double, double> shadedRange(double X) const override { return {L_, X}; }
   void drawProbability(PlotSurface& panel, double X, double ceiling, double t) const override;
   double levelsTop(double top) const override;

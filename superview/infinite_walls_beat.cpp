@@ -54,8 +54,9 @@ std::string InfiniteWallsBeatView::setWords() const {
                  fourDigits(A_), w, phase});
 }
 
-void InfiniteWallsBeatView::drawRightWall(PlotSurface& panel, float height) const {
-  panel.line(static_cast<float>(L_), 0, static_cast<float>(L_), height, kBlack);
+void InfiniteWallsBeatView::drawRightWall(PlotSurface& panel, double, double ceiling) const {
+  panel.line(static_cast<float>(L_), 0, static_cast<float>(L_), static_cast<float>(1.22 * ceiling),
+             kBlack);
 }
 
 void InfiniteWallsBeatView::drawPlaceNames(PlotSurface& panel, double X, float below) const {

@@ -21,7 +21,7 @@ class InfiniteWallsBeatView final : public LineBeatView {
   Beat tracedBeat() const override { return line().probabilityBelow(A_); }
   std::string tracedName() const override;
   std::string setWords() const override;
-  void drawRightWall(PlotSurface& panel, float height) const override;
+  void drawRightWall(PlotSurface& panel, double X, double ceiling) const override;
   void drawPlaceNames(PlotSurface& panel, double X, float below) const override;
   std::pair<double, double> shadedRange(double X) const override;
   void drawProbability(PlotSurface& panel, double X, double ceiling, double t) const override;

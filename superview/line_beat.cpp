@@ -26,15 +26,13 @@ std::string LineBeatView::secondName() const {
 }
 
 std::string LineBeatView::movingWords(double T) const {
-  const Beat beat = tracedBeat();
-  const Beat x = line_.meanX();
-  return fillIn(
-      translate("BeatView",
-                "Probability density of the superposition of %1: it oscillates with "
-                "the period T = %2 a.u. (%3 fs); %4 swings between %5 and %6, <x> "
-                "between %7 and %8."),
-      {setWords(), fourDigits(T), fourDigits(T * kFemtosecondsPerAtomicUnit), tracedName(),
-       valueWords(beat.low()), valueWords(beat.high()), fourDigits(x.low()), fourDigits(x.high())});
+  return oscillationWords(T) + " " + swingWords(tracedName(), tracedBeat(), true) + " " +
+         swingWords(secondName(), line_.meanX(), false);
+}
+
+std::pair<std::string, std::string> LineBeatView::levelNames() const {
+  return {fillIn(translate("BeatView", "n = %1"), {std::to_string(n1_)}),
+          fillIn(translate("BeatView", "n = %1"), {std::to_string(n2_)})};
 }
 
 std::string LineBeatView::nowWords(double t) const {
@@ -65,11 +63,17 @@ void LineBeatView::drawDensity(PlotSurface& panel, bool whole) {
     panel.line(0, 0, f(X), 0, kBlack);
     panel.setDrawWidth(2);
     panel.line(0, 0, 0, f(1.22 * ceiling), kBlack);
-    drawRightWall(panel, f(1.22 * ceiling));
+    drawRightWall(panel, X, ceiling);
     panel.setDrawWidth(1);
     panel.printAt(f(-0.05 * X), f(-0.105 * ceiling), "0");
     panel.printAt(f(L_ - 0.02 * X), f(-0.105 * ceiling), "L");
     drawPlaceNames(panel, X, f(-0.105 * ceiling));
+    // What the panel shows, and the key of its dotted curve.
+    panel.printAt(f(0.015 * X), f(1.31 * ceiling), "|Ψ(x, t)|²");
+    panel.setDrawStyle(LineStyle::Dot);
+    panel.line(f(0.02 * X), f(1.13 * ceiling), f(0.09 * X), f(1.13 * ceiling), kGrey);
+    panel.setDrawStyle(LineStyle::Solid);
+    panel.printAt(f(0.1 * X), f(1.19 * ceiling), translate("BeatView", "time average"));
     panel.markStill();
   }
   const double dx = X / kDensitySamples;

@@ -25,8 +25,9 @@ class LineBeatView : public BeatView {
   double L_ = 1;
   double m_ = 1;
 
-  // The box's wall or step at L, drawn up to `height`.
-  virtual void drawRightWall(PlotSurface& panel, float height) const = 0;
+  // The box's wall or step at L, in a panel that spans [0, X] and whose density rises
+  // to `ceiling`.
+  virtual void drawRightWall(PlotSurface& panel, double X, double ceiling) const = 0;
   // The names of the box's own places on the axis besides 0 and L, at `below`.
   virtual void drawPlaceNames(PlotSurface& panel, double X, float below) const {
     (void)panel;
@@ -48,6 +49,7 @@ class LineBeatView : public BeatView {
   std::string movingWords(double T) const override;
   std::string nowWords(double t) const override;
   std::pair<double, double> energies() const override { return {line_.E1, line_.E2}; }
+  std::pair<std::string, std::string> levelNames() const override;
   std::string fileStemOfSet() const override;
 };
 

@@ -7,6 +7,7 @@
 
 #include "boxes/eigenstates.h"
 #include "i18n/translate.h"
+#include "plot/palette.h"
 #include "render3d/obj_grid_3d.h"
 #include "render3d/obj_picture.h"
 #include "twodim/axis_arrows.h"
@@ -63,20 +64,24 @@ std::string SquareBoxBeatView::secondName() const {
 
 std::string SquareBoxBeatView::setWords() const {
   const auto [w, phase] = weightAndPhaseWords();
+  const auto [first, second] = levelNames();
   return fillIn(translate("BeatView",
-                          "states (%1,%2) and (%3,%4) of the square box, L = %5, m = %6, "
-                          "w1 = %7%, phase = %8\u00B0"),
-                {std::to_string(nx1_), std::to_string(ny1_), std::to_string(nx2_),
-                 std::to_string(ny2_), fourDigits(kSquareSide), fourDigits(kSquareMass), w, phase});
+                          "states %1 and %2 of the square box, L = %3, m = %4, "
+                          "w1 = %5%, phase = %6\u00B0"),
+                {first, second, fourDigits(kSquareSide), fourDigits(kSquareMass), w, phase});
+}
+
+std::pair<std::string, std::string> SquareBoxBeatView::levelNames() const {
+  // A state by its quantum numbers: "(1, 2)"; a language with the decimal comma writes
+  // "(1; 2)", so that a state never reads like the number 1,2.
+  const auto name = [](int nx, int ny) {
+    return fillIn(translate("BeatView", "(%1, %2)"), {std::to_string(nx), std::to_string(ny)});
+  };
+  return {name(nx1_, ny1_), name(nx2_, ny2_)};
 }
 
 std::string SquareBoxBeatView::movingWords(double T) const {
-  const Beat beat = tracedBeat();
-  return fillIn(translate("BeatView",
-                          "Probability density of the superposition of %1: it oscillates with "
-                          "the period T = %2 a.u. (%3 fs); <x> swings between %4 and %5."),
-                {setWords(), fourDigits(T), fourDigits(T * kFemtosecondsPerAtomicUnit),
-                 valueWords(beat.low()), valueWords(beat.high())});
+  return oscillationWords(T) + " " + swingWords(tracedName(), tracedBeat(), false);
 }
 
 std::string SquareBoxBeatView::nowWords(double t) const {
@@ -93,6 +98,8 @@ void SquareBoxBeatView::drawDensity(PlotSurface& panel, bool) {
   auto scene = std::make_shared<objPicture>();
   auto grid = std::make_shared<ObjGrid3D>();
   layOutSurfaceGrid(*grid);
+  // In the red of the model screen's density surface; the panel's captions stay black.
+  grid->SetInk(kLightRed);
   scene->objects.push_back(grid);
   const double ceiling = std::isfinite(square_.densityCeiling()) && square_.densityCeiling() > 0
                              ? square_.densityCeiling()

@@ -34,6 +34,7 @@ class SquareBoxBeatView final : public BeatView {
   std::string secondName() const override;
   std::string setWords() const override;
   std::string movingWords(double T) const override;
+  std::pair<std::string, std::string> levelNames() const override;
   std::string nowWords(double t) const override;
   bool sameEnergy() const override;
   void drawDensity(PlotSurface& panel, bool whole) override;

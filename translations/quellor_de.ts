@@ -71,18 +71,6 @@
         <translation>Niveaus %1 und %2 im Kasten mit einer endlich hohen Wand, L = %3, m = %4, U = %5, w1 = %6 %, Phase = %7°</translation>
     </message>
     <message>
-        <source>states (%1,%2) and (%3,%4) of the square box, L = %5, m = %6, w1 = %7%, phase = %8°</source>
-        <translation>Zustände (%1,%2) und (%3,%4) des quadratischen Kastens, L = %5, m = %6, w1 = %7 %, Phase = %8°</translation>
-    </message>
-    <message>
-        <source>Probability density of the superposition of %1: it oscillates with the period T = %2 a.u. (%3 fs); %4 swings between %5 and %6, &lt;x&gt; between %7 and %8.</source>
-        <translation>Wahrscheinlichkeitsdichte der Überlagerung von %1: Sie schwingt mit der Periode T = %2 a.u. (%3 fs); %4 schwankt zwischen %5 und %6, &lt;x&gt; zwischen %7 und %8.</translation>
-    </message>
-    <message>
-        <source>Probability density of the superposition of %1: it oscillates with the period T = %2 a.u. (%3 fs); &lt;x&gt; swings between %4 and %5.</source>
-        <translation>Wahrscheinlichkeitsdichte der Überlagerung von %1: Sie schwingt mit der Periode T = %2 a.u. (%3 fs); &lt;x&gt; schwankt zwischen %4 und %5.</translation>
-    </message>
-    <message>
         <source>Probability density of the superposition of %1: it does not move: the two states have the same energy, so the beat term never changes in time. %2 = %3.</source>
         <translation>Wahrscheinlichkeitsdichte der Überlagerung von %1: Sie bewegt sich nicht: Die beiden Zustände haben dieselbe Energie, daher ändert sich der Schwebungsterm nie mit der Zeit. %2 = %3.</translation>
     </message>
@@ -109,10 +97,6 @@
     <message>
         <source>%1, constant in time</source>
         <translation>%1, zeitlich konstant</translation>
-    </message>
-    <message>
-        <source>T = %1 a.u.</source>
-        <translation>T = %1 a.u.</translation>
     </message>
     <message>
         <source>no period</source>
@@ -153,6 +137,58 @@
     <message>
         <source>Energy levels of %1: E1 = %2 hartree, E2 = %3 hartree, ΔE = %4 hartree.</source>
         <translation>Energieniveaus von %1: E1 = %2 Hartree, E2 = %3 Hartree, ΔE = %4 Hartree.</translation>
+    </message>
+    <message>
+        <source>%1 stays at %2.</source>
+        <translation>%1 bleibt bei %2.</translation>
+    </message>
+    <message>
+        <source>%1 swings between %2 and %3.</source>
+        <translation>%1 schwankt zwischen %2 und %3.</translation>
+    </message>
+    <message>
+        <source>Probability density of the superposition of %1: it oscillates with the period T = 2π/ΔE = %2 a.u. (%3 fs).</source>
+        <translation>Wahrscheinlichkeitsdichte der Überlagerung von %1: Sie schwingt mit der Periode T = 2π/ΔE = %2 a.u. (%3 fs).</translation>
+    </message>
+    <message>
+        <source>T = 2π/ΔE = %1 a.u.</source>
+        <translation>T = 2π/ΔE = %1 a.u.</translation>
+    </message>
+    <message>
+        <source>ΔE = %1 hartree</source>
+        <translation>ΔE = %1 Hartree</translation>
+    </message>
+    <message>
+        <source>the two states</source>
+        <translation>die beiden Zustände</translation>
+    </message>
+    <message>
+        <source>other levels</source>
+        <translation>weitere Niveaus</translation>
+    </message>
+    <message>
+        <source>%1 of %2, constant in time: the density does not move.</source>
+        <translation>%1 von %2, zeitlich konstant: Die Dichte bewegt sich nicht.</translation>
+    </message>
+    <message>
+        <source>n = %1</source>
+        <translation>n = %1</translation>
+    </message>
+    <message>
+        <source>time average</source>
+        <translation>zeitliches Mittel</translation>
+    </message>
+    <message>
+        <source>states %1 and %2 of the square box, L = %3, m = %4, w1 = %5%, phase = %6°</source>
+        <translation>Zustände %1 und %2 des quadratischen Kastens, L = %3, m = %4, w1 = %5 %, Phase = %6°</translation>
+    </message>
+    <message>
+        <source>(%1, %2)</source>
+        <translation>(%1; %2)</translation>
+    </message>
+    <message>
+        <source>U = %1 hartree</source>
+        <translation>U = %1 Hartree</translation>
     </message>
 </context>
 <context>

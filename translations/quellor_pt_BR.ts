@@ -71,18 +71,6 @@
         <translation>níveis %1 e %2 numa caixa com uma parede finita, L = %3, m = %4, U = %5, w1 = %6%, fase = %7°</translation>
     </message>
     <message>
-        <source>states (%1,%2) and (%3,%4) of the square box, L = %5, m = %6, w1 = %7%, phase = %8°</source>
-        <translation>estados (%1,%2) e (%3,%4) da caixa quadrada, L = %5, m = %6, w1 = %7%, fase = %8°</translation>
-    </message>
-    <message>
-        <source>Probability density of the superposition of %1: it oscillates with the period T = %2 a.u. (%3 fs); %4 swings between %5 and %6, &lt;x&gt; between %7 and %8.</source>
-        <translation>Densidade de probabilidade da superposição de %1: ela oscila com o período T = %2 u.a. (%3 fs); %4 oscila entre %5 e %6, &lt;x&gt; entre %7 e %8.</translation>
-    </message>
-    <message>
-        <source>Probability density of the superposition of %1: it oscillates with the period T = %2 a.u. (%3 fs); &lt;x&gt; swings between %4 and %5.</source>
-        <translation>Densidade de probabilidade da superposição de %1: ela oscila com o período T = %2 u.a. (%3 fs); &lt;x&gt; oscila entre %4 e %5.</translation>
-    </message>
-    <message>
         <source>Probability density of the superposition of %1: it does not move: the two states have the same energy, so the beat term never changes in time. %2 = %3.</source>
         <translation>Densidade de probabilidade da superposição de %1: ela não se move: os dois estados têm a mesma energia, então o termo de batimento nunca muda no tempo. %2 = %3.</translation>
     </message>
@@ -109,10 +97,6 @@
     <message>
         <source>%1, constant in time</source>
         <translation>%1, constante no tempo</translation>
-    </message>
-    <message>
-        <source>T = %1 a.u.</source>
-        <translation>T = %1 u.a.</translation>
     </message>
     <message>
         <source>no period</source>
@@ -153,6 +137,58 @@
     <message>
         <source>Energy levels of %1: E1 = %2 hartree, E2 = %3 hartree, ΔE = %4 hartree.</source>
         <translation>Níveis de energia de %1: E1 = %2 hartree, E2 = %3 hartree, ΔE = %4 hartree.</translation>
+    </message>
+    <message>
+        <source>%1 stays at %2.</source>
+        <translation>%1 permanece em %2.</translation>
+    </message>
+    <message>
+        <source>%1 swings between %2 and %3.</source>
+        <translation>%1 oscila entre %2 e %3.</translation>
+    </message>
+    <message>
+        <source>Probability density of the superposition of %1: it oscillates with the period T = 2π/ΔE = %2 a.u. (%3 fs).</source>
+        <translation>Densidade de probabilidade da superposição de %1: ela oscila com o período T = 2π/ΔE = %2 u.a. (%3 fs).</translation>
+    </message>
+    <message>
+        <source>T = 2π/ΔE = %1 a.u.</source>
+        <translation>T = 2π/ΔE = %1 u.a.</translation>
+    </message>
+    <message>
+        <source>ΔE = %1 hartree</source>
+        <translation>ΔE = %1 hartree</translation>
+    </message>
+    <message>
+        <source>the two states</source>
+        <translation>os dois estados</translation>
+    </message>
+    <message>
+        <source>other levels</source>
+        <translation>outros níveis</translation>
+    </message>
+    <message>
+        <source>%1 of %2, constant in time: the density does not move.</source>
+        <translation>%1 de %2, constante no tempo: a densidade não se move.</translation>
+    </message>
+    <message>
+        <source>n = %1</source>
+        <translation>n = %1</translation>
+    </message>
+    <message>
+        <source>time average</source>
+        <translation>média temporal</translation>
+    </message>
+    <message>
+        <source>states %1 and %2 of the square box, L = %3, m = %4, w1 = %5%, phase = %6°</source>
+        <translation>estados %1 e %2 da caixa quadrada, L = %3, m = %4, w1 = %5%, fase = %6°</translation>
+    </message>
+    <message>
+        <source>(%1, %2)</source>
+        <translation>(%1; %2)</translation>
+    </message>
+    <message>
+        <source>U = %1 hartree</source>
+        <translation>U = %1 hartree</translation>
     </message>
 </context>
 <context>

@@ -244,7 +244,7 @@ constexpr auto kControls = std::to_array<ControlDesign>({
               QUELLOR_TRANSLATE_NOOP("Controls", "probability density of the superposition")),
     viewPanel("Trace", 1080, 3600, 5535, 2280, R::Trace,
               QUELLOR_TRANSLATE_NOOP("Controls", "probability over one period")),
-    viewPanel("Levels", 6840, 120, 2400, 5760, R::Levels,
+    viewPanel("Levels", 6840, 120, 3240, 5760, R::Levels,
               QUELLOR_TRANSLATE_NOOP("Controls", "energy levels of the two states")),
 
     viewLabel("n1Label", 0, kLineBeats, R::n1, "n1"),

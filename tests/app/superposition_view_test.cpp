@@ -108,7 +108,7 @@ TEST_F(ViewClock, TheDescriptionChangesOnPauseAndStepNotWithEveryFrame) {
   const QString atStart = density->accessibleDescription();
   EXPECT_TRUE(atStart.contains(QStringLiteral("between 7.56% and 92.44%")))
       << atStart.toStdString();
-  EXPECT_TRUE(atStart.contains(QStringLiteral("T = 0.4244 a.u."))) << atStart.toStdString();
+  EXPECT_TRUE(atStart.contains(QStringLiteral("T = 2π/ΔE = 0.4244 a.u."))) << atStart.toStdString();
   EXPECT_TRUE(atStart.contains(QStringLiteral("P(x < A) = 92.44%"))) << atStart.toStdString();
 
   button(window, "Play")->click();

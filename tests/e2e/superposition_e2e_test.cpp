@@ -132,8 +132,8 @@ TEST(SuperpositionViews, TheCheckOfTheInfiniteWallsAtZeroAndHalfAPeriod) {
   ASSERT_EQ(density.size(), 2u);
   EXPECT_TRUE(hasText(density[0], "P(x < A )=92.44%"));
   EXPECT_TRUE(hasText(density[1], "P(x < A )=7.56%"));
-  EXPECT_TRUE(hasText(run.ops("Trace"), "T = 0.4244 a.u."));
-  EXPECT_TRUE(hasText(run.ops("Levels"), "T = 0.4244 a.u."));
+  EXPECT_TRUE(hasText(run.ops("Trace"), "T = 2π/ΔE = 0.4244 a.u."));
+  EXPECT_TRUE(hasText(run.ops("Levels"), "T = 2π/ΔE = 0.4244 a.u."));
   // T/2 = 0.2122 a.u. = 0.005133 fs.
   EXPECT_EQ(textOf(run.lastDump(), "Time"), "t = 0.2122 a.u. = 0.005133 fs");
 }
@@ -247,7 +247,7 @@ TEST(SuperpositionViews, DegenerateSquareBoxStatesGiveADensityThatNeverMoves) {
   EXPECT_EQ(frames[0], frames[2]);
   EXPECT_TRUE(hasText(frames[0], "E1 = E2: this density does not move"));
   EXPECT_NE(still.nth("summary", 2)["summary"].toString().indexOf("same energy"), -1);
-  EXPECT_TRUE(hasText(still.ops("Levels"), "T = \u221E"));
+  EXPECT_TRUE(hasText(still.ops("Levels"), "no period"));
   // A pair of different energies moves.
   const ScriptRun moving = runScript(
       "menu mnusupbid\ntype nx1 1\ntype ny1 1\ntype nx2 2\ntype ny2 1\nclick Show\nops Density\n"
@@ -257,7 +257,100 @@ TEST(SuperpositionViews, DegenerateSquareBoxStatesGiveADensityThatNeverMoves) {
   ASSERT_EQ(beat.size(), 2u);
   EXPECT_NE(beat[0], beat[1]);
   // (2,1) - (1,1): dE = 3 pi^2 / 2, T = 4 / (3 pi).
-  EXPECT_TRUE(hasText(moving.ops("Trace"), "T = 0.4244 a.u."));
+  EXPECT_TRUE(hasText(moving.ops("Trace"), "T = 2π/ΔE = 0.4244 a.u."));
+}
+
+// What the panels say of the lines, the gap and the motion: the level panel names its two
+// lines by their quantum numbers, keys its lines and prints the gap as a positive energy
+// with its unit; the density panel is named and its dotted curve keyed; a value whose
+// beat term vanishes stays, and a density that does not move has no period anywhere.
+TEST(SuperpositionViews, ThePanelsNameTheStatesTheGapAndWhatMoves) {
+  // Levels 3 and 1 of L = 1, m = 1: E = n^2 pi^2 / 2, so dE = 4 pi^2 and T = 1 / (2 pi).
+  // sin(pi x) sin(3 pi x) integrates to zero over [0, 1/2] and x sin sin over [0, 1]: P
+  // and <x> both stay.
+  const ScriptRun run = runScript(
+      "menu mnusupinf\ntype n1 3\ntype n2 1\ntype L 1\ntype m 1\ntype A 0.5\ntype w1 50\n"
+      "type phase 0\nclick Show\nops Levels\nops Density\n");
+  ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+  const double gap = 4 * kPi * kPi;
+  char gapText[64];
+  std::snprintf(gapText, sizeof gapText, "\u0394E = %.4g hartree", gap);
+  char periodText[64];
+  std::snprintf(periodText, sizeof periodText, "T = 2\u03C0/\u0394E = %.4g a.u.", 2 * kPi / gap);
+  for (const std::string& text : {std::string("n = 3"), std::string("n = 1"),
+                                  std::string(gapText), std::string(periodText),
+                                  std::string("the two states"),
+                                  std::string("other levels")}) {
+    EXPECT_TRUE(hasText(run.ops("Levels"), text)) << text;
+  }
+  EXPECT_TRUE(hasText(run.ops("Density"), "|\u03A8(x, t)|\u00B2"));
+  EXPECT_TRUE(hasText(run.ops("Density"), "time average"));
+  const QString summary = run.nth("summary", -1)["summary"].toString();
+  EXPECT_NE(summary.indexOf("P(x < A) stays at 50.00%."), -1) << summary.toStdString();
+  EXPECT_NE(summary.indexOf("<x> stays at 0.5."), -1) << summary.toStdString();
+  EXPECT_EQ(summary.indexOf("swings"), -1) << summary.toStdString();
+
+  // One state alone: no period on the level panel, and the trace says it is constant.
+  const ScriptRun alone = runScript(
+      "menu mnusupinf\ntype n1 1\ntype n2 2\ntype L 1\ntype m 1\ntype A 0.5\ntype w1 100\n"
+      "click Show\nops Levels\nops Trace\n");
+  ASSERT_EQ(alone.exitCode, 0) << alone.errors.toStdString();
+  EXPECT_TRUE(hasText(alone.ops("Levels"), "no period"));
+  EXPECT_FALSE(hasText(alone.ops("Levels"), "T = 2\u03C0/\u0394E = 0.4244 a.u."));
+  const QString trace = alone.nth("summary", -1)["summary"].toString();
+  EXPECT_NE(trace.indexOf("constant in time"), -1) << trace.toStdString();
+  EXPECT_EQ(trace.indexOf("over one period"), -1) << trace.toStdString();
+
+  // The square box's states by their quantum numbers; where the decimal comma is used, a
+  // state never reads like a number.
+  const ScriptRun square = runScript(
+      "menu mnusupbid\ntype nx1 1\ntype ny1 2\ntype nx2 2\ntype ny2 2\nclick Show\nops Levels\n"
+      "menu mnulang_de\nops Levels\n");
+  ASSERT_EQ(square.exitCode, 0) << square.errors.toStdString();
+  const std::vector<QJsonArray> levels = opsLines(square, "Levels");
+  ASSERT_EQ(levels.size(), 2u);
+  EXPECT_TRUE(hasText(levels[0], "(1, 2)"));
+  EXPECT_TRUE(hasText(levels[0], "(2, 2)"));
+  EXPECT_TRUE(hasText(levels[1], "(1; 2)"));
+  EXPECT_TRUE(hasText(levels[1], "(2; 2)"));
+}
+
+// The finite-wall view draws its step as the finite-wall screen does, up at L and on to
+// the right, with U named; the square box's density surface is drawn in the red of the
+// model screen's density, not in the panel's black ink.
+TEST(SuperpositionViews, TheStepAndTheSurfaceAreDrawnAsOnTheModelScreens) {
+  const ScriptRun run = runScript(
+      "menu mnusupfin\ntype n1 1\ntype n2 2\ntype L 3\ntype m 1\ntype U 2\nclick Show\n"
+      "ops Density\nmenu mnusupbid\ntype nx1 1\ntype ny1 2\ntype nx2 2\ntype ny2 1\n"
+      "click Show\nops Density\n");
+  ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+  const std::vector<QJsonArray> density = opsLines(run, "Density");
+  ASSERT_EQ(density.size(), 2u);
+  EXPECT_TRUE(hasText(density[0], "U = 2 hartree"));
+  // A vertical line at L = 3 from the axis and a horizontal one from L at the same height.
+  double stepTop = -1;
+  bool across = false;
+  for (const QJsonObject& line : opsOfKind(density[0], "line")) {
+    if (line["x1"].toDouble() == 3 && line["x2"].toDouble() == 3 && line["y1"].toDouble() == 0) {
+      stepTop = line["y2"].toDouble();
+    }
+  }
+  for (const QJsonObject& line : opsOfKind(density[0], "line")) {
+    across = across || (stepTop > 0 && line["x1"].toDouble() == 3 &&
+                        line["y1"].toDouble() == stepTop && line["y2"].toDouble() == stepTop &&
+                        line["x2"].toDouble() > 3);
+  }
+  EXPECT_GT(stepTop, 0);
+  EXPECT_TRUE(across);
+
+  std::size_t red = 0;
+  std::size_t ink = 0;
+  for (const QJsonObject& line : opsOfKind(density[1], "line")) {
+    red += line["color"].toInt(-1) == 12 ? 1 : 0;
+    ink += line["color"].isNull() ? 1 : 0;
+  }
+  EXPECT_GT(red, 1000u);
+  EXPECT_EQ(ink, 0u);
 }
 
 TEST(SuperpositionViews, AnyTextIsReadByTheRuleAndNothingShowsNaN) {

@@ -141,7 +141,7 @@ TEST_F(BeatViewTest, TheSummaryTellsTheValuesNowOnlyWhenTheClockStands) {
   const std::string still = view().spokenSummary(true);
   const std::string playing = view().spokenSummary(false);
   EXPECT_NE(still.find("swings between 7.56% and 92.44%"), std::string::npos) << still;
-  EXPECT_NE(still.find("T = 0.4244 a.u."), std::string::npos);
+  EXPECT_NE(still.find("T = 2π/ΔE = 0.4244 a.u."), std::string::npos);
   EXPECT_NE(still.find("Now t = 0 a.u."), std::string::npos);
   EXPECT_EQ(playing.find("Now"), std::string::npos);
   view().advance(1);
