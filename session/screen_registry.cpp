@@ -31,16 +31,38 @@ std::unique_ptr<ScreenLogic> makeView(NamedControls&, const BeatControls& views)
 // table.
 constexpr const char* kMenuContext = "quellor::Form1";
 
+// The upper set gives the box and the first state; the lower set's level (or the next
+// one up) the second state.
+constexpr SeedRule kInfiniteWallsSeed[] = {
+    {Role::n1, Row::Upper, Role::Level}, {Role::n2, Row::Lower, Role::Level, Role::n1, true},
+    {Role::L, Row::Upper, Role::L},      {Role::m, Row::Upper, Role::m},
+    {Role::A, Row::Lower, Role::A},
+};
+constexpr SeedRule kFiniteWallSeed[] = {
+    {Role::n1, Row::Upper, Role::Level}, {Role::n2, Row::Lower, Role::Level, Role::n1, true},
+    {Role::L, Row::Upper, Role::L},      {Role::m, Row::Upper, Role::m},
+    {Role::U, Row::Upper, Role::U},
+};
+constexpr SeedRule kSquareBoxSeed[] = {
+    {Role::nx1, Row::Upper, Role::nx},
+    {Role::ny1, Row::Upper, Role::ny},
+    {Role::nx2, Row::Lower, Role::nx, Role::nx1, true},
+    {Role::ny2, Row::Lower, Role::ny, Role::ny1, false},
+};
+
 constexpr ScreenRegistration kScreens[] = {
     {Screen::InfiniteWalls, "mnuinf", "mnuunidimensional", kMenuContext,
      QUELLOR_TRANSLATE_NOOP("quellor::Form1", " two &infinite walls"),
-     &makeModelScreen<Screen::InfiniteWalls, InfiniteWallsScreen, &bindInfiniteWallsControls>},
+     &makeModelScreen<Screen::InfiniteWalls, InfiniteWallsScreen, &bindInfiniteWallsControls>,
+     Screen::InfiniteWallsBeat, kInfiniteWallsSeed},
     {Screen::FiniteWall, "mnufin", "mnuunidimensional", kMenuContext,
      QUELLOR_TRANSLATE_NOOP("quellor::Form1", " one &finite wall"),
-     &makeModelScreen<Screen::FiniteWall, StepWallScreen, &bindStepWallControls>},
+     &makeModelScreen<Screen::FiniteWall, StepWallScreen, &bindStepWallControls>,
+     Screen::FiniteWallBeat, kFiniteWallSeed},
     {Screen::TwoDimensional, "mnubidimensional", "mnupoco", kMenuContext,
      QUELLOR_TRANSLATE_NOOP("quellor::Form1", " &two-dimensional box"),
-     &makeModelScreen<Screen::TwoDimensional, TwoDimScreen, &bindSquareBoxControls>},
+     &makeModelScreen<Screen::TwoDimensional, TwoDimScreen, &bindSquareBoxControls>,
+     Screen::SquareBoxBeat, kSquareBoxSeed},
     {Screen::InfiniteWallsBeat, "mnusupinf", "mnuunidimensional", kControlsContext,
      QUELLOR_TRANSLATE_NOOP("Controls", " superposition in time, two infinite &walls"),
      &makeView<InfiniteWallsBeatView>},

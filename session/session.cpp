@@ -3,12 +3,35 @@
 #include "session/session.h"
 
 #include <algorithm>
+#include <charconv>
+#include <limits>
+#include <optional>
 
 #include "numbers/decimal_separator.h"
 #include "session/screen_registry.h"
 #include "window/view_screens.h"
 
 namespace quellor {
+
+namespace {
+
+// The whole number one higher than a level's text (" 3" gives " 4"); the text itself
+// when it holds no whole number, which the view then reads by its rule.
+std::string nextLevel(const std::string& text) {
+  const std::size_t start = text.find_first_not_of(' ');
+  int level = 0;
+  if (start == std::string::npos) {
+    return text;
+  }
+  const auto [end, error] = std::from_chars(text.data() + start, text.data() + text.size(), level);
+  if (error != std::errc{} || end != text.data() + text.size() ||
+      level == std::numeric_limits<int>::max()) {
+    return text;
+  }
+  return text.substr(0, start) + std::to_string(level + 1);
+}
+
+}  // namespace
 
 namespace {
 
@@ -77,6 +100,44 @@ void Session::languageChanged(char separator) {
   if (current_ != nullptr) {
     current_->redraw();
   }
+}
+
+bool Session::canWatchInTime() const {
+  const ScreenRegistration* registration = registrationOf(screen_);
+  return current_ != nullptr && registration != nullptr && !registration->seed.empty() &&
+         current_->shownText(registration->seed.front().row, registration->seed.front().model)
+             .has_value();
+}
+
+bool Session::watchInTime() {
+  if (!canWatchInTime()) {
+    return false;
+  }
+  const ScreenRegistration& registration = *registrationOf(screen_);
+  std::vector<std::pair<Role, std::string>> texts;
+  for (const SeedRule& rule : registration.seed) {
+    std::optional<std::string> text = current_->shownText(rule.row, rule.model);
+    if (!text && rule.otherwise != Role::None) {
+      for (const auto& [role, given] : texts) {
+        if (role == rule.otherwise) {
+          text = given;
+        }
+      }
+      if (text && rule.next) {
+        text = nextLevel(*text);
+      }
+    }
+    if (text) {
+      texts.emplace_back(rule.view, *text);
+    }
+  }
+  ScreenLogic* view = open(registration.watchedIn);
+  for (const auto& [role, text] : texts) {
+    window_.field(controlOf(role, ControlKind::Entry, flagOf(registration.watchedIn)).name)
+        .setText(text);
+  }
+  view->show(Row::Upper);
+  return true;
 }
 
 }  // namespace quellor

@@ -44,6 +44,14 @@ class Session {
   // reads only the period), then the screen open draws what it shows again.
   void languageChanged(char separator);
 
+  // Whether the screen open can start its box's superposition view from what it shows:
+  // a model screen whose upper set is shown.
+  bool canWatchInTime() const;
+  // Opens that view with the levels and the box the model screen shows (the upper set's
+  // box and level, the lower set's level or the next one up) and shows it. Nothing
+  // happens, and false, when the screen open cannot.
+  bool watchInTime();
+
  private:
   NamedControls& window_;
   BeatControls views_;

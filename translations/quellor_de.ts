@@ -1100,5 +1100,9 @@ Lizenz: GNU General Public License, Version 3 oder eine spätere Version (GPL-3.
         <source>Play</source>
         <translation>Start</translation>
     </message>
+    <message>
+        <source> Watch two of these levels in ti&amp;me</source>
+        <translation> Zwei dieser Niveaus in der &amp;Zeit beobachten</translation>
+    </message>
 </context>
 </TS>

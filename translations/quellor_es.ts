@@ -1100,5 +1100,9 @@ Licencia: GNU General Public License, versión 3 o cualquier versión posterior 
         <source>Play</source>
         <translation>Iniciar</translation>
     </message>
+    <message>
+        <source> Watch two of these levels in ti&amp;me</source>
+        <translation> Observar dos de estos niveles en el tie&amp;mpo</translation>
+    </message>
 </context>
 </TS>

@@ -1099,5 +1099,9 @@ Licença: GNU General Public License, versão 3 ou qualquer versão posterior (G
         <source>Play</source>
         <translation>Iniciar</translation>
     </message>
+    <message>
+        <source> Watch two of these levels in ti&amp;me</source>
+        <translation> Observar dois destes níveis no te&amp;mpo</translation>
+    </message>
 </context>
 </TS>

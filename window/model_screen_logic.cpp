@@ -66,4 +66,21 @@ void ModelScreenLogic::rewriteKeptTexts(std::string (*rewrite)(std::string)) {
   }
 }
 
+std::optional<std::string> ModelScreenLogic::shownText(Row row, Role role) const {
+  if (row == Row::None || !shown(row).drawn) {
+    return std::nullopt;
+  }
+  for (const ControlDesign& c : layoutControls()) {
+    if (c.kind == ControlKind::Entry && c.row == row && c.roleOn(screen_) == role) {
+      const TextField* field = &window_.field(c.name);
+      for (const auto& [kept, text] : shown(row).texts) {
+        if (kept == field) {
+          return text;
+        }
+      }
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace quellor

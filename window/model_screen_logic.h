@@ -28,6 +28,7 @@ class ModelScreenLogic : public ScreenLogic {
   void show(Row row) override;
   void redraw() override;
   void rewriteKeptTexts(std::string (*rewrite)(std::string)) override;
+  std::optional<std::string> shownText(Row row, Role role) const override;
 
  protected:
   // Reads the row's entries and draws its set. False: nothing was drawn (the screen has
@@ -40,6 +41,7 @@ class ModelScreenLogic : public ScreenLogic {
     std::vector<std::pair<TextField*, std::string>> texts;
   };
   ShownRow& shown(Row row) { return shown_[row == Row::Upper ? 0 : 1]; }
+  const ShownRow& shown(Row row) const { return shown_[row == Row::Upper ? 0 : 1]; }
   std::vector<std::pair<TextField*, std::string>> entryTexts(Row row);
 
   Screen screen_;

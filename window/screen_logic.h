@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "window/control_table.h"
@@ -48,6 +49,14 @@ class ScreenLogic {
   virtual void advance(double seconds) { (void)seconds; }
   // One step of the clock, forward (+1) or back (-1).
   virtual void step(int direction) { (void)direction; }
+
+  // The text a row's entry of `role` held when the row was last shown, as written back;
+  // nothing when the row has not been shown since the screen opened, or has no such entry.
+  virtual std::optional<std::string> shownText(Row row, Role role) const {
+    (void)row;
+    (void)role;
+    return std::nullopt;
+  }
 
   // What the screen's main panel tells a listener now; empty where the panels describe
   // themselves from their drawings.

@@ -67,6 +67,7 @@ constexpr MenuCaption kMenuCaptions[] = {
     {"mnubidimensionais", QT_TRANSLATE_NOOP("quellor::Form1", " two-&dimensional  box")},
     {kConstantsItem, QT_TRANSLATE_NOOP("quellor::Form1", " Useful &Constants")},
     {"mnusuperposition", QT_TRANSLATE_NOOP("quellor::Form1", " &Superposition in time")},
+    {"mnuwatch", QT_TRANSLATE_NOOP("quellor::Form1", " Watch two of these levels in ti&me")},
     {"mnuabout", QT_TRANSLATE_NOOP("quellor::Form1", "&About Quellor")},
 };
 
@@ -445,6 +446,7 @@ void Form1::bindScreens() {
       connect(show, &QPushButton::clicked, this, [this, screen, row] {
         const EntryHint comma = commaHintOfRow(screen, row);
         session_->logic(screen)->show(row);
+        enableWatchItem();
         if (comma.entry != nullptr) {
           pointOut(comma.entry, comma.text);
         }
@@ -475,6 +477,11 @@ void Form1::buildMenus() {
     connect(named(menu->addAction(QString()), registration.menuItem), &QAction::triggered, this,
             [this, screen] { openScreen(screen); });
   }
+  // From a model screen to its box's superposition view, with the levels it shows.
+  poco->addSeparator();
+  QAction* watch = named(poco->addAction(QString()), "mnuwatch");
+  watch->setEnabled(false);
+  connect(watch, &QAction::triggered, this, [this] { watchInTime(); });
 
   connect(named(bar->addAction(QString()), "mnusair"), &QAction::triggered, this,
           [this] { confirmExit(); });
@@ -555,6 +562,11 @@ void Form1::openScreen(Screen screen) {
   // The screen left keeps what it must for its next opening; this one opens as its logic
   // says: a model screen empty, a view drawn from its entries.
   session_->open(screen);
+  screenOpened();
+}
+
+void Form1::screenOpened() {
+  const Screen screen = session_->screen();
   screen_ = screen;
   enableHelpItemsFor(screen);
   applyVisibleSet(screen);
@@ -565,7 +577,21 @@ void Form1::openScreen(Screen screen) {
   if (screenHasClock()) {
     tellBeat(true);
   }
+  enableWatchItem();
   focusOpenedScreen();
+}
+
+void Form1::enableWatchItem() {
+  controls_.action("mnuwatch").setEnabled(session_ != nullptr && session_->canWatchInTime());
+}
+
+void Form1::watchInTime() {
+  if (session_ == nullptr || !session_->canWatchInTime()) {
+    return;
+  }
+  stopBeat();
+  session_->watchInTime();
+  screenOpened();
 }
 
 bool Form1::screenHasClock() const {

@@ -187,6 +187,13 @@ class Form1 : public QMainWindow, public ScreenWindow {
   void openScreen(Screen screen);
   // Whether the screen shown runs a clock (a superposition view).
   bool screenHasClock() const;
+  // What the window does for the screen the session has just opened: its controls, its
+  // help items, its scale and where the keys go.
+  void screenOpened();
+  // The model screen's levels watched in time: its box's superposition view, started from
+  // what it shows; the menu item for it is enabled only where that can be done.
+  void watchInTime();
+  void enableWatchItem();
   void toggleBeat();
   // Stops the clock where it stands, without drawing.
   void stopBeat();

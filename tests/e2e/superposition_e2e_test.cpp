@@ -277,10 +277,9 @@ TEST(SuperpositionViews, ThePanelsNameTheStatesTheGapAndWhatMoves) {
   std::snprintf(gapText, sizeof gapText, "\u0394E = %.4g hartree", gap);
   char periodText[64];
   std::snprintf(periodText, sizeof periodText, "T = 2\u03C0/\u0394E = %.4g a.u.", 2 * kPi / gap);
-  for (const std::string& text : {std::string("n = 3"), std::string("n = 1"),
-                                  std::string(gapText), std::string(periodText),
-                                  std::string("the two states"),
-                                  std::string("other levels")}) {
+  for (const std::string& text :
+       {std::string("n = 3"), std::string("n = 1"), std::string(gapText), std::string(periodText),
+        std::string("the two states"), std::string("other levels")}) {
     EXPECT_TRUE(hasText(run.ops("Levels"), text)) << text;
   }
   EXPECT_TRUE(hasText(run.ops("Density"), "|\u03A8(x, t)|\u00B2"));
@@ -336,9 +335,9 @@ TEST(SuperpositionViews, TheStepAndTheSurfaceAreDrawnAsOnTheModelScreens) {
     }
   }
   for (const QJsonObject& line : opsOfKind(density[0], "line")) {
-    across = across || (stepTop > 0 && line["x1"].toDouble() == 3 &&
-                        line["y1"].toDouble() == stepTop && line["y2"].toDouble() == stepTop &&
-                        line["x2"].toDouble() > 3);
+    across =
+        across || (stepTop > 0 && line["x1"].toDouble() == 3 && line["y1"].toDouble() == stepTop &&
+                   line["y2"].toDouble() == stepTop && line["x2"].toDouble() > 3);
   }
   EXPECT_GT(stepTop, 0);
   EXPECT_TRUE(across);
@@ -351,6 +350,64 @@ TEST(SuperpositionViews, TheStepAndTheSurfaceAreDrawnAsOnTheModelScreens) {
   }
   EXPECT_GT(red, 1000u);
   EXPECT_EQ(ink, 0u);
+}
+
+// Each model screen leads to its box's superposition view with what it shows: the upper
+// set's box and level, the lower set's level, or the next level up while the lower set
+// is not shown. Before a set is shown there is nothing to watch.
+TEST(SuperpositionViews, AModelScreenLeadsToItsViewWithTheLevelsItShows) {
+  struct Case {
+    const char* name;
+    const char* script;
+    int screenMode;
+    std::vector<std::pair<const char*, const char*>> entries;
+    std::vector<std::string> levels;
+  };
+  const Case cases[] = {
+      {"infinite walls, both sets",
+       "menu mnuinf\ntype Text2 3\ntype Text4 1.5\ntype Text6 2\nclick Command1\n"
+       "type Text10 5\ntype Text12 9\ntype Text14 9\ntype Text16 0.4\nclick Command2\n",
+       4,
+       {{"n1", " 3"}, {"n2", " 5"}, {"L", "1.5"}, {"m", "2"}, {"A", " .4"}},
+       // E = n^2 pi^2 / (2 m L^2): (25 - 9) pi^2 / 9.
+       {"n = 3", "n = 5", "\u0394E = 17.55 hartree"}},
+      {"infinite walls, upper set only",
+       "menu mnuinf\ntype Text2 2\ntype Text4 1\ntype Text6 1\nclick Command1\n",
+       4,
+       {{"n1", " 2"}, {"n2", " 3"}, {"L", "1"}, {"m", "1"}},
+       // (9 - 4) pi^2 / 2.
+       {"n = 2", "n = 3", "\u0394E = 24.67 hartree"}},
+      {"finite wall, upper set only",
+       "menu mnufin\ntype Text2 1\ntype Text4 3\ntype Text6 1\ntype Text8 2\nclick Command3\n",
+       5,
+       {{"n1", " 1"}, {"n2", " 2"}, {"L", " 3"}, {"m", " 1"}, {"U", " 2"}},
+       {"n = 1", "n = 2", "\u0394E = 1.119 hartree"}},
+      {"square box, both sets",
+       "menu mnubidimensional\ntype Text4 1\ntype Text8 2\nclick Command5\ntype Text12 3\n"
+       "type Text16 1\nclick Command6\n",
+       6,
+       {{"nx1", " 1"}, {"ny1", " 2"}, {"nx2", " 3"}, {"ny2", " 1"}},
+       {"(1, 2)", "(3, 1)"}},
+  };
+  for (const Case& c : cases) {
+    const ScriptRun run =
+        runScript(std::string(c.script) + "dump\nmenu mnuwatch\ndump\nops Levels\n");
+    ASSERT_EQ(run.exitCode, 0) << c.name << run.errors.toStdString();
+    EXPECT_EQ(run.lastDump()["screenMode"].toInt(), c.screenMode) << c.name;
+    for (const auto& [name, text] : c.entries) {
+      EXPECT_EQ(textOf(run.lastDump(), name), text) << c.name << " " << name;
+    }
+    for (const std::string& text : c.levels) {
+      EXPECT_TRUE(hasText(run.ops("Levels"), text)) << c.name << " " << text;
+    }
+  }
+  const ScriptRun nothing = runScript("menu mnuinf\ndump\n");
+  ASSERT_EQ(nothing.exitCode, 0) << nothing.errors.toStdString();
+  EXPECT_FALSE(nothing.menu("mnuwatch")["enabled"].toBool());
+  const ScriptRun shown =
+      runScript("menu mnuinf\ntype Text2 1\ntype Text4 1\ntype Text6 1\nclick Command1\ndump\n");
+  ASSERT_EQ(shown.exitCode, 0) << shown.errors.toStdString();
+  EXPECT_TRUE(shown.menu("mnuwatch")["enabled"].toBool());
 }
 
 TEST(SuperpositionViews, AnyTextIsReadByTheRuleAndNothingShowsNaN) {
