@@ -313,7 +313,10 @@ void BeatView::drawLevels(PlotSurface& panel) const {
   }
   drawLevelMarks(panel, top);
   for (const double e : others) {
-    panel.line(2, f(e), 6, f(e), kLightBlue);
+    // The caption at the top keeps its line clear.
+    if (e < 0.93 * top) {
+      panel.line(2, f(e), 6, f(e), kLightBlue);
+    }
   }
   panel.setDrawWidth(2);
   panel.line(2, f(E1), 6, f(E1), kLightRed);
