@@ -501,6 +501,58 @@ TEST_F(RealWindow, ASuperpositionPlaysPausesAndStepsByKeysAndMouse) {
   EXPECT_EQ(density(), stopped) << "the mouse did not pause the beat";
 }
 
+// Each model screen leads by the mouse to its box's superposition view with the set it
+// shows; the view opens with the keys on Play, so Space plays at once and the density
+// moves, and Space pauses it again.
+TEST_F(RealWindow, EachModelScreenLeadsToItsViewWhereSpacePlays) {
+  struct Route {
+    std::vector<const char*> menuPath;
+    std::vector<const char*> upperRow;  // typed from the first entry, Tab between
+    const char* viewItem;
+  };
+  const Route routes[] = {
+      {{"mnuunidimensional", "mnuinf"}, {"2", "1", "1"}, "mnusupinf"},
+      {{"mnuunidimensional", "mnufin"}, {"1", "3", "1", "2"}, "mnusupfin"},
+      {{"mnubidimensional"}, {"2", "1"}, "mnusupbid"},
+  };
+  for (const Route& route : routes) {
+    chooseMenu("mnupoco", route.menuPath);
+    QThread::msleep(300);
+    bool first = true;
+    for (const char* value : route.upperRow) {
+      if (!first) {
+        pressKey("Tab");
+      }
+      first = false;
+      typeKeys(QString::fromLatin1(value));
+    }
+    pressKey("Return");
+    QThread::msleep(500);
+    chooseMenu("mnupoco", {"mnuwatch"});
+    // The twin cannot watch a set it has not shown: it opens the view by its own item.
+    twin->form.menuItem(QString::fromLatin1(route.viewItem))->trigger();
+    QCoreApplication::processEvents();
+    QThread::msleep(500);
+    const QRect place = controlRect("Density");
+    const QRect area(QPoint(origin.x(), canvasTop) + (QPointF(place.topLeft()) * ratio()).toPoint(),
+                     (QSizeF(place.size()) * ratio()).toSize());
+    const auto density = [&area] { return screenNow().copy(area); };
+    const QImage atRest = density();
+    QThread::msleep(300);
+    EXPECT_EQ(density(), atRest) << route.viewItem << ": the beat moved before it was asked to";
+    pressKey("space");
+    QThread::msleep(400);
+    const QImage playing = density();
+    QThread::msleep(300);
+    EXPECT_NE(density(), playing) << route.viewItem << ": Space did not play the beat";
+    pressKey("space");
+    QThread::msleep(300);
+    const QImage paused = density();
+    QThread::msleep(500);
+    EXPECT_EQ(density(), paused) << route.viewItem << ": Space did not pause the beat";
+  }
+}
+
 // The window filling a projector's screen, as when maximised, and at 1024 x 768: the
 // same pictures at every scale, also after Ctrl+Minus and Ctrl+0, and the help page's
 // scroll bar and Return button on the screen.
