@@ -51,8 +51,9 @@
 // 1e-11 after a thousand periods. All of it lies far below the printed two decimals.
 namespace quellor {
 
-// 1 atomic unit of time is 2.4188843e-17 s = 2.4188843e-2 fs.
-inline constexpr double kFemtosecondsPerAtomicUnit = 2.4188843e-2;
+// 1 atomic unit of time, hbar / E_h, is 2.4188843265857e-17 s = 2.4188843265857e-2 fs
+// (CODATA 2018), every digit of it: a value copied in femtoseconds keeps its ten digits.
+inline constexpr double kFemtosecondsPerAtomicUnit = 2.4188843265857e-2;
 
 // A value that changes in time: value(t) = mean + amplitude * cos(omega * t - phase).
 // The amplitude may be negative; low() and high() are the ends of the swing.

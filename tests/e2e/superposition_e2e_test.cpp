@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <numbers>
 #include <string>
@@ -168,7 +169,7 @@ TEST(SuperpositionViews, InfiniteWallsValuesOverOnePeriodMatchIntegration) {
       const double t = row[0];
       const auto density = [&](double x) { return s.density(x, t); };
       EXPECT_NEAR(integrate(density, 0, L), 1, 1e-9);
-      EXPECT_NEAR(row[1], t * 2.4188843e-2, 1e-15 + 1e-12 * t);
+      EXPECT_NEAR(row[1], t * 2.4188843265857e-2, 1e-15 + 1e-12 * t);
       EXPECT_NEAR(row[2] / 100, integrate(density, 0, A), 1e-9) << c.n1 << c.n2 << " t " << t;
       EXPECT_NEAR(row[3], integrate([&](double x) { return x * density(x); }, 0, L), 1e-9 * L);
     }
@@ -180,6 +181,49 @@ TEST(SuperpositionViews, InfiniteWallsValuesOverOnePeriodMatchIntegration) {
     EXPECT_TRUE(hasText(
         drawn.ops("Density"),
         "P(x < A )=" + percent(integrate([&](double x) { return s.density(x, 0); }, 0, A))));
+  }
+}
+
+// One atomic unit of time, hbar / E_h, in femtoseconds (CODATA 2018).
+constexpr long double kFemtosecondsPerAtomicUnit = 2.4188843265857e-2L;
+
+// A value as the views print it: four significant digits.
+std::string fourDigitsOf(long double value) {
+  char buffer[48];
+  std::snprintf(buffer, sizeof buffer, "%.4Lg", value);
+  return buffer;
+}
+
+// The period of two levels between infinite walls and a step of a fortieth of it, in
+// atomic units and in femtoseconds, as the summary, the clock and the copied table tell
+// them: T = 2 pi / dE = 4 m L^2 / ((n2^2 - n1^2) pi) for the decimals typed.
+TEST(SuperpositionViews, PeriodsAndInstantsAreShownInFemtosecondsWithTheirDigits) {
+  struct Case {
+    int n1, n2;
+    const char* L;
+    const char* m;
+  };
+  const long double pi = 3.141592653589793238462643383279502884L;
+  for (const Case& c :
+       {Case{1, 2, "2.71", "0.1"}, Case{1, 2, "1", "1"}, Case{3, 5, "4.4", "7.7"}}) {
+    SCOPED_TRACE(std::string("L ") + c.L + ", m " + c.m);
+    const ScriptRun run =
+        runScript("menu mnusupinf\ntype n1 " + std::to_string(c.n1) + "\ntype n2 " +
+                  std::to_string(c.n2) + "\ntype L " + c.L + "\ntype m " + c.m +
+                  "\nclick Show\nops Density\nclick StepForward\ndump\ncopy Density values\n");
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const long double L = std::stold(c.L), m = std::stold(c.m);
+    const long double T = 4 * m * L * L / ((c.n2 * c.n2 - c.n1 * c.n1) * pi);
+    const std::string summary = run.nth("summary", 0)["summary"].toString().toStdString();
+    const std::string period = "the period T = " + fourDigitsOf(T) + " a.u. (" +
+                               fourDigitsOf(T * kFemtosecondsPerAtomicUnit) + " fs)";
+    EXPECT_NE(summary.find(period), std::string::npos) << period << "\n" << summary;
+    EXPECT_EQ(textOf(run.lastDump(), "Time"),
+              "t = " + fourDigitsOf(T / 40) +
+                  " a.u. = " + fourDigitsOf(T / 40 * kFemtosecondsPerAtomicUnit) + " fs");
+    for (const std::vector<double>& row : valueRows(run)) {
+      EXPECT_NEAR(row[1], row[0] * kFemtosecondsPerAtomicUnit, 1e-15L * row[1]);
+    }
   }
 }
 

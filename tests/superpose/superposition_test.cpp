@@ -237,7 +237,9 @@ TEST(Superposition, InfiniteWallsCheckFigures) {
   EXPECT_TRUE(exact::roundsTo(100 * P.at(0), 100 * exact.below(0.5L, 0), 0.01L));
   EXPECT_NEAR(P.at(0), 0.5L + 4 / (3 * exact::kPi), 1e-13);
   EXPECT_NEAR(s.deltaE(), 3 * exact::kPi * exact::kPi / 2, 1e-12);
-  EXPECT_NEAR(s.period() * kFemtosecondsPerAtomicUnit, 0.4244 * 2.4188843e-2, 1e-5);
+  // hbar / E_h = 2.4188843265857e-2 fs (CODATA 2018).
+  EXPECT_NEAR(s.period() * kFemtosecondsPerAtomicUnit, 4 / (3 * exact::kPi) * 2.4188843265857e-2L,
+              1e-16);
   // <x> swings about the middle by 16 L / 9 pi^2, to the left at t = 0.
   const Beat x = s.meanX();
   EXPECT_NEAR(x.at(0), 0.5L - 16 / (9 * exact::kPi * exact::kPi), 1e-13);
