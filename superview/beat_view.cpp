@@ -39,9 +39,8 @@ std::string fourDigits(double value) {
   if (!std::isfinite(value)) {
     return "\u221E";
   }
-  if (std::abs(value) < 5e-13) {
-    value = 0;
-  }
+  // Every value with its own digits, however small: a period of 1e-12 a.u. is 1e-13 fs,
+  // not 0.
   char buffer[64];
   const auto result =
       std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 4);

@@ -204,8 +204,8 @@ TEST(SuperpositionViews, PeriodsAndInstantsAreShownInFemtosecondsWithTheirDigits
     const char* m;
   };
   const long double pi = 3.141592653589793238462643383279502884L;
-  for (const Case& c :
-       {Case{1, 2, "2.71", "0.1"}, Case{1, 2, "1", "1"}, Case{3, 5, "4.4", "7.7"}}) {
+  for (const Case& c : {Case{1, 2, "2.71", "0.1"}, Case{1, 2, "1", "1"}, Case{3, 5, "4.4", "7.7"},
+                        Case{1, 1000, "0.02", "0.01"}, Case{999, 1000, "0.01", "0.01"}}) {
     SCOPED_TRACE(std::string("L ") + c.L + ", m " + c.m);
     const ScriptRun run =
         runScript("menu mnusupinf\ntype n1 " + std::to_string(c.n1) + "\ntype n2 " +
