@@ -227,6 +227,32 @@ TEST(SuperpositionViews, PeriodsAndInstantsAreShownInFemtosecondsWithTheirDigits
   }
 }
 
+// The infinite walls compute with L and m rounded to two decimals, and their entries show
+// the values computed with: the energies printed follow from the numbers in the entries.
+TEST(SuperpositionViews, InfiniteWallsEntriesShowTheLengthAndMassComputedWith) {
+  struct Case {
+    const char* L;
+    const char* m;
+    long double usedL, usedM;
+  };
+  const long double pi = 3.141592653589793238462643383279502884L;
+  for (const Case& c : {Case{"0.126", "1.234", 0.13L, 1.23L}, Case{"2.999", "0.005", 3, 0.01L},
+                        Case{"7.3849", "12.3456", 7.38L, 12.35L}, Case{"1.5", "2", 1.5L, 2}}) {
+    SCOPED_TRACE(std::string("L ") + c.L + ", m " + c.m);
+    const ScriptRun run = runScript(std::string("menu mnusupinf\ntype n1 1\ntype n2 2\ntype L ") +
+                                    c.L + "\ntype m " + c.m + "\nclick Show\ndump\nops Levels\n");
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const long double L = std::stold(textOf(run.lastDump(), "L"));
+    const long double m = std::stold(textOf(run.lastDump(), "m"));
+    EXPECT_NEAR(L, c.usedL, 1e-12L);
+    EXPECT_NEAR(m, c.usedM, 1e-12L);
+    // dE of levels 1 and 2: 3 pi^2 / (2 m L^2).
+    EXPECT_TRUE(
+        hasText(run.ops("Levels"), "\u0394E = " + fourDigitsOf(3 * pi * pi / (2 * m * L * L))))
+        << fourDigitsOf(3 * pi * pi / (2 * m * L * L));
+  }
+}
+
 TEST(SuperpositionViews, FiniteWallTunnellingChangesInTimeAsIntegrationSays) {
   const ScriptRun run = runScript(
       "menu mnusupfin\ntype n1 1\ntype n2 2\ntype L 3\ntype m 1\ntype U 2\ntype w1 50\n"
