@@ -327,15 +327,36 @@ ValueTable BeatView::periodTable() const {
   return table;
 }
 
+// What the level panel shows, each value in full: the two energies with their states,
+// their difference and the period.
+ValueTable BeatView::levelsTable() const {
+  ValueTable table;
+  table.caption = fillIn(translate("BeatView", "energy levels of %1"), {setWords()});
+  table.columns = {translate("BeatView", "quantity"), translate("BeatView", "quantum numbers"),
+                   translate("BeatView", "value"), translate("BeatView", "unit")};
+  const auto [E1, E2] = energies();
+  const auto [first, second] = stateNames();
+  const std::string hartree = translate("BeatView", "hartree");
+  const double T = period();
+  table.rows.push_back({textCell("E1"), textCell(first), numberCell(E1), textCell(hartree)});
+  table.rows.push_back({textCell("E2"), textCell(second), numberCell(E2), textCell(hartree)});
+  table.rows.push_back({textCell("\u0394E"), textCell(""), numberCell(E2 - E1), textCell(hartree)});
+  table.rows.push_back({textCell("T"), textCell(""),
+                        std::isfinite(T) ? numberCell(T) : textCell("\u221E"),
+                        textCell(translate("BeatView", "a.u."))});
+  return table;
+}
+
 void BeatView::describePanels() const {
   const std::string stem =
       std::string(viewScreen(view_).fileStem) + fileStemOfSet() + "_t" + fourDigits(t_);
   const std::string description =
       fillIn(translate("BeatView", "Superposition in time (atomic units): %1, %2"),
              {setWords(), clockText(t_)});
-  for (PlotSurface* panel : {&ui_.density, &ui_.trace, &ui_.levels}) {
+  for (PlotSurface* panel : {&ui_.density, &ui_.trace}) {
     panel->describe(stem, description, periodTable_);
   }
+  ui_.levels.describe(stem, description, levelsTable());
   ui_.trace.summarize(fillIn(translate("BeatView", "%1 over one period of %2, a marker at %3."),
                              {tracedName(), setWords(), clockText(t_)}));
   const auto [E1, E2] = energies();

@@ -134,6 +134,9 @@ class BeatView : public ScreenLogic {
     (void)top;
   }
   virtual std::vector<double> otherLevels(double top) const = 0;
+  // The quantum numbers of the two states as the level panel's table names them: "3", or
+  // "(1, 2)" on the square box.
+  virtual std::pair<std::string, std::string> stateNames() const = 0;
   // The part of a picture's file name that names the set: "_n1_n2_L1_m1".
   virtual std::string fileStemOfSet() const = 0;
   // The view has nothing to show (the finite wall without a bound state), and why.
@@ -150,6 +153,7 @@ class BeatView : public ScreenLogic {
   void drawLevels(PlotSurface& panel) const;
   void describePanels() const;
   ValueTable periodTable() const;
+  ValueTable levelsTable() const;
 
   View view_;
   const BeatControls& ui_;

@@ -49,6 +49,9 @@ class LineBeatView : public BeatView {
   std::string nowWords(double t) const override;
   std::pair<double, double> energies() const override { return {line_.E1, line_.E2}; }
   std::string fileStemOfSet() const override;
+  std::pair<std::string, std::string> stateNames() const override {
+    return {std::to_string(n1_), std::to_string(n2_)};
+  }
 };
 
 }  // namespace quellor

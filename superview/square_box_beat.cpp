@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "boxes/eigenstates.h"
 #include "i18n/translate.h"
@@ -137,6 +139,13 @@ std::vector<double> SquareBoxBeatView::otherLevels(double top) const {
     }
   }
   return levels;
+}
+
+std::pair<std::string, std::string> SquareBoxBeatView::stateNames() const {
+  const auto pair = [](int nx, int ny) {
+    return "(" + std::to_string(nx) + ", " + std::to_string(ny) + ")";
+  };
+  return {pair(nx1_, ny1_), pair(nx2_, ny2_)};
 }
 
 std::string SquareBoxBeatView::fileStemOfSet() const {

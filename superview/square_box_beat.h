@@ -40,6 +40,7 @@ class SquareBoxBeatView final : public BeatView {
   std::pair<double, double> energies() const override { return {square_.E1, square_.E2}; }
   std::vector<double> otherLevels(double top) const override;
   std::string fileStemOfSet() const override;
+  std::pair<std::string, std::string> stateNames() const override;
 };
 
 }  // namespace quellor

@@ -154,6 +154,34 @@
         <source>Energy levels of %1: E1 = %2 hartree, E2 = %3 hartree, ΔE = %4 hartree.</source>
         <translation>Energieniveaus von %1: E1 = %2 Hartree, E2 = %3 Hartree, ΔE = %4 Hartree.</translation>
     </message>
+    <message>
+        <source>energy levels of %1</source>
+        <translation>Energieniveaus von %1</translation>
+    </message>
+    <message>
+        <source>quantity</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>quantum numbers</source>
+        <translation>Quantenzahlen</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>hartree</source>
+        <translation>Hartree</translation>
+    </message>
+    <message>
+        <source>a.u.</source>
+        <translation>a.u.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

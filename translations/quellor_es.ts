@@ -154,6 +154,34 @@
         <source>Energy levels of %1: E1 = %2 hartree, E2 = %3 hartree, ΔE = %4 hartree.</source>
         <translation>Niveles de energía de %1: E1 = %2 hartree, E2 = %3 hartree, ΔE = %4 hartree.</translation>
     </message>
+    <message>
+        <source>energy levels of %1</source>
+        <translation>niveles de energía de %1</translation>
+    </message>
+    <message>
+        <source>quantity</source>
+        <translation>magnitud</translation>
+    </message>
+    <message>
+        <source>quantum numbers</source>
+        <translation>números cuánticos</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <translation>valor</translation>
+    </message>
+    <message>
+        <source>unit</source>
+        <translation>unidad</translation>
+    </message>
+    <message>
+        <source>hartree</source>
+        <translation>hartree</translation>
+    </message>
+    <message>
+        <source>a.u.</source>
+        <translation>u.a.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -154,6 +154,34 @@
         <source>Energy levels of %1: E1 = %2 hartree, E2 = %3 hartree, ΔE = %4 hartree.</source>
         <translation>Níveis de energia de %1: E1 = %2 hartree, E2 = %3 hartree, ΔE = %4 hartree.</translation>
     </message>
+    <message>
+        <source>energy levels of %1</source>
+        <translation>níveis de energia de %1</translation>
+    </message>
+    <message>
+        <source>quantity</source>
+        <translation>grandeza</translation>
+    </message>
+    <message>
+        <source>quantum numbers</source>
+        <translation>números quânticos</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <translation>valor</translation>
+    </message>
+    <message>
+        <source>unit</source>
+        <translation>unidade</translation>
+    </message>
+    <message>
+        <source>hartree</source>
+        <translation>hartree</translation>
+    </message>
+    <message>
+        <source>a.u.</source>
+        <translation>u.a.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

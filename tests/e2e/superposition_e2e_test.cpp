@@ -285,6 +285,59 @@ TEST(SuperpositionViews, FiniteWallTunnellingChangesInTimeAsIntegrationSays) {
   EXPECT_TRUE(hasText(run.ops("Density"), "P(tunneling)=" + percent(integrate(at2, 3, tail))));
 }
 
+// The level panel's values as it shows them: the two energies with their states' quantum
+// numbers, their difference and the period, against the energies solved here.
+TEST(SuperpositionViews, TheLevelPanelCopiesItsEnergiesAndPeriod) {
+  struct Case {
+    std::string script;
+    std::string state1, state2;
+    double E1, E2;
+  };
+  const std::vector<StepLevel> step = stepLevels(5, 1, 2);
+  ASSERT_GE(step.size(), 3u);
+  const auto wallEnergy = [](int n, double L, double m) {
+    return n * n * kPi * kPi / (2 * m * L * L);
+  };
+  const Case cases[] = {
+      {"menu mnusupinf\ntype n1 3\ntype n2 7\ntype L 1.7\ntype m 2.3\n", "3", "7",
+       wallEnergy(3, 1.7, 2.3), wallEnergy(7, 1.7, 2.3)},
+      {"menu mnusupinf\ntype n1 5\ntype n2 2\ntype L 0.4\ntype m 10\n", "5", "2",
+       wallEnergy(5, 0.4, 10), wallEnergy(2, 0.4, 10)},
+      {"menu mnusupfin\ntype n1 3\ntype n2 1\ntype L 5\ntype m 1\ntype U 2\n", "3", "1", step[2].E,
+       step[0].E},
+      {"menu mnusupbid\ntype nx1 1\ntype ny1 3\ntype nx2 2\ntype ny2 1\n", "(1, 3)", "(2, 1)",
+       10 * kPi * kPi / 2, 5 * kPi * kPi / 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    const ScriptRun run = runScript(c.script + "click Show\ncopy Levels values\n");
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const QJsonObject table = run.nth("rows", -1);
+    EXPECT_EQ(table["panel"].toString(), QStringLiteral("Levels"));
+    const QJsonArray rows = table["rows"].toArray();
+    ASSERT_EQ(rows.size(), 4);
+    const double dE = c.E2 - c.E1;
+    const struct {
+      const char* name;
+      std::string state;
+      double value;
+      const char* unit;
+    } expected[] = {{"E1", c.state1, c.E1, "hartree"},
+                    {"E2", c.state2, c.E2, "hartree"},
+                    {"\u0394E", "", dE, "hartree"},
+                    {"T", "", 2 * kPi / std::abs(dE), "a.u."}};
+    for (int i = 0; i < 4; ++i) {
+      const QJsonArray row = rows[i].toArray();
+      ASSERT_EQ(row.size(), 4);
+      EXPECT_EQ(row[0].toString().toStdString(), expected[i].name);
+      EXPECT_EQ(row[1].toString().toStdString(), expected[i].state);
+      EXPECT_NEAR(row[2].toDouble(), expected[i].value, 1e-12 * std::abs(expected[i].value))
+          << expected[i].name;
+      EXPECT_EQ(row[3].toString().toStdString(), expected[i].unit);
+    }
+  }
+}
+
 TEST(SuperpositionViews, FiniteWallLevelsThatDoNotExistAreHandledAsTheScreenHandlesN) {
   // L = 1, m = 1, U = 4 binds one level: n2 = 5 is that level, written back, and the
   // density does not move.
