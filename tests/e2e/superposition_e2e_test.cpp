@@ -17,6 +17,7 @@
 
 #include "e2e/ops_queries.h"
 #include "e2e/script_runner.h"
+#include "onedim/exact_physics.h"
 
 namespace quellor::e2e {
 namespace {
@@ -223,6 +224,52 @@ TEST(SuperpositionViews, PeriodsAndInstantsAreShownInFemtosecondsWithTheirDigits
                   " a.u. = " + fourDigitsOf(T / 40 * kFemtosecondsPerAtomicUnit) + " fs");
     for (const std::vector<double>& row : valueRows(run)) {
       EXPECT_NEAR(row[1], row[0] * kFemtosecondsPerAtomicUnit, 1e-15L * row[1]);
+    }
+  }
+}
+
+// P(x < A) of levels n1 and n2 between infinite walls, half and half, at an instant a long
+// way on: the point of the period from compensated arithmetic, the overlaps in closed form,
+// int_0^A (2/L) sin(k1 x) sin(k2 x) dx = (sin(q A) / q - sin(s A) / s) / L with q = k1 - k2,
+// s = k1 + k2.
+TEST(SuperpositionViews, LateInstantsShowTheirOwnProbability) {
+  struct Case {
+    int n1, n2, hundredthsL, hundredthsM, hundredthsA;
+    std::vector<const char*> times;
+  };
+  const Case cases[] = {
+      {999, 1000, 2, 1, 1, {"100", "1e6", "-1e6", "999999.78134557776", "1e9"}},
+      {1, 1000, 5, 1, 2, {"1e9", "-123456789.5", "3.25e7"}},
+      {3, 4, 1234, 9999, 567, {"987654321", "1e-3"}},
+  };
+  const exact::Real pi = exact::kPi;
+  for (const Case& c : cases) {
+    std::string script = "menu mnusupinf\ntype n1 " + std::to_string(c.n1) + "\ntype n2 " +
+                         std::to_string(c.n2) + "\ntype L " +
+                         std::to_string(c.hundredthsL / 100.0) + "\ntype m " +
+                         std::to_string(c.hundredthsM / 100.0) + "\ntype A " +
+                         std::to_string(c.hundredthsA / 100.0) + "\nclick Show\n";
+    for (const char* t : c.times) {
+      script += std::string("time ") + t + "\nops Density\n";
+    }
+    SCOPED_TRACE(script);
+    const ScriptRun run = runScript(script);
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const std::vector<QJsonArray> frames = opsLines(run, "Density");
+    ASSERT_EQ(frames.size(), c.times.size());
+    const exact::Real L = c.hundredthsL / 100.0L, A = c.hundredthsA / 100.0L;
+    const exact::Real k1 = c.n1 * pi / L, k2 = c.n2 * pi / L;
+    const auto alone = [&](exact::Real k) { return A / L - std::sin(2 * k * A) / (2 * k * L); };
+    const exact::Real cross =
+        (std::sin((k1 - k2) * A) / (k1 - k2) - std::sin((k1 + k2) * A) / (k1 + k2)) / L;
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+      // dE t / 2 pi = t (n2^2 - n1^2) pi / (4 m L^2), m L^2 = M L'^2 / 10^6 in hundredths.
+      const exact::Real turn = exact::turnsOfPiTimes(
+          std::stod(c.times[i]), static_cast<exact::Real>(c.n2 * c.n2 - c.n1 * c.n1) * 1000000,
+          4.0L * c.hundredthsM * c.hundredthsL * c.hundredthsL);
+      const exact::Real P = (alone(k1) + alone(k2)) / 2 + cross * std::cos(2 * pi * turn);
+      EXPECT_TRUE(hasText(frames[i], "P(x < A )=" + percent(static_cast<double>(P))))
+          << c.times[i] << ": " << percent(static_cast<double>(P));
     }
   }
 }

@@ -72,6 +72,31 @@ inline Real probabilityBelow(Real n, Real L, Real A) {
   return A / L - std::sin(2 * n * kPi * A / L) / (2 * n * kPi);
 }
 
+// ---- Time ------------------------------------------------------------------------
+
+// pi as the sum of two long doubles, 128 bits: the first its nearest long double.
+inline constexpr Real kPiHigh = 0xc.90fdaa22168c235p-2L;
+inline constexpr Real kPiLow = -5.016557612668332023557327e-20L;
+
+// The fraction of a turn in t pi a / b, for any double t and whole numbers a, b below
+// 2^64, with compensated long double arithmetic: the quotient a / b and the products are
+// each carried as the sum of two long doubles, whose rounding errors fmal gives exactly,
+// so that the fraction keeps its digits when the whole turns number 1e21. It is the
+// phase dE t / 2 pi of levels whose dE is pi^2 times a rational number, such as
+// (n2^2 - n1^2) pi^2 / (2 m L^2) for the decimals m and L.
+inline Real turnsOfPiTimes(double t, Real a, Real b) {
+  const Real q1 = a / b;
+  const Real q2 = std::fmal(-q1, b, a) / b;
+  const Real time = t;
+  const Real p = time * q1;
+  const Real pLow = std::fmal(time, q1, -p) + time * q2;
+  const Real whole = p * kPiHigh;
+  const Real rest = std::fmal(p, kPiHigh, -whole) + (p * kPiLow + pLow * kPiHigh);
+  Real turn = (whole - std::floor(whole)) + rest;
+  turn -= std::floor(turn);
+  return turn;
+}
+
 // ---- Entries ---------------------------------------------------------------------
 
 // The value of an entry read as `read`, rounded to two decimals by Int(v*100 + 0.5) (in

@@ -345,6 +345,57 @@ TEST(Superposition, FiniteWallAgreesWithTheExactSolutionOverTheEntryRange) {
   }
 }
 
+// ---- Late instants ----------------------------------------------------------------
+
+// At any instant t the density is the one at the same point of its period: t less its
+// whole periods. For the infinite walls and the square box dE / 2 pi is pi times the
+// rational number (squares) / (4 m L^2) of the decimals typed, and that point is found by
+// compensated arithmetic (exact::turnsOfPiTimes); the exact solution is then taken there.
+struct LateCase {
+  int hundredthsL, hundredthsM, n1, n2;
+  double w, phase, A, t;
+};
+
+TEST(Superposition, InfiniteWallsAreRightAtAnyInstant) {
+  const LateCase cases[] = {
+      // dE t = 2.5e15 and 2.5e11: the phase had kept none of its digits.
+      {2, 1, 999, 1000, 0.5, 0, 0.01, 1e6},
+      {2, 1, 999, 1000, 0.5, 0, 0.01, 100},
+      {2, 1, 999, 1000, 0.5, 0, 0.01, 999999.78134557776},
+      // The largest dE the entries allow, a billion atomic units on either way: 5e21 rad.
+      {1, 1, 1, 1000, 0.3, 1.1, 0.004, 1e9},
+      {1, 1, 1000, 1, 0.3, 1.1, 0.004, -7.77e8},
+      {2000, 100000000, 2, 3, 0.6, -2, 7.77, 1e9},
+      {137, 4250, 5, 6, 0.5, 0.4, 0.37, 123456789.123},
+      {100, 100, 1, 2, 0.5, 0, 0.5, 5e8 + 0.1},
+  };
+  for (const LateCase& c : cases) {
+    const double L = twoDecimals(c.hundredthsL), m = twoDecimals(c.hundredthsM);
+    SCOPED_TRACE("L = " + std::to_string(L) + ", m = " + std::to_string(m) +
+                 ", n = " + std::to_string(c.n1) + ", " + std::to_string(c.n2) +
+                 ", t = " + std::to_string(c.t));
+    const LineSuperposition s = infiniteWallsSuperposition(L, m, c.n1, c.n2, c.w, c.phase);
+    const Pair exact{wallState(L, m, c.n1), wallState(L, m, c.n2), c.w, c.phase};
+    // t / T less its whole periods, T = 2 pi / |dE| = 4 m L^2 / (|n2^2 - n1^2| pi).
+    const Real periods =
+        exact::turnsOfPiTimes(c.t, static_cast<Real>(std::abs(c.n2 * c.n2 - c.n1 * c.n1)) * 1000000,
+                              4.0L * c.hundredthsM * c.hundredthsL * c.hundredthsL);
+    const Real now = periods * exact.period();
+    const Real P = exact.below(c.A, now);
+    EXPECT_NEAR(s.probabilityBelow(c.A).at(c.t), P, kProbabilityTolerance);
+    EXPECT_TRUE(exact::roundsTo(exact::shownNumber(percentText(s.probabilityBelow(c.A).at(c.t))),
+                                100 * P, 0.01L));
+    const Real x = exact.mean(now);
+    EXPECT_NEAR(s.meanX().at(c.t), x, 1e-10 * L);
+    for (const double where : {0.13, 0.5, 0.77}) {
+      const Real d = exact.density(where * L, now);
+      EXPECT_NEAR(s.density(where * L, c.t), d, 1e-9 * (d + 1 / L)) << "x = " << where * L;
+    }
+    // The point of the period, for the clock.
+    EXPECT_NEAR(s.probabilityBelow(c.A).turnAt(c.t), periods, 1e-12);
+  }
+}
+
 // A level above the last is the last, as the finite-wall screen takes n; a box without
 // bound levels is an empty superposition, never NaN.
 TEST(Superposition, FiniteWallLevelsAreChosenAsTheScreenChoosesThem) {
@@ -516,6 +567,26 @@ TEST(Superposition, DegenerateSquareBoxPairNeverMoves) {
     EXPECT_NEAR(s.meanX().at(12.5), p.integral([](Real x, Real) { return x; }, 12.5L), 1e-10);
     EXPECT_NEAR(s.meanY().at(12.5), p.integral([](Real, Real y) { return y; }, 12.5L), 1e-10);
     EXPECT_NEAR(p.integral([](Real, Real) { return 1; }, 3), 1, 1e-12);
+  }
+}
+
+TEST(Superposition, SquareBoxIsRightAtAnyInstant) {
+  const SquarePair pairs[] = {{7, 1, 6, 1, 0.5L, 0}, {1, 2, 2, 2, 0.3L, 1}, {7, 7, 6, 7, 0.8L, 2}};
+  for (const SquarePair& p : pairs) {
+    for (const double t : {1e9, -3.3e8, 12345678.9}) {
+      SCOPED_TRACE(std::to_string(p.nx1) + "," + std::to_string(p.ny1) + " and " +
+                   std::to_string(p.nx2) + "," + std::to_string(p.ny2) + " at " +
+                   std::to_string(t));
+      const SquareSuperposition s = squareBoxSuperposition(
+          1, 1, p.nx1, p.ny1, p.nx2, p.ny2, static_cast<double>(p.w), static_cast<double>(p.phase));
+      const int squares = p.nx2 * p.nx2 + p.ny2 * p.ny2 - p.nx1 * p.nx1 - p.ny1 * p.ny1;
+      const Real T = 2 * exact::kPi / std::fabs(p.energy(p.nx2, p.ny2) - p.energy(p.nx1, p.ny1));
+      // |dE| / 2 pi = |squares| pi / 4 for L = m = 1.
+      const Real now = exact::turnsOfPiTimes(t, std::abs(squares), 4) * T;
+      EXPECT_NEAR(s.meanX().at(t), p.integral([](Real x, Real) { return x; }, now), 1e-10);
+      EXPECT_NEAR(s.meanY().at(t), p.integral([](Real, Real y) { return y; }, now), 1e-10);
+      EXPECT_NEAR(s.density(0.3, 0.6, t), p.density(0.3L, 0.6L, now), 1e-9);
+    }
   }
 }
 
