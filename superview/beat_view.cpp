@@ -25,12 +25,13 @@ bool finitePositive(double v) {
   return std::isfinite(v) && v > 0;
 }
 
-double wrapped(double t, double period) {
+// t less its whole periods, in [0, T): the beat's turns take the whole periods off
+// exactly, however late t is.
+double wrapped(const Beat& beat, double t, double period) {
   if (!std::isfinite(period) || period <= 0) {
     return t;
   }
-  const double r = std::fmod(t, period);
-  return r < 0 ? r + period : r;
+  return beat.turnAt(t) * period;
 }
 
 }  // namespace
@@ -155,15 +156,27 @@ void BeatView::advance(double seconds) {
   if (!(seconds > 0) || !std::isfinite(seconds)) {
     return;
   }
-  setTime(wrapped(t_ + seconds * rate_, period()), false);
+  const Beat beat = tracedBeat();
+  const double T = period();
+  setTime(wrapped(beat, wrapped(beat, t_, T) + seconds * rate_, T), false);
 }
 
 void BeatView::step(int direction) {
   const double T = period();
-  const double size = std::isfinite(T) ? T / kStepsPerPeriod : 1 / kStepsPerPeriod;
-  // Steps land on the grid of steps, so that forty steps make exactly one period.
-  const double k = std::round(t_ / size) + (direction >= 0 ? 1 : -1);
-  setTime(wrapped(k * size, T), true);
+  const double by = direction >= 0 ? 1 : -1;
+  if (!std::isfinite(T)) {
+    setTime((std::round(t_ * kStepsPerPeriod) + by) / kStepsPerPeriod, true);
+    return;
+  }
+  // Steps land on the grid of steps of the period, T k / 40 exactly, so that forty steps
+  // make exactly one period; the step nearest the clock is found from the beat's turns.
+  double k = std::round(tracedBeat().turnAt(t_) * kStepsPerPeriod) + by;
+  if (k < 0) {
+    k += kStepsPerPeriod;
+  } else if (k >= kStepsPerPeriod) {
+    k -= kStepsPerPeriod;
+  }
+  setTime(T * k / kStepsPerPeriod, true);
 }
 
 std::string BeatView::spokenSummary(bool still) const {
@@ -262,7 +275,7 @@ void BeatView::drawTrace(PlotSurface& panel, bool whole) const {
     panel.markStill();
   }
   // The current time.
-  const double now = moving ? wrapped(t_, T) : 0;
+  const double now = moving ? wrapped(beat, t_, T) : 0;
   panel.setDrawWidth(2);
   panel.line(f(now), 0, f(now), f(top), kLightRed);
   panel.setDrawWidth(1);

@@ -477,6 +477,33 @@ TEST(SuperpositionViews, TheClockNeverRunsOnItsOwnInAScript) {
   EXPECT_EQ(textOf(states[3], "Time"), "t = 0 a.u. = 0 fs");
 }
 
+// A step after a late instant lands on a fortieth of the period, T k / 40, with k the step
+// nearest that instant's point in its period and one on or back; levels 1 and 2 of the
+// unit box: T = 4 / (3 pi), dE / 2 pi = 3 pi / 4.
+TEST(SuperpositionViews, AStepAfterALateInstantLandsOnTheGrid) {
+  struct Case {
+    const char* time;
+    const char* button;
+    int direction;
+  };
+  const long double pi = exact::kPi;
+  const long double T = 4 / (3 * pi);
+  for (const Case& c : {Case{"999999.78134557776", "StepForward", 1},
+                        Case{"999999.78134557776", "StepBack", -1}, Case{"1e9", "StepForward", 1},
+                        Case{"-123456.7", "StepBack", -1}, Case{"7.3", "StepForward", 1}}) {
+    SCOPED_TRACE(std::string(c.time) + " " + c.button);
+    const ScriptRun run = runScript(std::string("menu mnusupinf\ntime ") + c.time + "\nclick " +
+                                    c.button + "\ndump\n");
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const long double steps = 40 * exact::turnsOfPiTimes(std::stod(c.time), 3, 4);
+    const int k = ((static_cast<int>(std::round(steps)) + c.direction) % 40 + 40) % 40;
+    const long double t = T * k / 40;
+    EXPECT_EQ(textOf(run.lastDump(), "Time"),
+              "t = " + fourDigitsOf(t) + " a.u. = " + fourDigitsOf(t * kFemtosecondsPerAtomicUnit) +
+                  " fs");
+  }
+}
+
 TEST(SuperpositionViews, NamesAreListedAndTheViewsShowOnlyTheirOwnControls) {
   const ScriptRun run = runScript(
       "menu mnusupinf\ndump\nmenu mnusupfin\ndump\nmenu mnusupbid\ndump\nmenu mnuinf\ndump\n");
