@@ -17,9 +17,10 @@ namespace {
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
-// The smallest kappa L a level keeps: one that lies so close to U that it rounds to 0
-// would otherwise hold no norm at all.
-constexpr double kLeastDecay = 1e-12;
+// The smallest kappa L a level keeps, against a level so close to U that its kappa L
+// underflows: far below any a box of the entries has (some 1e-15 at the least), and far
+// enough above 0 that 1/kappa^2 of its tail stays finite.
+constexpr double kLeastDecay = 1e-150;
 
 // sin(u)/u, from its series where the quotient would lose digits.
 double sinc(double u) {
@@ -80,19 +81,25 @@ LineState infiniteWallsState(double L, double m, int n) {
   return s;
 }
 
-LineState stepWallState(double L, double m, double U, int n, double E) {
-  const StepWallState wall = MakeStepWallState(L, m, U, E);
+LineState stepWallState(double L, double m, double U, const BoundLevels& levels, int n) {
+  const StepWallState wall = MakeStepWallState(L, m, U, levels, n);
   LineState s;
   s.n = n;
-  s.E = E;
+  s.E = wall.E;
   s.k = wall.k;
-  const double decay = std::max(wall.kappa * L, kLeastDecay);
+  const double decay = std::max(levels.decay[static_cast<std::size_t>(n)], kLeastDecay);
   s.kappa = decay / L;
   s.N = std::sqrt(2 * decay / (L * (1 + decay)));
-  const double sine = std::sqrt(std::min(E / U, 1.0));
+  const double sine = std::sqrt(std::min(wall.E / U, 1.0));
   s.edge = s.N * (n % 2 == 1 ? sine : -sine);
   s.beyond = wall.P;
   return s;
+}
+
+// E of level n to the digits of its root.
+DoubleDouble boundEnergy(const BoundLevels& levels, int n) {
+  const auto k = static_cast<std::size_t>(n);
+  return {levels.energy[k], levels.energyRest[k]};
 }
 
 // turns t less its whole turns, exactly, as a fraction of a turn; an instant that is not
@@ -251,14 +258,14 @@ LineSuperposition finiteWallSuperposition(double L, double m, double U, int n1, 
   }
   const int a = std::max(chosenLevel(n1, levels.count), 1);
   const int b = std::max(chosenLevel(n2, levels.count), 1);
-  s.first = stepWallState(L, m, U, a, levels.energy[static_cast<std::size_t>(a)]);
-  s.second = stepWallState(L, m, U, b, levels.energy[static_cast<std::size_t>(b)]);
+  s.first = stepWallState(L, m, U, levels, a);
+  s.second = stepWallState(L, m, U, levels, b);
   if (a == b) {
     s.w = 1;
   }
   s.E1 = s.first.E;
   s.E2 = s.second.E;
-  s.turns = (DoubleDouble{s.E2} - s.E1) / (2.0 * kPiDoubleDouble);
+  s.turns = (boundEnergy(levels, b) - boundEnergy(levels, a)) / (2.0 * kPiDoubleDouble);
   return s;
 }
 

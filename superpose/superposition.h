@@ -20,8 +20,9 @@
 //
 // The states. Infinite walls: psi_n = sqrt(2/L) sin(k x) on [0, L], k = n pi / L,
 // E = n^2 pi^2 / (2 m L^2), with pi as the infinite-walls screen uses it. Finite step
-// wall: the bound level n of onedim/step_wall.h, with z = kL, z0 = L sqrt(2mU) and
-// w_n = kappa L = sqrt(z0^2 - z^2), in the normalised form that holds for every level,
+// wall: the bound level n of boxes/step_wall.h, with z = kL, z0 = L sqrt(2mU) and
+// w_n = kappa L = sqrt(z0^2 - z^2) (from the level's root, to its last digits however
+// close the level lies to U), in the normalised form that holds for every level,
 // however deep (the amplitude ratio e^(kappa L) of the textbook form overflows there):
 //   psi = N sin(k x) on [0, L],  psi = N sin(z) e^(-kappa (x - L)) for x > L,
 //   N^2 = 2 w_n / (L (1 + w_n)),  sin(z) = (-1)^(n+1) z / z0  (from tan z = -z / w_n),
@@ -38,9 +39,10 @@
 // (sinc is taken from its series near 0); under the step, with K = kappa1 + kappa2,
 //   int_L^a e^(-K (x - L)) dx = -expm1(-K (a - L)) / K,
 //   int_L^inf x e^(-K (x - L)) dx = L / K + 1 / K^2.
-// A level lying so close to U that kappa L underflows to 0 has its kappa L held at
-// 1e-12 (its state spreads without end; a tail as long as the double range would be
-// no truer). A weight is held to 0..1 (NaN counts as 1), a phase that is not finite
+// None of these loses digits as kappa -> 0: a level 5e-17 hartree below U has
+// kappa L = 2e-7 and <x> of some 3e6 bohr, each to its last digits. Only a kappa L that
+// would underflow is held at 1e-150, where 1 / K^2 is still finite (no box of the entries
+// comes near it). A weight is held to 0..1 (NaN counts as 1), a phase that is not finite
 // counts as 0 and so does an instant t that is not finite: nothing is infinite or NaN.
 //
 // Precision: each value is formed in double precision from the two-decimal L, m, U as
@@ -49,10 +51,11 @@
 // cancellation of C(q) - C(s), and the deepest levels of the finite wall), at any instant:
 // the phase dE t - phi is reduced to one turn exactly. Its frequency dE / (2 pi) is held in
 // double-double (`turns`), from the decimals of the entries and pi to 32 digits for the
-// infinite walls and the square box, from the levels' roots for the finite wall; the
-// instant t is the double given, taken as exact. So 1e21 radians on (levels 1 and 1000 of
-// the smallest infinite walls a billion atomic units on) the phase is still right to about
-// 1e-10 rad, and the finite wall's to about 1e-7 rad a billion atomic units on.
+// infinite walls and the square box, from the levels' roots (E to 32 digits of the root,
+// whose relative error is some 1e-16) for the finite wall; the instant t is the double
+// given, taken as exact. So 1e21 radians on (levels 1 and 1000 of the smallest infinite
+// walls a billion atomic units on) the phase is still right to about 1e-10 rad, and the
+// finite wall's to about 1e-7 rad a billion atomic units on.
 namespace quellor {
 
 // 1 atomic unit of time, hbar / E_h, is 2.4188843265857e-17 s = 2.4188843265857e-2 fs

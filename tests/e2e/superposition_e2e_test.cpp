@@ -385,6 +385,60 @@ TEST(SuperpositionViews, TheLevelPanelCopiesItsEnergiesAndPeriod) {
   }
 }
 
+// Levels barely below U, half and half: the summary, the printed tunnelling probability
+// and the copied values over a period against the levels solved in the variable that
+// keeps its digits and their moments in closed form (exact::stepWallBeats). The tail of
+// level 19 of the first set reaches millions of bohr: kappa L = 2.2e-7.
+TEST(SuperpositionViews, FiniteWallLevelsBarelyBelowTheStepShowTheirMoments) {
+  struct Case {
+    int n1, n2, hundredthsL, hundredthsM, hundredthsU;
+  };
+  for (const Case& c :
+       {Case{19, 18, 283, 6716, 314}, Case{19, 19, 283, 6716, 314}, Case{12, 11, 155, 7422, 366},
+        Case{15, 14, 378, 2761, 263}, Case{8, 7, 462, 1734, 75}}) {
+    const auto decimal = [](int hundredths) {
+      return std::to_string(hundredths / 100) + "." + std::to_string(hundredths / 10 % 10) +
+             std::to_string(hundredths % 10);
+    };
+    const std::string script = "menu mnusupfin\ntype n1 " + std::to_string(c.n1) + "\ntype n2 " +
+                               std::to_string(c.n2) + "\ntype L " + decimal(c.hundredthsL) +
+                               "\ntype m " + decimal(c.hundredthsM) + "\ntype U " +
+                               decimal(c.hundredthsU) +
+                               "\ntype w1 50\ntype phase 0\nclick Show\ncopy Density values\n"
+                               "ops Density\n";
+    SCOPED_TRACE(script);
+    const ScriptRun run = runScript(script);
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const exact::StepBeats exact =
+        exact::stepWallBeats(c.hundredthsL, c.hundredthsM, c.hundredthsU, c.n1, c.n2, 0.5L);
+    const auto P = [&](long double t) {
+      return exact.beyondMean + exact.beyondAmplitude * std::cos(exact.dE * t);
+    };
+    const auto x = [&](long double t) {
+      return exact.xMean + exact.xAmplitude * std::cos(exact.dE * t);
+    };
+    const std::string summary = run.nth("summary", -1)["summary"].toString().toStdString();
+    const auto swing = [](long double mean, long double amplitude) {
+      return std::pair{mean - std::fabs(amplitude), mean + std::fabs(amplitude)};
+    };
+    const auto [lowP, highP] = swing(exact.beyondMean, exact.beyondAmplitude);
+    const auto [lowX, highX] = swing(exact.xMean, exact.xAmplitude);
+    const std::string words =
+        c.n1 == c.n2 ? "P(tunneling) = " + percent(static_cast<double>(P(0))) + "."
+                     : "P(tunneling) swings between " + percent(static_cast<double>(lowP)) +
+                           " and " + percent(static_cast<double>(highP)) + ", <x> between " +
+                           fourDigitsOf(lowX) + " and " + fourDigitsOf(highX) + ".";
+    EXPECT_NE(summary.find(words), std::string::npos) << words << "\n" << summary;
+    EXPECT_TRUE(hasText(run.ops("Density"), "P(tunneling)=" + percent(static_cast<double>(P(0)))));
+    const std::vector<std::vector<double>> rows = valueRows(run);
+    ASSERT_EQ(rows.size(), c.n1 == c.n2 ? 1u : 41u);
+    for (const std::vector<double>& row : rows) {
+      EXPECT_NEAR(row[2], 100 * P(row[0]), 1e-10L) << "t " << row[0];
+      EXPECT_NEAR(row[3], x(row[0]), 1e-11L * x(row[0])) << "t " << row[0];
+    }
+  }
+}
+
 TEST(SuperpositionViews, FiniteWallLevelsThatDoNotExistAreHandledAsTheScreenHandlesN) {
   // L = 1, m = 1, U = 4 binds one level: n2 = 5 is that level, written back, and the
   // density does not move.

@@ -396,6 +396,86 @@ TEST(Superposition, InfiniteWallsAreRightAtAnyInstant) {
   }
 }
 
+// The finite wall's levels are roots, not multiples of pi^2: its period is 2 pi / dE of
+// the levels found here, to 19 digits, which is enough a billion atomic units on.
+TEST(Superposition, FiniteWallIsRightAtAnyInstant) {
+  struct Case {
+    int hundredthsL, hundredthsM, hundredthsU, n1, n2;
+    double w, phase, A;
+  };
+  const Case cases[] = {
+      {500, 10000, 400, 44, 45, 0.6, 1, 5.2}, {262, 386, 42, 1, 2, 0.5, 0, 2.7},
+      {300, 100, 200, 1, 2, 0.5, 0, 3.1},     {500, 10000, 400, 1, 45, 0.5, 0.3, 4.99},
+      {500, 100, 400, 2, 5, 0.5, 0, 5.5},
+  };
+  for (const Case& c : cases) {
+    const double L = twoDecimals(c.hundredthsL), m = twoDecimals(c.hundredthsM),
+                 U = twoDecimals(c.hundredthsU);
+    const LineSuperposition s = finiteWallSuperposition(L, m, U, c.n1, c.n2, c.w, c.phase);
+    const Pair exact{stepState(L, m, U, c.n1), stepState(L, m, U, c.n2), c.w, c.phase};
+    for (const double t : {1e9, -9.87654321e8, 31415926.5}) {
+      SCOPED_TRACE("L = " + std::to_string(L) + ", m = " + std::to_string(m) +
+                   ", U = " + std::to_string(U) + ", n = " + std::to_string(c.n1) + ", " +
+                   std::to_string(c.n2) + ", t = " + std::to_string(t));
+      const Real T = exact.period();
+      const Real periods = t / T;
+      const Real now = (periods - std::floor(periods)) * T;
+      EXPECT_NEAR(s.probabilityBeyondL().at(t), exact.beyond(now), 1e-7);
+      EXPECT_NEAR(s.probabilityBelow(c.A).at(t), exact.below(c.A, now), 1e-7);
+      const Real x = exact.mean(now);
+      EXPECT_NEAR(s.meanX().at(t), x, 1e-7 * x);
+    }
+  }
+}
+
+// Levels barely below U, whose kappa L is 2e-7 to 1e-3: their tails reach millions of
+// bohr, and P(x > L) and <x> depend on every digit of kappa. Against the levels solved in
+// the variable that keeps its digits (exact::stepWallRoots) and the moments in closed form.
+TEST(Superposition, FiniteWallLevelsBarelyBelowTheStepKeepTheirDigits) {
+  struct Case {
+    int hundredthsL, hundredthsM, hundredthsU, n1, n2;
+  };
+  const Case cases[] = {
+      // kappa L = 2.2e-7 for level 19: U - E = 5e-17 hartree, <x> = 3.164e6.
+      {283, 6716, 314, 19, 18},
+      {283, 6716, 314, 19, 19},
+      {155, 7422, 366, 12, 11},
+      {378, 2761, 263, 15, 14},
+      // kappa L = 1.3e-3.
+      {462, 1734, 75, 8, 7},
+      // The fifth level 9.2e-5 below U; one level 6.8e-6 below U; and deep neighbours.
+      {500, 100, 400, 5, 4},
+      {326, 65, 18, 1, 1},
+      {262, 386, 42, 2, 1},
+      {500, 10000, 400, 45, 44},
+      {500, 10000, 400, 1, 2},
+  };
+  for (const Case& c : cases) {
+    const double L = twoDecimals(c.hundredthsL), m = twoDecimals(c.hundredthsM),
+                 U = twoDecimals(c.hundredthsU);
+    SCOPED_TRACE("L = " + std::to_string(L) + ", m = " + std::to_string(m) + ", U = " +
+                 std::to_string(U) + ", n = " + std::to_string(c.n1) + ", " + std::to_string(c.n2));
+    const LineSuperposition s = finiteWallSuperposition(L, m, U, c.n1, c.n2, 0.5, 0.3);
+    const exact::StepBeats exact =
+        exact::stepWallBeats(c.hundredthsL, c.hundredthsM, c.hundredthsU, c.n1, c.n2, 0.5L);
+    const Beat P = s.probabilityBeyondL();
+    EXPECT_NEAR(P.mean, exact.beyondMean, 1e-12);
+    EXPECT_NEAR(P.amplitude, exact.beyondAmplitude, 1e-12);
+    const Beat x = s.meanX();
+    EXPECT_NEAR(x.mean, exact.xMean, 1e-11 * exact.xMean);
+    EXPECT_NEAR(x.amplitude, exact.xAmplitude, 1e-11 * exact.xMean);
+    EXPECT_NEAR(s.deltaE(), exact.dE, 1e-15);
+    // What the view prints: P at two decimals of a percent, <x> at four digits.
+    for (const int sign : {-1, 1}) {
+      const Real exactP = exact.beyondMean + sign * std::fabs(exact.beyondAmplitude);
+      const Real exactX = exact.xMean + sign * std::fabs(exact.xAmplitude);
+      EXPECT_TRUE(exact::roundsTo(exact::shownNumber(percentText(sign < 0 ? P.low() : P.high())),
+                                  100 * exactP, 0.01L));
+      EXPECT_NEAR(sign < 0 ? x.low() : x.high(), exactX, 1e-11 * exactX);
+    }
+  }
+}
+
 // A level above the last is the last, as the finite-wall screen takes n; a box without
 // bound levels is an empty superposition, never NaN.
 TEST(Superposition, FiniteWallLevelsAreChosenAsTheScreenChoosesThem) {
