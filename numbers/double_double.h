@@ -16,8 +16,8 @@ struct DoubleDouble {
   double lo = 0;
 
   constexpr DoubleDouble() = default;
-  // A double is a double-double exactly.
-  constexpr DoubleDouble(double value) : hi(value) {}  // NOLINT(google-explicit-constructor)
+  // Not explicit: a double is a double-double exactly, and mixes with them in arithmetic.
+  constexpr DoubleDouble(double value) : hi(value) {}
   constexpr DoubleDouble(double high, double low) : hi(high), lo(low) {}
 
   // The sum rounded to a double.
