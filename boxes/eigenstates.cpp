@@ -45,9 +45,9 @@ double StepWallEigenstates::state(int n, double x) const {
   if (n < 1 || n > levels_.count || !(x >= 0)) {
     return 0;
   }
-  const StepWallState wall = MakeStepWallState(L_, m_, U_, energy(n));
+  const StepWallState wall = MakeStepWallState(L_, m_, U_, levels_, n);
   // N^2 = 2 w / (L (1 + w)) with w = kappa L; sin(kL) = (-1)^(n+1) sqrt(E/U) at a root.
-  const double decay = wall.kappa * L_;
+  const double decay = levels_.decay[static_cast<std::size_t>(n)];
   const double N = std::sqrt(2 * decay / (L_ * (1 + decay)));
   if (x <= L_) {
     return N * std::sin(wall.k * x);

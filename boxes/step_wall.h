@@ -16,8 +16,7 @@
 // a function without poles that stays finite up to z = z0 (E = U, kappa = 0). On
 // ((j - 1/2)pi, j pi) tan(z) rises from -infinity to 0 while -z/w falls, so level j has
 // exactly one root there, and it exists exactly when (j - 1/2)pi < z0: there are
-// Int(z0/pi + 1/2) levels. The last bracket ends at z0 itself, where h = z0*cos(z0)
-// has the sign that closes it; a level just below U is found like any other.
+// Int(z0/pi + 1/2) levels.
 //
 // The tunnelling probability P(x > L) of the normalised state, integral of |psi|^2
 // under the step over the whole integral, reduces with sin^2(z) = z^2/z0^2 at a root to
@@ -25,14 +24,30 @@
 // which stays finite for deep levels (whose amplitude ratio exp(kappa*L) leaves every
 // floating-point range) and tends to 1 as E -> U.
 //
-// Precision: every root z is found by bisection in double precision down to adjacent
-// double-precision numbers (a relative error of a few 1e-16), and E, kappa*L and P are
-// formed from it in double precision, so each printed energy and percentage is the
-// exact value rounded as shown (short of a tie within about 1e-13 of a rounding edge).
-// L, m and U are the two-decimal values of a parameter set in double precision, as the
-// student reads them: near U a level's distance to U, and with it P, amplifies an error
-// of the input by about U/(U - E), so the single-precision values would shift a level
-// lying 1e-10 below U by more than its distance to U.
+// The root is sought in the variable that keeps its digits. On its branch a root is
+// z = a + delta, a = (j - 1/2)pi, with tan(delta) = w/z (tan z = -cot delta = -z/w), delta in
+// (0, pi/2); with w^2 = z0^2 - z^2 = D - 2a*delta - delta^2, D = z0^2 - a^2,
+//   g(delta) = z*tan(delta) - sqrt(D - 2a*delta - delta^2)
+// rises from -sqrt(D) < 0 and has the one root of the branch. D is formed in
+// double-double (numbers/double_double.h) from the decimals of the entries, and level j
+// exists exactly when D > 0. A level barely below U has a small delta and a small w
+// (w ~ D/2): U - E = w^2/(2mL^2) may be 1e-17 hartree, far below the last digit of E, and
+// neither sqrt(z0^2 - z^2) nor U - E holds any digit of kappa there. From delta both keep
+// them: E = (a + delta)^2/(2mL^2) in double-double, and kappa*L from the other branch of
+// the wall equation, w = z*tan(delta), with the relative error of delta (for a deep level,
+// w > z, from sqrt(D - 2a*delta - delta^2) in double-double, which hardly moves with delta
+// where tan(delta) near pi/2 would magnify its error).
+//
+// Precision: every root delta is found by bisection down to adjacent double-precision
+// numbers, its relative error a few 1e-16, and E, kappa*L and P are formed from it with
+// about that relative error, however close the level lies to U: each printed energy and
+// percentage is the exact value rounded as shown (short of a tie within about 1e-13 of a
+// rounding edge), and the tail's moments (1/kappa and 1/kappa^2 beyond L) keep their
+// digits as kappa -> 0. L, m and U are the two-decimal values of a parameter set, as the
+// student reads them, taken as those decimals (a double that is no two-decimal value is
+// taken as it is): near U a level's distance to U amplifies an error of the input by
+// about U/(U - E), so the single-precision values would shift a level lying 1e-10 below U
+// by more than its distance to U.
 namespace quellor {
 
 // The bound-state energies of one box. Slot k (1..count) holds the k-th level in
@@ -41,15 +56,21 @@ namespace quellor {
 struct BoundLevels {
   static constexpr int kSlots = 101;
   std::array<double, kSlots> energy{};
+  // What E has beyond the double energy[k]: energy[k] + energyRest[k] is E to about 32
+  // digits of its root, so that the difference of two levels keeps its digits.
+  std::array<double, kSlots> energyRest{};
+  // kL (z) and kappa*L (w) of the level, each to its last digits.
+  std::array<double, kSlots> root{};
+  std::array<double, kSlots> decay{};
   int count = 0;
 };
 
 // The number of bound states, Int(L*sqrt(2mU)/pi + 1/2), counted as the branches
-// (j - 1/2)pi < z0 so that a box whose top level would lie exactly at U has none there.
-// Held to the size of the table.
+// (j - 1/2)pi < z0, decided in double-double on z0^2 - ((j - 1/2)pi)^2 > 0, so that a box
+// whose top level would lie exactly at U has none there. Held to the size of the table.
 int boundLevelCount(double L, double m, double U);
 
-// Every bound-state energy, one root of h per branch, each refined to double precision.
+// Every bound level, one root per branch, each refined to double precision in delta.
 BoundLevels FindBoundLevels(double L, double m, double U);
 
 // The level actually shown for a requested n (count >= 1): n itself, or the highest
@@ -66,8 +87,14 @@ struct StepWallState {
   double P = 0;      // probability of x > L for the normalised state
 };
 
-// Builds the state of the level at energy E (0 < E <= U) of the box (L, m, U).
-// kappa*L is formed as sqrt((z0 - z)(z0 + z)), which keeps its accuracy as E -> U.
+// Builds the state of bound level n (1..count) of the box (L, m, U) from its root: kappa
+// and P keep their digits however close the level lies to U.
+StepWallState MakeStepWallState(double L, double m, double U, const BoundLevels& levels, int n);
+
+// Builds the state of an energy E (0 < E <= U) given alone, kappa*L formed as
+// sqrt((z0 - z)(z0 + z)): within 1e-16 relative of U - E, where the double E no longer
+// tells how far below U it lies, kappa is only as good as that difference; a bound level's
+// state comes from its root instead.
 StepWallState MakeStepWallState(double L, double m, double U, double E);
 
 // The height of the drawn density profile at x, not normalised and scaled by 0.9:

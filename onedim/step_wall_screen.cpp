@@ -49,7 +49,7 @@ int drawPlot(const StepWallRow& row, float tailEnd, const StepWallParams& params
              const BoundLevels& levels) {
   const int n = chooseLevel(row.level, params.n, levels.count);
   const StepWallState state =
-      MakeStepWallState(params.exactL, params.exactM, params.exactU, levels.energy[n]);
+      MakeStepWallState(params.exactL, params.exactM, params.exactU, levels, n);
   PlotSurface& plot = row.plot;
   drawStepWallProfile(plot, state, tailEnd);
   plot.printAt(2.5f, 5.5f, tunnellingText(state.P));
@@ -64,7 +64,7 @@ void describeSet(const StepWallRow& row, const StepWallParams& params, const Bou
   for (int i = 1; i <= levels.count; ++i) {
     const double energy = levels.energy[static_cast<std::size_t>(i)];
     rows.push_back(
-        {i, energy, MakeStepWallState(params.exactL, params.exactM, params.exactU, energy).P});
+        {i, energy, MakeStepWallState(params.exactL, params.exactM, params.exactU, levels, i).P});
   }
   const std::string level = std::to_string(n);
   const std::string stem = "finite-wall_L" + fileNameNumber(params.L) + "_m" +

@@ -17,9 +17,10 @@ namespace {
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
-// The smallest kappa L a level keeps: one that lies so close to U that it rounds to 0
-// would otherwise hold no norm at all.
-constexpr double kLeastDecay = 1e-12;
+// The smallest kappa L a level keeps, against a level so close to U that its kappa L
+// underflows: far below any a box of the entries has (some 1e-15 at the least), and far
+// enough above 0 that 1/kappa^2 of its tail stays finite.
+constexpr double kLeastDecay = 1e-150;
 
 // sin(u)/u, from its series where the quotient would lose digits.
 double sinc(double u) {
@@ -53,8 +54,22 @@ double finitePhase(double phase) {
   return std::isfinite(phase) ? phase : 0;
 }
 
-double periodOf(double deltaE) {
-  return deltaE == 0 ? kInfinity : 2 * kNearestPi / std::abs(deltaE);
+double periodOf(DoubleDouble turns) {
+  const double f = std::abs(turns.value());
+  return f == 0 ? kInfinity : 1 / f;
+}
+
+// The turns per atomic unit of a beat between levels whose energies differ by
+// (squares) pi^2 / (2 m L^2), as between infinite walls: (squares) pi / (4 m L^2), from
+// the decimals of the entries and pi to 32 digits.
+DoubleDouble wallTurns(double L, double m, long long squares) {
+  const DoubleDouble length = decimalOfEntry(L);
+  const DoubleDouble denominator = 4.0 * decimalOfEntry(m) * length * length;
+  return kPiDoubleDouble * static_cast<double>(squares) / denominator;
+}
+
+long long squareOf(int n) {
+  return static_cast<long long>(n) * n;
 }
 
 LineState infiniteWallsState(double L, double m, int n) {
@@ -66,31 +81,54 @@ LineState infiniteWallsState(double L, double m, int n) {
   return s;
 }
 
-LineState stepWallState(double L, double m, double U, int n, double E) {
-  const StepWallState wall = MakeStepWallState(L, m, U, E);
+LineState stepWallState(double L, double m, double U, const BoundLevels& levels, int n) {
+  const StepWallState wall = MakeStepWallState(L, m, U, levels, n);
   LineState s;
   s.n = n;
-  s.E = E;
+  s.E = wall.E;
   s.k = wall.k;
-  const double decay = std::max(wall.kappa * L, kLeastDecay);
+  const double decay = std::max(levels.decay[static_cast<std::size_t>(n)], kLeastDecay);
   s.kappa = decay / L;
   s.N = std::sqrt(2 * decay / (L * (1 + decay)));
-  const double sine = std::sqrt(std::min(E / U, 1.0));
+  const double sine = std::sqrt(std::min(wall.E / U, 1.0));
   s.edge = s.N * (n % 2 == 1 ? sine : -sine);
   s.beyond = wall.P;
   return s;
 }
 
-// cos(omega t - phase), with an instant that is not finite taken as t = 0: a clock
-// never shows one, and nothing drawn from it may become NaN.
-double beatCosine(double omega, double t, double phase) {
-  return std::cos(omega * (std::isfinite(t) ? t : 0) - phase);
+// E of level n to the digits of its root.
+DoubleDouble boundEnergy(const BoundLevels& levels, int n) {
+  const auto k = static_cast<std::size_t>(n);
+  return {levels.energy[k], levels.energyRest[k]};
+}
+
+// turns t less its whole turns, exactly, as a fraction of a turn; an instant that is not
+// finite is taken as t = 0: a clock never shows one, and nothing drawn from it may become
+// NaN.
+double turnOf(DoubleDouble turns, double t) {
+  return fractionalPart(turns * (std::isfinite(t) ? t : 0));
+}
+
+// cos(2 pi turns t - phase) = cos(dE t - phase) at any instant.
+double beatCosine(DoubleDouble turns, double t, double phase) {
+  return std::cos(2 * kNearestPi * turnOf(turns, t) - phase);
+}
+
+// A beat's turns per atomic unit: its own, or those of its omega.
+DoubleDouble turnsOf(const Beat& beat) {
+  return beat.turns.hi != 0 || beat.omega == 0 ? beat.turns
+                                               : DoubleDouble{beat.omega} / (2.0 * kPiDoubleDouble);
 }
 
 }  // namespace
 
 double Beat::at(double t) const {
-  return amplitude == 0 ? mean : mean + amplitude * beatCosine(omega, t, phase);
+  return amplitude == 0 ? mean : mean + amplitude * beatCosine(turnsOf(*this), t, phase);
+}
+
+double Beat::turnAt(double t) const {
+  const DoubleDouble perTime = turnsOf(*this);
+  return turnOf(perTime.hi < 0 ? -perTime : perTime, t);
 }
 
 double Beat::low() const {
@@ -116,7 +154,7 @@ double LineSuperposition::deltaE() const {
 }
 
 double LineSuperposition::period() const {
-  return periodOf(deltaE());
+  return periodOf(turns);
 }
 
 double LineSuperposition::crossWeight() const {
@@ -127,7 +165,7 @@ double LineSuperposition::density(double x, double t) const {
   const double a = psi1(x);
   const double b = psi2(x);
   const double cross = crossWeight() * a * b;
-  return w * a * a + (1 - w) * b * b + (cross == 0 ? 0 : cross * beatCosine(deltaE(), t, phase));
+  return w * a * a + (1 - w) * b * b + (cross == 0 ? 0 : cross * beatCosine(turns, t, phase));
 }
 
 double LineSuperposition::overlapBelow(int i, int j, double a) const {
@@ -155,21 +193,21 @@ double LineSuperposition::overlapX(int i, int j) const {
 
 Beat LineSuperposition::probabilityBelow(double a) const {
   return {w * overlapBelow(1, 1, a) + (1 - w) * overlapBelow(2, 2, a),
-          crossWeight() * overlapBelow(1, 2, a), deltaE(), phase};
+          crossWeight() * overlapBelow(1, 2, a), deltaE(), phase, turns};
 }
 
 Beat LineSuperposition::probabilityBeyondL() const {
   if (!hasTail) {
-    return {0, 0, deltaE(), phase};
+    return {0, 0, deltaE(), phase, turns};
   }
   const double K = first.kappa + second.kappa;
   return {w * first.beyond + (1 - w) * second.beyond, crossWeight() * first.edge * second.edge / K,
-          deltaE(), phase};
+          deltaE(), phase, turns};
 }
 
 Beat LineSuperposition::meanX() const {
   return {w * overlapX(1, 1) + (1 - w) * overlapX(2, 2), crossWeight() * overlapX(1, 2), deltaE(),
-          phase};
+          phase, turns};
 }
 
 double LineSuperposition::xEnd() const {
@@ -199,6 +237,7 @@ LineSuperposition infiniteWallsSuperposition(double L, double m, int n1, int n2,
   }
   s.E1 = s.first.E;
   s.E2 = s.second.E;
+  s.turns = wallTurns(L, m, squareOf(s.second.n) - squareOf(s.first.n));
   return s;
 }
 
@@ -219,13 +258,14 @@ LineSuperposition finiteWallSuperposition(double L, double m, double U, int n1, 
   }
   const int a = std::max(chosenLevel(n1, levels.count), 1);
   const int b = std::max(chosenLevel(n2, levels.count), 1);
-  s.first = stepWallState(L, m, U, a, levels.energy[static_cast<std::size_t>(a)]);
-  s.second = stepWallState(L, m, U, b, levels.energy[static_cast<std::size_t>(b)]);
+  s.first = stepWallState(L, m, U, levels, a);
+  s.second = stepWallState(L, m, U, levels, b);
   if (a == b) {
     s.w = 1;
   }
   s.E1 = s.first.E;
   s.E2 = s.second.E;
+  s.turns = (boundEnergy(levels, b) - boundEnergy(levels, a)) / (2.0 * kPiDoubleDouble);
   return s;
 }
 
@@ -234,7 +274,7 @@ double SquareSuperposition::deltaE() const {
 }
 
 double SquareSuperposition::period() const {
-  return stationary() ? kInfinity : periodOf(deltaE());
+  return periodOf(turns);
 }
 
 bool SquareSuperposition::stationary() const {
@@ -262,9 +302,8 @@ double SquareSuperposition::psi2(double x, double y) const {
 double SquareSuperposition::density(double x, double y, double t) const {
   const double a = psi1(x, y);
   const double b = psi2(x, y);
-  // A stationary pair keeps its cross term at cos(-phi) for every t, whatever the
-  // rounding of E1 and E2 would make of dE t.
-  const double beat = beatCosine(stationary() ? 0 : deltaE(), t, phase);
+  // A stationary pair has no turns: its cross term stays at cos(-phi) for every t.
+  const double beat = beatCosine(turns, t, phase);
   return w * a * a + (1 - w) * b * b + crossWeight() * a * b * beat;
 }
 
@@ -290,7 +329,7 @@ double halfWaveMoment(int n, int m, double L) {
 
 Beat squareMean(const SquareSuperposition& s, int a1, int b1, int a2, int b2) {
   const double cross = b1 == b2 ? halfWaveMoment(a1, a2, s.L) : 0;
-  return {s.L / 2, s.crossWeight() * cross, s.stationary() ? 0 : s.deltaE(), s.phase};
+  return {s.L / 2, s.crossWeight() * cross, s.stationary() ? 0 : s.deltaE(), s.phase, s.turns};
 }
 
 std::int16_t quantumNumber(int n) {
@@ -321,6 +360,7 @@ SquareSuperposition squareBoxSuperposition(double L, double m, int nx1, int ny1,
   const SquareBoxEigenstates box(L, m);
   s.E1 = box.energyOf(s.first);
   s.E2 = box.energyOf(s.second);
+  s.turns = wallTurns(L, m, boxEnergy(s.second) - boxEnergy(s.first));
   return s;
 }
 

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "boxes/square_box.h"
+#include "numbers/double_double.h"
 
 // Two stationary states of one box in superposition, in atomic units (hbar = 1):
 //   Psi(x, t) = sqrt(w) psi1(x) e^(-i E1 t) + sqrt(1 - w) e^(i phi) psi2(x) e^(-i E2 t),
@@ -19,8 +20,9 @@
 //
 // The states. Infinite walls: psi_n = sqrt(2/L) sin(k x) on [0, L], k = n pi / L,
 // E = n^2 pi^2 / (2 m L^2), with pi as the infinite-walls screen uses it. Finite step
-// wall: the bound level n of onedim/step_wall.h, with z = kL, z0 = L sqrt(2mU) and
-// w_n = kappa L = sqrt(z0^2 - z^2), in the normalised form that holds for every level,
+// wall: the bound level n of boxes/step_wall.h, with z = kL, z0 = L sqrt(2mU) and
+// w_n = kappa L = sqrt(z0^2 - z^2) (from the level's root, to its last digits however
+// close the level lies to U), in the normalised form that holds for every level,
 // however deep (the amplitude ratio e^(kappa L) of the textbook form overflows there):
 //   psi = N sin(k x) on [0, L],  psi = N sin(z) e^(-kappa (x - L)) for x > L,
 //   N^2 = 2 w_n / (L (1 + w_n)),  sin(z) = (-1)^(n+1) z / z0  (from tan z = -z / w_n),
@@ -37,22 +39,28 @@
 // (sinc is taken from its series near 0); under the step, with K = kappa1 + kappa2,
 //   int_L^a e^(-K (x - L)) dx = -expm1(-K (a - L)) / K,
 //   int_L^inf x e^(-K (x - L)) dx = L / K + 1 / K^2.
-// A level lying so close to U that kappa L underflows to 0 has its kappa L held at
-// 1e-12 (its state spreads without end; a tail as long as the double range would be
-// no truer). A weight is held to 0..1 (NaN counts as 1), a phase that is not finite
+// None of these loses digits as kappa -> 0: a level 5e-17 hartree below U has
+// kappa L = 2e-7 and <x> of some 3e6 bohr, each to its last digits. Only a kappa L that
+// would underflow is held at 1e-150, where 1 / K^2 is still finite (no box of the entries
+// comes near it). A weight is held to 0..1 (NaN counts as 1), a phase that is not finite
 // counts as 0 and so does an instant t that is not finite: nothing is infinite or NaN.
 //
 // Precision: each value is formed in double precision from the two-decimal L, m, U as
-// the student reads them. Over the first periods a probability is within about 1e-12 of
-// its exact value and <x> within about 1e-12 L (the worst cases are levels near 1000 of
-// the infinite walls, in the cancellation of C(q) - C(s), and the deepest levels of the
-// finite wall). At a late instant the phase dE t carries the relative error of dE (some
-// 1e-15, the infinite walls' fifteen-digit pi among it) times the periods gone by: about
-// 1e-11 after a thousand periods. All of it lies far below the printed two decimals.
+// the student reads them. A probability is within about 1e-12 of its exact value and <x>
+// within about 1e-12 L (the worst cases are levels near 1000 of the infinite walls, in the
+// cancellation of C(q) - C(s), and the deepest levels of the finite wall), at any instant:
+// the phase dE t - phi is reduced to one turn exactly. Its frequency dE / (2 pi) is held in
+// double-double (`turns`), from the decimals of the entries and pi to 32 digits for the
+// infinite walls and the square box, from the levels' roots (E to 32 digits of the root,
+// whose relative error is some 1e-16) for the finite wall; the instant t is the double
+// given, taken as exact. So 1e21 radians on (levels 1 and 1000 of the smallest infinite
+// walls a billion atomic units on) the phase is still right to about 1e-10 rad, and the
+// finite wall's to about 1e-7 rad a billion atomic units on.
 namespace quellor {
 
-// 1 atomic unit of time is 2.4188843e-17 s = 2.4188843e-2 fs.
-inline constexpr double kFemtosecondsPerAtomicUnit = 2.4188843e-2;
+// 1 atomic unit of time, hbar / E_h, is 2.4188843265857e-17 s = 2.4188843265857e-2 fs
+// (CODATA 2018), every digit of it: a value copied in femtoseconds keeps its ten digits.
+inline constexpr double kFemtosecondsPerAtomicUnit = 2.4188843265857e-2;
 
 // A value that changes in time: value(t) = mean + amplitude * cos(omega * t - phase).
 // The amplitude may be negative; low() and high() are the ends of the swing.
@@ -61,9 +69,16 @@ struct Beat {
   double amplitude = 0;
   double omega = 0;
   double phase = 0;
+  // omega / (2 pi), the turns of the beat per atomic unit, to 32 digits: omega t - phase
+  // is taken from it, whole turns removed exactly. A beat made without it takes it from
+  // omega.
+  DoubleDouble turns{};
   double at(double t) const;
   double low() const;   // mean - |amplitude|
   double high() const;  // mean + |amplitude|
+  // How far into its period the beat is at t: t / T less whole periods, in [0, 1); 0 for a
+  // beat that does not turn.
+  double turnAt(double t) const;
 };
 
 // One normalised stationary state of a one-dimensional box: N sin(k x) on [0, L] and
@@ -88,10 +103,11 @@ struct LineSuperposition {
   double phase = 0;       // relative phase phi (radians)
   bool hasTail = false;   // a finite step: the states reach beyond L
   LineState first, second;
+  DoubleDouble turns{};  // deltaE / (2 pi) to 32 digits: the turns of the beat per a.u.
 
   double deltaE() const;  // E2 - E1
   double omega() const { return deltaE(); }
-  double period() const;  // 2 pi / |deltaE|; +infinity when deltaE == 0
+  double period() const;  // 1 / |turns| = 2 pi / |deltaE|; +infinity when deltaE == 0
   // The coefficient of psi1 psi2 cos(dE t - phi) in the density: 2 sqrt(w (1 - w)),
   // 0 for the same state twice.
   double crossWeight() const;
@@ -133,6 +149,7 @@ struct SquareSuperposition {
   double w = 1;
   double phase = 0;
   BoxState first, second;
+  DoubleDouble turns{};  // deltaE / (2 pi) to 32 digits; 0 when stationary
 
   double deltaE() const;
   double omega() const { return deltaE(); }

@@ -25,12 +25,13 @@ bool finitePositive(double v) {
   return std::isfinite(v) && v > 0;
 }
 
-double wrapped(double t, double period) {
+// t less its whole periods, in [0, T): the beat's turns take the whole periods off
+// exactly, however late t is.
+double wrapped(const Beat& beat, double t, double period) {
   if (!std::isfinite(period) || period <= 0) {
     return t;
   }
-  const double r = std::fmod(t, period);
-  return r < 0 ? r + period : r;
+  return beat.turnAt(t) * period;
 }
 
 }  // namespace
@@ -39,9 +40,8 @@ std::string fourDigits(double value) {
   if (!std::isfinite(value)) {
     return "\u221E";
   }
-  if (std::abs(value) < 5e-13) {
-    value = 0;
-  }
+  // Every value with its own digits, however small: a period of 1e-12 a.u. is 1e-13 fs,
+  // not 0.
   char buffer[64];
   const auto result =
       std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 4);
@@ -178,15 +178,27 @@ void BeatView::advance(double seconds) {
   if (!(seconds > 0) || !std::isfinite(seconds)) {
     return;
   }
-  setTime(wrapped(t_ + seconds * rate_, period()), false);
+  const Beat beat = tracedBeat();
+  const double T = period();
+  setTime(wrapped(beat, wrapped(beat, t_, T) + seconds * rate_, T), false);
 }
 
 void BeatView::step(int direction) {
   const double T = period();
-  const double size = std::isfinite(T) ? T / kStepsPerPeriod : 1 / kStepsPerPeriod;
-  // Steps land on the grid of steps, so that forty steps make exactly one period.
-  const double k = std::round(t_ / size) + (direction >= 0 ? 1 : -1);
-  setTime(wrapped(k * size, T), true);
+  const double by = direction >= 0 ? 1 : -1;
+  if (!std::isfinite(T)) {
+    setTime((std::round(t_ * kStepsPerPeriod) + by) / kStepsPerPeriod, true);
+    return;
+  }
+  // Steps land on the grid of steps of the period, T k / 40 exactly, so that forty steps
+  // make exactly one period; the step nearest the clock is found from the beat's turns.
+  double k = std::round(tracedBeat().turnAt(t_) * kStepsPerPeriod) + by;
+  if (k < 0) {
+    k += kStepsPerPeriod;
+  } else if (k >= kStepsPerPeriod) {
+    k -= kStepsPerPeriod;
+  }
+  setTime(T * k / kStepsPerPeriod, true);
 }
 
 std::string BeatView::spokenSummary(bool still) const {
@@ -285,7 +297,7 @@ void BeatView::drawTrace(PlotSurface& panel, bool whole) const {
     panel.markStill();
   }
   // The current time.
-  const double now = moving ? wrapped(t_, T) : 0;
+  const double now = moving ? wrapped(beat, t_, T) : 0;
   panel.setDrawWidth(2);
   panel.line(f(now), 0, f(now), f(top), kLightRed);
   panel.setDrawWidth(1);
@@ -368,15 +380,37 @@ ValueTable BeatView::periodTable() const {
   return table;
 }
 
+// What the level panel shows, each value in full: the two energies with their states,
+// their difference and the period.
+ValueTable BeatView::levelsTable() const {
+  ValueTable table;
+  table.caption = fillIn(translate("BeatView", "energy levels of %1"), {setWords()});
+  table.columns = {translate("BeatView", "quantity"), translate("BeatView", "quantum numbers"),
+                   translate("BeatView", "value"), translate("BeatView", "unit")};
+  const auto [E1, E2] = energies();
+  const auto [first, second] = levelNames();
+  const std::string hartree = translate("BeatView", "hartree");
+  const double T = period();
+  table.rows.push_back({textCell("E1"), textCell(first), numberCell(E1), textCell(hartree)});
+  table.rows.push_back({textCell("E2"), textCell(second), numberCell(E2), textCell(hartree)});
+  // As the panel prints them: the gap positive, no period for a density that stands.
+  table.rows.push_back(
+      {textCell("\u0394E"), textCell(""), numberCell(std::abs(E2 - E1)), textCell(hartree)});
+  table.rows.push_back({textCell("T"), textCell(""), moves() ? numberCell(T) : textCell("\u221E"),
+                        textCell(translate("BeatView", "a.u."))});
+  return table;
+}
+
 void BeatView::describePanels() const {
   const std::string stem =
       std::string(viewScreen(view_).fileStem) + fileStemOfSet() + "_t" + fourDigits(t_);
   const std::string description =
       fillIn(translate("BeatView", "Superposition in time (atomic units): %1, %2"),
              {setWords(), clockText(t_)});
-  for (PlotSurface* panel : {&ui_.density, &ui_.trace, &ui_.levels}) {
+  for (PlotSurface* panel : {&ui_.density, &ui_.trace}) {
     panel->describe(stem, description, periodTable_);
   }
+  ui_.levels.describe(stem, description, levelsTable());
   ui_.trace.summarize(
       moves()
           ? fillIn(translate("BeatView", "%1 over one period of %2, a marker at %3."),

@@ -157,6 +157,7 @@ class BeatView : public ScreenLogic {
   void drawLevels(PlotSurface& panel) const;
   void describePanels() const;
   ValueTable periodTable() const;
+  ValueTable levelsTable() const;
 
   View view_;
   const BeatControls& ui_;
@@ -176,8 +177,9 @@ class BeatView : public ScreenLogic {
 
 // Time in words and on the clock: "t = 0.1061 a.u. = 0.002567 fs".
 std::string clockText(double t);
-// A value with four significant digits in plain decimal form, in the decimal style of
-// the language spoken.
+// A value with four significant digits, in plain decimal form or, far from 1, with an
+// exponent ("5.093e-12"): never 0 unless it is 0. In the decimal style of the language
+// spoken.
 std::string fourDigits(double value);
 
 }  // namespace quellor

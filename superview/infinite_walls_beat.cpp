@@ -20,6 +20,17 @@ constexpr StartingText kStartingTexts[] = {
     {Role::n2, " 2"},  {Role::L, " 1"},     {Role::m, " 1"},     {Role::A, " .5"},
 };
 
+// Reads L or m by the infinite-walls screen's rule. That screen leaves the typed text in
+// its entry; the view writes back the two-decimal value it computes with, as it does for A,
+// so that every energy and period it prints follows from the numbers in its entries.
+double usedValue(TextField& entry, const EntryRule& rule) {
+  const EntryReading reading = takeEntry(entry, rule);
+  if (!reading.replaced) {
+    entry.setText(shortNumber(reading.exact));
+  }
+  return reading.exact;
+}
+
 }  // namespace
 
 std::span<const StartingText> InfiniteWallsBeatView::startingTexts() const {
@@ -30,8 +41,8 @@ void InfiniteWallsBeatView::readEntries() {
   const BeatControls& ui = this->ui();
   n1_ = static_cast<int>(takeEntry(ui.n1, kInfiniteWallsEntries.n).value);
   n2_ = static_cast<int>(takeEntry(ui.n2, kInfiniteWallsEntries.n).value);
-  L_ = takeEntry(ui.L, kInfiniteWallsEntries.L).exact;
-  m_ = takeEntry(ui.m, kInfiniteWallsEntries.m).exact;
+  L_ = usedValue(ui.L, kInfiniteWallsEntries.L);
+  m_ = usedValue(ui.m, kInfiniteWallsEntries.m);
   // An interval end above L is taken as L, the entry as written back, as the infinite-walls
   // screen takes it.
   A_ = std::min(takeEntry(ui.A, kInfiniteWallsEntries.A).exact, L_);

@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "boxes/eigenstates.h"
 #include "i18n/translate.h"

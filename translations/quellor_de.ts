@@ -187,6 +187,34 @@
         <translation>(%1; %2)</translation>
     </message>
     <message>
+        <source>energy levels of %1</source>
+        <translation>Energieniveaus von %1</translation>
+    </message>
+    <message>
+        <source>quantity</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>quantum numbers</source>
+        <translation>Quantenzahlen</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>hartree</source>
+        <translation>Hartree</translation>
+    </message>
+    <message>
+        <source>a.u.</source>
+        <translation>a.u.</translation>
+    </message>
+    <message>
         <source>U = %1 hartree</source>
         <translation>U = %1 Hartree</translation>
     </message>

@@ -187,6 +187,34 @@
         <translation>(%1; %2)</translation>
     </message>
     <message>
+        <source>energy levels of %1</source>
+        <translation>niveles de energía de %1</translation>
+    </message>
+    <message>
+        <source>quantity</source>
+        <translation>magnitud</translation>
+    </message>
+    <message>
+        <source>quantum numbers</source>
+        <translation>números cuánticos</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <translation>valor</translation>
+    </message>
+    <message>
+        <source>unit</source>
+        <translation>unidad</translation>
+    </message>
+    <message>
+        <source>hartree</source>
+        <translation>hartree</translation>
+    </message>
+    <message>
+        <source>a.u.</source>
+        <translation>u.a.</translation>
+    </message>
+    <message>
         <source>U = %1 hartree</source>
         <translation>U = %1 hartree</translation>
     </message>

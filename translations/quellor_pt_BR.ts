@@ -187,6 +187,34 @@
         <translation>(%1; %2)</translation>
     </message>
     <message>
+        <source>energy levels of %1</source>
+        <translation>níveis de energia de %1</translation>
+    </message>
+    <message>
+        <source>quantity</source>
+        <translation>grandeza</translation>
+    </message>
+    <message>
+        <source>quantum numbers</source>
+        <translation>números quânticos</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <translation>valor</translation>
+    </message>
+    <message>
+        <source>unit</source>
+        <translation>unidade</translation>
+    </message>
+    <message>
+        <source>hartree</source>
+        <translation>hartree</translation>
+    </message>
+    <message>
+        <source>a.u.</source>
+        <translation>u.a.</translation>
+    </message>
+    <message>
         <source>U = %1 hartree</source>
         <translation>U = %1 hartree</translation>
     </message>

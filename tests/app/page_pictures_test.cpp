@@ -375,6 +375,7 @@ TEST(PagePictures, ConstantsTableHoldsItsValues) {
       "6.022×1023 mol−1",
       "hartree (a.u.) = 4.3597×10−18 J",
       "electron-volt (eV) = 1.6022×10−19 J = 3.6749×10−2 a.u.",
+      "the unit of time is ħ/Eh = 2.4188843265857×10−17 s (CODATA 2018)",
   };
   for (const char* value : expected) {
     EXPECT_NE(text.find(value), std::string::npos) << value;

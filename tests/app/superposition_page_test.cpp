@@ -112,7 +112,7 @@ TEST(SuperpositionPage, ItExplainsTheBeatAndItsExampleIsWhatTheViewsCompute) {
           fixed(s.period() * kFemtosecondsPerAtomicUnit, 5) + " fs",
       percentText(left.at(0)) + " at t = 0",
       percentText(left.at(s.period() / 2)) + " at t = T/2",
-      "2.4188843×10−17 s",
+      "2.4188843265857×10−17 s = 0.024188843265857 fs, CODATA 2018",
   };
   for (const std::string& phrase : phrases) {
     EXPECT_NE(text.find(phrase), std::string::npos) << phrase;

@@ -9,6 +9,7 @@
 
 #include "e2e/ops_queries.h"
 #include "e2e/script_runner.h"
+#include "onedim/exact_physics.h"
 
 namespace quellor::e2e {
 namespace {
@@ -65,6 +66,36 @@ TEST(StepWallScreenScript, UpperShowWorkedExample) {
   EXPECT_EQ(levelHeights<float>(run.ops("Picture3"), kLightMagenta, kLevelX, kLevelX).size(), 1u);
   EXPECT_TRUE(contains(printedTexts(run.ops("Picture1")), "P(tunneling)=22.75%"));
   EXPECT_TRUE(isBlank(run.ops("Picture4")));
+}
+
+// Levels barely below U: the copied tunnelling probability (E/U) / (1 + kappa L) of each
+// level against the levels solved here in the variable that keeps its digits. Level 19 of
+// the first set lies 5e-17 hartree below U, its kappa L = 2.2e-7: 1 - P holds nothing
+// but kappa L.
+TEST(StepWallScreenScript, LevelsBarelyBelowTheStepCopyTheirTunnelling) {
+  struct Case {
+    int hundredthsL, hundredthsM, hundredthsU;
+    const char *L, *m, *U;
+  };
+  for (const Case& c : {Case{283, 6716, 314, "2.83", "67.16", "3.14"},
+                        Case{155, 7422, 366, "1.55", "74.22", "3.66"},
+                        Case{462, 1734, 75, "4.62", "17.34", "0.75"}}) {
+    SCOPED_TRACE(std::string(c.L) + " " + c.m + " " + c.U);
+    const ScriptRun run =
+        runScript("menu mnufin\n" + upper("1", c.L, c.m, c.U) + "copy Picture1 values\n");
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const std::vector<exact::StepRoot> roots =
+        exact::stepWallRoots(c.hundredthsL, c.hundredthsM, c.hundredthsU);
+    const QJsonArray rows = run.nth("rows", -1)["rows"].toArray();
+    ASSERT_EQ(static_cast<std::size_t>(rows.size()), roots.size());
+    const exact::Real U = c.hundredthsU / 100.0L;
+    for (std::size_t i = 0; i < roots.size(); ++i) {
+      const QJsonArray row = rows[static_cast<int>(i)].toArray();
+      const exact::Real P = roots[i].E / U / (1 + roots[i].w);
+      EXPECT_NEAR(row[1].toDouble(), roots[i].E, 1e-15L * U) << "level " << i + 1;
+      EXPECT_NEAR(row[3].toDouble(), 100 * P, 1e-12L) << "level " << i + 1;
+    }
+  }
 }
 
 // The entries as they read after the press, the level drawn highlighted and the text

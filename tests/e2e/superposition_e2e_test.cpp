@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <numbers>
 #include <string>
@@ -16,6 +17,7 @@
 
 #include "e2e/ops_queries.h"
 #include "e2e/script_runner.h"
+#include "onedim/exact_physics.h"
 
 namespace quellor::e2e {
 namespace {
@@ -168,7 +170,7 @@ TEST(SuperpositionViews, InfiniteWallsValuesOverOnePeriodMatchIntegration) {
       const double t = row[0];
       const auto density = [&](double x) { return s.density(x, t); };
       EXPECT_NEAR(integrate(density, 0, L), 1, 1e-9);
-      EXPECT_NEAR(row[1], t * 2.4188843e-2, 1e-15 + 1e-12 * t);
+      EXPECT_NEAR(row[1], t * 2.4188843265857e-2, 1e-15 + 1e-12 * t);
       EXPECT_NEAR(row[2] / 100, integrate(density, 0, A), 1e-9) << c.n1 << c.n2 << " t " << t;
       EXPECT_NEAR(row[3], integrate([&](double x) { return x * density(x); }, 0, L), 1e-9 * L);
     }
@@ -180,6 +182,121 @@ TEST(SuperpositionViews, InfiniteWallsValuesOverOnePeriodMatchIntegration) {
     EXPECT_TRUE(hasText(
         drawn.ops("Density"),
         "P(x < A )=" + percent(integrate([&](double x) { return s.density(x, 0); }, 0, A))));
+  }
+}
+
+// One atomic unit of time, hbar / E_h, in femtoseconds (CODATA 2018).
+constexpr long double kFemtosecondsPerAtomicUnit = 2.4188843265857e-2L;
+
+// A value as the views print it: four significant digits.
+std::string fourDigitsOf(long double value) {
+  char buffer[48];
+  std::snprintf(buffer, sizeof buffer, "%.4Lg", value);
+  return buffer;
+}
+
+// The period of two levels between infinite walls and a step of a fortieth of it, in
+// atomic units and in femtoseconds, as the summary, the clock and the copied table tell
+// them: T = 2 pi / dE = 4 m L^2 / ((n2^2 - n1^2) pi) for the decimals typed.
+TEST(SuperpositionViews, PeriodsAndInstantsAreShownInFemtosecondsWithTheirDigits) {
+  struct Case {
+    int n1, n2;
+    const char* L;
+    const char* m;
+  };
+  const long double pi = 3.141592653589793238462643383279502884L;
+  for (const Case& c : {Case{1, 2, "2.71", "0.1"}, Case{1, 2, "1", "1"}, Case{3, 5, "4.4", "7.7"},
+                        Case{1, 1000, "0.02", "0.01"}, Case{999, 1000, "0.01", "0.01"}}) {
+    SCOPED_TRACE(std::string("L ") + c.L + ", m " + c.m);
+    const ScriptRun run =
+        runScript("menu mnusupinf\ntype n1 " + std::to_string(c.n1) + "\ntype n2 " +
+                  std::to_string(c.n2) + "\ntype L " + c.L + "\ntype m " + c.m +
+                  "\nclick Show\nops Density\nclick StepForward\ndump\ncopy Density values\n");
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const long double L = std::stold(c.L), m = std::stold(c.m);
+    const long double T = 4 * m * L * L / ((c.n2 * c.n2 - c.n1 * c.n1) * pi);
+    const std::string summary = run.nth("summary", 0)["summary"].toString().toStdString();
+    const std::string period = "the period T = 2\u03C0/\u0394E = " + fourDigitsOf(T) + " a.u. (" +
+                               fourDigitsOf(T * kFemtosecondsPerAtomicUnit) + " fs)";
+    EXPECT_NE(summary.find(period), std::string::npos) << period << "\n" << summary;
+    EXPECT_EQ(textOf(run.lastDump(), "Time"),
+              "t = " + fourDigitsOf(T / 40) +
+                  " a.u. = " + fourDigitsOf(T / 40 * kFemtosecondsPerAtomicUnit) + " fs");
+    for (const std::vector<double>& row : valueRows(run)) {
+      EXPECT_NEAR(row[1], row[0] * kFemtosecondsPerAtomicUnit, 1e-15L * row[1]);
+    }
+  }
+}
+
+// P(x < A) of levels n1 and n2 between infinite walls, half and half, at an instant a long
+// way on: the point of the period from compensated arithmetic, the overlaps in closed form,
+// int_0^A (2/L) sin(k1 x) sin(k2 x) dx = (sin(q A) / q - sin(s A) / s) / L with q = k1 - k2,
+// s = k1 + k2.
+TEST(SuperpositionViews, LateInstantsShowTheirOwnProbability) {
+  struct Case {
+    int n1, n2, hundredthsL, hundredthsM, hundredthsA;
+    std::vector<const char*> times;
+  };
+  const Case cases[] = {
+      {999, 1000, 2, 1, 1, {"100", "1e6", "-1e6", "999999.78134557776", "1e9"}},
+      {1, 1000, 5, 1, 2, {"1e9", "-123456789.5", "3.25e7"}},
+      {3, 4, 1234, 9999, 567, {"987654321", "1e-3"}},
+  };
+  const exact::Real pi = exact::kPi;
+  for (const Case& c : cases) {
+    std::string script = "menu mnusupinf\ntype n1 " + std::to_string(c.n1) + "\ntype n2 " +
+                         std::to_string(c.n2) + "\ntype L " +
+                         std::to_string(c.hundredthsL / 100.0) + "\ntype m " +
+                         std::to_string(c.hundredthsM / 100.0) + "\ntype A " +
+                         std::to_string(c.hundredthsA / 100.0) + "\nclick Show\n";
+    for (const char* t : c.times) {
+      script += std::string("time ") + t + "\nops Density\n";
+    }
+    SCOPED_TRACE(script);
+    const ScriptRun run = runScript(script);
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const std::vector<QJsonArray> frames = opsLines(run, "Density");
+    ASSERT_EQ(frames.size(), c.times.size());
+    const exact::Real L = c.hundredthsL / 100.0L, A = c.hundredthsA / 100.0L;
+    const exact::Real k1 = c.n1 * pi / L, k2 = c.n2 * pi / L;
+    const auto alone = [&](exact::Real k) { return A / L - std::sin(2 * k * A) / (2 * k * L); };
+    const exact::Real cross =
+        (std::sin((k1 - k2) * A) / (k1 - k2) - std::sin((k1 + k2) * A) / (k1 + k2)) / L;
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+      // dE t / 2 pi = t (n2^2 - n1^2) pi / (4 m L^2), m L^2 = M L'^2 / 10^6 in hundredths.
+      const exact::Real turn = exact::turnsOfPiTimes(
+          std::stod(c.times[i]), static_cast<exact::Real>(c.n2 * c.n2 - c.n1 * c.n1) * 1000000,
+          4.0L * c.hundredthsM * c.hundredthsL * c.hundredthsL);
+      const exact::Real P = (alone(k1) + alone(k2)) / 2 + cross * std::cos(2 * pi * turn);
+      EXPECT_TRUE(hasText(frames[i], "P(x < A )=" + percent(static_cast<double>(P))))
+          << c.times[i] << ": " << percent(static_cast<double>(P));
+    }
+  }
+}
+
+// The infinite walls compute with L and m rounded to two decimals, and their entries show
+// the values computed with: the energies printed follow from the numbers in the entries.
+TEST(SuperpositionViews, InfiniteWallsEntriesShowTheLengthAndMassComputedWith) {
+  struct Case {
+    const char* L;
+    const char* m;
+    long double usedL, usedM;
+  };
+  const long double pi = 3.141592653589793238462643383279502884L;
+  for (const Case& c : {Case{"0.126", "1.234", 0.13L, 1.23L}, Case{"2.999", "0.005", 3, 0.01L},
+                        Case{"7.3849", "12.3456", 7.38L, 12.35L}, Case{"1.5", "2", 1.5L, 2}}) {
+    SCOPED_TRACE(std::string("L ") + c.L + ", m " + c.m);
+    const ScriptRun run = runScript(std::string("menu mnusupinf\ntype n1 1\ntype n2 2\ntype L ") +
+                                    c.L + "\ntype m " + c.m + "\nclick Show\ndump\nops Levels\n");
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const long double L = std::stold(textOf(run.lastDump(), "L"));
+    const long double m = std::stold(textOf(run.lastDump(), "m"));
+    EXPECT_NEAR(L, c.usedL, 1e-12L);
+    EXPECT_NEAR(m, c.usedM, 1e-12L);
+    // dE of levels 1 and 2: 3 pi^2 / (2 m L^2).
+    EXPECT_TRUE(hasText(run.ops("Levels"),
+                        "\u0394E = " + fourDigitsOf(3 * pi * pi / (2 * m * L * L)) + " hartree"))
+        << fourDigitsOf(3 * pi * pi / (2 * m * L * L));
   }
 }
 
@@ -213,6 +330,114 @@ TEST(SuperpositionViews, FiniteWallTunnellingChangesInTimeAsIntegrationSays) {
   EXPECT_GT(high - low, 0.01);
   const auto at2 = [&](double x) { return s.density(x, 2); };
   EXPECT_TRUE(hasText(run.ops("Density"), "P(tunneling)=" + percent(integrate(at2, 3, tail))));
+}
+
+// The level panel's values as it shows them: the two energies with their states' quantum
+// numbers, their difference and the period, against the energies solved here.
+TEST(SuperpositionViews, TheLevelPanelCopiesItsEnergiesAndPeriod) {
+  struct Case {
+    std::string script;
+    std::string state1, state2;
+    double E1, E2;
+  };
+  const std::vector<StepLevel> step = stepLevels(5, 1, 2);
+  ASSERT_GE(step.size(), 3u);
+  const auto wallEnergy = [](int n, double L, double m) {
+    return n * n * kPi * kPi / (2 * m * L * L);
+  };
+  const Case cases[] = {
+      {"menu mnusupinf\ntype n1 3\ntype n2 7\ntype L 1.7\ntype m 2.3\n", "n = 3", "n = 7",
+       wallEnergy(3, 1.7, 2.3), wallEnergy(7, 1.7, 2.3)},
+      {"menu mnusupinf\ntype n1 5\ntype n2 2\ntype L 0.4\ntype m 10\n", "n = 5", "n = 2",
+       wallEnergy(5, 0.4, 10), wallEnergy(2, 0.4, 10)},
+      {"menu mnusupfin\ntype n1 3\ntype n2 1\ntype L 5\ntype m 1\ntype U 2\n", "n = 3", "n = 1",
+       step[2].E, step[0].E},
+      {"menu mnusupbid\ntype nx1 1\ntype ny1 3\ntype nx2 2\ntype ny2 1\n", "(1, 3)", "(2, 1)",
+       10 * kPi * kPi / 2, 5 * kPi * kPi / 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    const ScriptRun run = runScript(c.script + "click Show\ncopy Levels values\n");
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const QJsonObject table = run.nth("rows", -1);
+    EXPECT_EQ(table["panel"].toString(), QStringLiteral("Levels"));
+    const QJsonArray rows = table["rows"].toArray();
+    ASSERT_EQ(rows.size(), 4);
+    // The gap as the panel prints it: positive, whichever state is the higher.
+    const double dE = std::abs(c.E2 - c.E1);
+    const struct {
+      const char* name;
+      std::string state;
+      double value;
+      const char* unit;
+    } expected[] = {{"E1", c.state1, c.E1, "hartree"},
+                    {"E2", c.state2, c.E2, "hartree"},
+                    {"\u0394E", "", dE, "hartree"},
+                    {"T", "", 2 * kPi / std::abs(dE), "a.u."}};
+    for (int i = 0; i < 4; ++i) {
+      const QJsonArray row = rows[i].toArray();
+      ASSERT_EQ(row.size(), 4);
+      EXPECT_EQ(row[0].toString().toStdString(), expected[i].name);
+      EXPECT_EQ(row[1].toString().toStdString(), expected[i].state);
+      EXPECT_NEAR(row[2].toDouble(), expected[i].value, 1e-12 * std::abs(expected[i].value))
+          << expected[i].name;
+      EXPECT_EQ(row[3].toString().toStdString(), expected[i].unit);
+    }
+  }
+}
+
+// Levels barely below U, half and half: the summary, the printed tunnelling probability
+// and the copied values over a period against the levels solved in the variable that
+// keeps its digits and their moments in closed form (exact::stepWallBeats). The tail of
+// level 19 of the first set reaches millions of bohr: kappa L = 2.2e-7.
+TEST(SuperpositionViews, FiniteWallLevelsBarelyBelowTheStepShowTheirMoments) {
+  struct Case {
+    int n1, n2, hundredthsL, hundredthsM, hundredthsU;
+  };
+  for (const Case& c :
+       {Case{19, 18, 283, 6716, 314}, Case{19, 19, 283, 6716, 314}, Case{12, 11, 155, 7422, 366},
+        Case{15, 14, 378, 2761, 263}, Case{8, 7, 462, 1734, 75}}) {
+    const auto decimal = [](int hundredths) {
+      return std::to_string(hundredths / 100) + "." + std::to_string(hundredths / 10 % 10) +
+             std::to_string(hundredths % 10);
+    };
+    const std::string script = "menu mnusupfin\ntype n1 " + std::to_string(c.n1) + "\ntype n2 " +
+                               std::to_string(c.n2) + "\ntype L " + decimal(c.hundredthsL) +
+                               "\ntype m " + decimal(c.hundredthsM) + "\ntype U " +
+                               decimal(c.hundredthsU) +
+                               "\ntype w1 50\ntype phase 0\nclick Show\ncopy Density values\n"
+                               "ops Density\n";
+    SCOPED_TRACE(script);
+    const ScriptRun run = runScript(script);
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const exact::StepBeats exact =
+        exact::stepWallBeats(c.hundredthsL, c.hundredthsM, c.hundredthsU, c.n1, c.n2, 0.5L);
+    const auto P = [&](long double t) {
+      return exact.beyondMean + exact.beyondAmplitude * std::cos(exact.dE * t);
+    };
+    const auto x = [&](long double t) {
+      return exact.xMean + exact.xAmplitude * std::cos(exact.dE * t);
+    };
+    const std::string summary = run.nth("summary", -1)["summary"].toString().toStdString();
+    const auto swing = [](long double mean, long double amplitude) {
+      return std::pair{mean - std::fabs(amplitude), mean + std::fabs(amplitude)};
+    };
+    const auto [lowP, highP] = swing(exact.beyondMean, exact.beyondAmplitude);
+    const auto [lowX, highX] = swing(exact.xMean, exact.xAmplitude);
+    const std::string words =
+        c.n1 == c.n2 ? "P(tunneling) = " + percent(static_cast<double>(P(0))) + "."
+                     : "P(tunneling) swings between " + percent(static_cast<double>(lowP)) +
+                           " and " + percent(static_cast<double>(highP)) + ". <x> swings between " +
+                           fourDigitsOf(lowX) + " and " + fourDigitsOf(highX) + ".";
+    EXPECT_NE(summary.find(words), std::string::npos) << words << "\n" << summary;
+    EXPECT_TRUE(hasText(run.ops("Density"), "P(tunneling)=" + percent(static_cast<double>(P(0)))));
+    const std::vector<std::vector<double>> rows = valueRows(run);
+    ASSERT_EQ(rows.size(), c.n1 == c.n2 ? 1u : 41u);
+    for (const std::vector<double>& row : rows) {
+      EXPECT_NEAR(row[2], 100 * P(row[0]), 1e-10L) << "t " << row[0];
+      EXPECT_NEAR(row[3], x(row[0]), 1e-11L * x(row[0])) << "t " << row[0];
+    }
+  }
 }
 
 TEST(SuperpositionViews, FiniteWallLevelsThatDoNotExistAreHandledAsTheScreenHandlesN) {
@@ -368,13 +593,13 @@ TEST(SuperpositionViews, AModelScreenLeadsToItsViewWithTheLevelsItShows) {
        "menu mnuinf\ntype Text2 3\ntype Text4 1.5\ntype Text6 2\nclick Command1\n"
        "type Text10 5\ntype Text12 9\ntype Text14 9\ntype Text16 0.4\nclick Command2\n",
        4,
-       {{"n1", " 3"}, {"n2", " 5"}, {"L", "1.5"}, {"m", "2"}, {"A", " .4"}},
+       {{"n1", " 3"}, {"n2", " 5"}, {"L", " 1.5"}, {"m", " 2"}, {"A", " .4"}},
        // E = n^2 pi^2 / (2 m L^2): (25 - 9) pi^2 / 9.
        {"n = 3", "n = 5", "\u0394E = 17.55 hartree"}},
       {"infinite walls, upper set only",
        "menu mnuinf\ntype Text2 2\ntype Text4 1\ntype Text6 1\nclick Command1\n",
        4,
-       {{"n1", " 2"}, {"n2", " 3"}, {"L", "1"}, {"m", "1"}},
+       {{"n1", " 2"}, {"n2", " 3"}, {"L", " 1"}, {"m", " 1"}},
        // (9 - 4) pi^2 / 2.
        {"n = 2", "n = 3", "\u0394E = 24.67 hartree"}},
       {"finite wall, upper set only",
@@ -455,6 +680,33 @@ TEST(SuperpositionViews, TheClockNeverRunsOnItsOwnInAScript) {
   EXPECT_EQ(textOf(states[1], "Time"), "t = 0.02122 a.u. = 0.0005133 fs");
   EXPECT_EQ(textOf(states[2], "Time"), "t = 0.01061 a.u. = 0.0002567 fs");
   EXPECT_EQ(textOf(states[3], "Time"), "t = 0 a.u. = 0 fs");
+}
+
+// A step after a late instant lands on a fortieth of the period, T k / 40, with k the step
+// nearest that instant's point in its period and one on or back; levels 1 and 2 of the
+// unit box: T = 4 / (3 pi), dE / 2 pi = 3 pi / 4.
+TEST(SuperpositionViews, AStepAfterALateInstantLandsOnTheGrid) {
+  struct Case {
+    const char* time;
+    const char* button;
+    int direction;
+  };
+  const long double pi = exact::kPi;
+  const long double T = 4 / (3 * pi);
+  for (const Case& c : {Case{"999999.78134557776", "StepForward", 1},
+                        Case{"999999.78134557776", "StepBack", -1}, Case{"1e9", "StepForward", 1},
+                        Case{"-123456.7", "StepBack", -1}, Case{"7.3", "StepForward", 1}}) {
+    SCOPED_TRACE(std::string(c.time) + " " + c.button);
+    const ScriptRun run = runScript(std::string("menu mnusupinf\ntime ") + c.time + "\nclick " +
+                                    c.button + "\ndump\n");
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const long double steps = 40 * exact::turnsOfPiTimes(std::stod(c.time), 3, 4);
+    const int k = ((static_cast<int>(std::round(steps)) + c.direction) % 40 + 40) % 40;
+    const long double t = T * k / 40;
+    EXPECT_EQ(textOf(run.lastDump(), "Time"),
+              "t = " + fourDigitsOf(t) + " a.u. = " + fourDigitsOf(t * kFemtosecondsPerAtomicUnit) +
+                  " fs");
+  }
 }
 
 TEST(SuperpositionViews, NamesAreListedAndTheViewsShowOnlyTheirOwnControls) {

@@ -237,7 +237,9 @@ TEST(Superposition, InfiniteWallsCheckFigures) {
   EXPECT_TRUE(exact::roundsTo(100 * P.at(0), 100 * exact.below(0.5L, 0), 0.01L));
   EXPECT_NEAR(P.at(0), 0.5L + 4 / (3 * exact::kPi), 1e-13);
   EXPECT_NEAR(s.deltaE(), 3 * exact::kPi * exact::kPi / 2, 1e-12);
-  EXPECT_NEAR(s.period() * kFemtosecondsPerAtomicUnit, 0.4244 * 2.4188843e-2, 1e-5);
+  // hbar / E_h = 2.4188843265857e-2 fs (CODATA 2018).
+  EXPECT_NEAR(s.period() * kFemtosecondsPerAtomicUnit, 4 / (3 * exact::kPi) * 2.4188843265857e-2L,
+              1e-16);
   // <x> swings about the middle by 16 L / 9 pi^2, to the left at t = 0.
   const Beat x = s.meanX();
   EXPECT_NEAR(x.at(0), 0.5L - 16 / (9 * exact::kPi * exact::kPi), 1e-13);
@@ -339,6 +341,137 @@ TEST(Superposition, FiniteWallAgreesWithTheExactSolutionOverTheEntryRange) {
     expectAgrees(s, exact, c.A);
     if (HasFailure()) {
       return;
+    }
+  }
+}
+
+// ---- Late instants ----------------------------------------------------------------
+
+// At any instant t the density is the one at the same point of its period: t less its
+// whole periods. For the infinite walls and the square box dE / 2 pi is pi times the
+// rational number (squares) / (4 m L^2) of the decimals typed, and that point is found by
+// compensated arithmetic (exact::turnsOfPiTimes); the exact solution is then taken there.
+struct LateCase {
+  int hundredthsL, hundredthsM, n1, n2;
+  double w, phase, A, t;
+};
+
+TEST(Superposition, InfiniteWallsAreRightAtAnyInstant) {
+  const LateCase cases[] = {
+      // dE t = 2.5e15 and 2.5e11: the phase had kept none of its digits.
+      {2, 1, 999, 1000, 0.5, 0, 0.01, 1e6},
+      {2, 1, 999, 1000, 0.5, 0, 0.01, 100},
+      {2, 1, 999, 1000, 0.5, 0, 0.01, 999999.78134557776},
+      // The largest dE the entries allow, a billion atomic units on either way: 5e21 rad.
+      {1, 1, 1, 1000, 0.3, 1.1, 0.004, 1e9},
+      {1, 1, 1000, 1, 0.3, 1.1, 0.004, -7.77e8},
+      {2000, 100000000, 2, 3, 0.6, -2, 7.77, 1e9},
+      {137, 4250, 5, 6, 0.5, 0.4, 0.37, 123456789.123},
+      {100, 100, 1, 2, 0.5, 0, 0.5, 5e8 + 0.1},
+  };
+  for (const LateCase& c : cases) {
+    const double L = twoDecimals(c.hundredthsL), m = twoDecimals(c.hundredthsM);
+    SCOPED_TRACE("L = " + std::to_string(L) + ", m = " + std::to_string(m) +
+                 ", n = " + std::to_string(c.n1) + ", " + std::to_string(c.n2) +
+                 ", t = " + std::to_string(c.t));
+    const LineSuperposition s = infiniteWallsSuperposition(L, m, c.n1, c.n2, c.w, c.phase);
+    const Pair exact{wallState(L, m, c.n1), wallState(L, m, c.n2), c.w, c.phase};
+    // t / T less its whole periods, T = 2 pi / |dE| = 4 m L^2 / (|n2^2 - n1^2| pi).
+    const Real periods =
+        exact::turnsOfPiTimes(c.t, static_cast<Real>(std::abs(c.n2 * c.n2 - c.n1 * c.n1)) * 1000000,
+                              4.0L * c.hundredthsM * c.hundredthsL * c.hundredthsL);
+    const Real now = periods * exact.period();
+    const Real P = exact.below(c.A, now);
+    EXPECT_NEAR(s.probabilityBelow(c.A).at(c.t), P, kProbabilityTolerance);
+    EXPECT_TRUE(exact::roundsTo(exact::shownNumber(percentText(s.probabilityBelow(c.A).at(c.t))),
+                                100 * P, 0.01L));
+    const Real x = exact.mean(now);
+    EXPECT_NEAR(s.meanX().at(c.t), x, 1e-10 * L);
+    for (const double where : {0.13, 0.5, 0.77}) {
+      const Real d = exact.density(where * L, now);
+      EXPECT_NEAR(s.density(where * L, c.t), d, 1e-9 * (d + 1 / L)) << "x = " << where * L;
+    }
+    // The point of the period, for the clock.
+    EXPECT_NEAR(s.probabilityBelow(c.A).turnAt(c.t), periods, 1e-12);
+  }
+}
+
+// The finite wall's levels are roots, not multiples of pi^2: its period is 2 pi / dE of
+// the levels found here, to 19 digits, which is enough a billion atomic units on.
+TEST(Superposition, FiniteWallIsRightAtAnyInstant) {
+  struct Case {
+    int hundredthsL, hundredthsM, hundredthsU, n1, n2;
+    double w, phase, A;
+  };
+  const Case cases[] = {
+      {500, 10000, 400, 44, 45, 0.6, 1, 5.2}, {262, 386, 42, 1, 2, 0.5, 0, 2.7},
+      {300, 100, 200, 1, 2, 0.5, 0, 3.1},     {500, 10000, 400, 1, 45, 0.5, 0.3, 4.99},
+      {500, 100, 400, 2, 5, 0.5, 0, 5.5},
+  };
+  for (const Case& c : cases) {
+    const double L = twoDecimals(c.hundredthsL), m = twoDecimals(c.hundredthsM),
+                 U = twoDecimals(c.hundredthsU);
+    const LineSuperposition s = finiteWallSuperposition(L, m, U, c.n1, c.n2, c.w, c.phase);
+    const Pair exact{stepState(L, m, U, c.n1), stepState(L, m, U, c.n2), c.w, c.phase};
+    for (const double t : {1e9, -9.87654321e8, 31415926.5}) {
+      SCOPED_TRACE("L = " + std::to_string(L) + ", m = " + std::to_string(m) +
+                   ", U = " + std::to_string(U) + ", n = " + std::to_string(c.n1) + ", " +
+                   std::to_string(c.n2) + ", t = " + std::to_string(t));
+      const Real T = exact.period();
+      const Real periods = t / T;
+      const Real now = (periods - std::floor(periods)) * T;
+      EXPECT_NEAR(s.probabilityBeyondL().at(t), exact.beyond(now), 1e-7);
+      EXPECT_NEAR(s.probabilityBelow(c.A).at(t), exact.below(c.A, now), 1e-7);
+      const Real x = exact.mean(now);
+      EXPECT_NEAR(s.meanX().at(t), x, 1e-7 * x);
+    }
+  }
+}
+
+// Levels barely below U, whose kappa L is 2e-7 to 1e-3: their tails reach millions of
+// bohr, and P(x > L) and <x> depend on every digit of kappa. Against the levels solved in
+// the variable that keeps its digits (exact::stepWallRoots) and the moments in closed form.
+TEST(Superposition, FiniteWallLevelsBarelyBelowTheStepKeepTheirDigits) {
+  struct Case {
+    int hundredthsL, hundredthsM, hundredthsU, n1, n2;
+  };
+  const Case cases[] = {
+      // kappa L = 2.2e-7 for level 19: U - E = 5e-17 hartree, <x> = 3.164e6.
+      {283, 6716, 314, 19, 18},
+      {283, 6716, 314, 19, 19},
+      {155, 7422, 366, 12, 11},
+      {378, 2761, 263, 15, 14},
+      // kappa L = 1.3e-3.
+      {462, 1734, 75, 8, 7},
+      // The fifth level 9.2e-5 below U; one level 6.8e-6 below U; and deep neighbours.
+      {500, 100, 400, 5, 4},
+      {326, 65, 18, 1, 1},
+      {262, 386, 42, 2, 1},
+      {500, 10000, 400, 45, 44},
+      {500, 10000, 400, 1, 2},
+  };
+  for (const Case& c : cases) {
+    const double L = twoDecimals(c.hundredthsL), m = twoDecimals(c.hundredthsM),
+                 U = twoDecimals(c.hundredthsU);
+    SCOPED_TRACE("L = " + std::to_string(L) + ", m = " + std::to_string(m) + ", U = " +
+                 std::to_string(U) + ", n = " + std::to_string(c.n1) + ", " + std::to_string(c.n2));
+    const LineSuperposition s = finiteWallSuperposition(L, m, U, c.n1, c.n2, 0.5, 0.3);
+    const exact::StepBeats exact =
+        exact::stepWallBeats(c.hundredthsL, c.hundredthsM, c.hundredthsU, c.n1, c.n2, 0.5L);
+    const Beat P = s.probabilityBeyondL();
+    EXPECT_NEAR(P.mean, exact.beyondMean, 1e-12);
+    EXPECT_NEAR(P.amplitude, exact.beyondAmplitude, 1e-12);
+    const Beat x = s.meanX();
+    EXPECT_NEAR(x.mean, exact.xMean, 1e-11 * exact.xMean);
+    EXPECT_NEAR(x.amplitude, exact.xAmplitude, 1e-11 * exact.xMean);
+    EXPECT_NEAR(s.deltaE(), exact.dE, 1e-15);
+    // What the view prints: P at two decimals of a percent, <x> at four digits.
+    for (const int sign : {-1, 1}) {
+      const Real exactP = exact.beyondMean + sign * std::fabs(exact.beyondAmplitude);
+      const Real exactX = exact.xMean + sign * std::fabs(exact.xAmplitude);
+      EXPECT_TRUE(exact::roundsTo(exact::shownNumber(percentText(sign < 0 ? P.low() : P.high())),
+                                  100 * exactP, 0.01L));
+      EXPECT_NEAR(sign < 0 ? x.low() : x.high(), exactX, 1e-11 * exactX);
     }
   }
 }
@@ -514,6 +647,26 @@ TEST(Superposition, DegenerateSquareBoxPairNeverMoves) {
     EXPECT_NEAR(s.meanX().at(12.5), p.integral([](Real x, Real) { return x; }, 12.5L), 1e-10);
     EXPECT_NEAR(s.meanY().at(12.5), p.integral([](Real, Real y) { return y; }, 12.5L), 1e-10);
     EXPECT_NEAR(p.integral([](Real, Real) { return 1; }, 3), 1, 1e-12);
+  }
+}
+
+TEST(Superposition, SquareBoxIsRightAtAnyInstant) {
+  const SquarePair pairs[] = {{7, 1, 6, 1, 0.5L, 0}, {1, 2, 2, 2, 0.3L, 1}, {7, 7, 6, 7, 0.8L, 2}};
+  for (const SquarePair& p : pairs) {
+    for (const double t : {1e9, -3.3e8, 12345678.9}) {
+      SCOPED_TRACE(std::to_string(p.nx1) + "," + std::to_string(p.ny1) + " and " +
+                   std::to_string(p.nx2) + "," + std::to_string(p.ny2) + " at " +
+                   std::to_string(t));
+      const SquareSuperposition s = squareBoxSuperposition(
+          1, 1, p.nx1, p.ny1, p.nx2, p.ny2, static_cast<double>(p.w), static_cast<double>(p.phase));
+      const int squares = p.nx2 * p.nx2 + p.ny2 * p.ny2 - p.nx1 * p.nx1 - p.ny1 * p.ny1;
+      const Real T = 2 * exact::kPi / std::fabs(p.energy(p.nx2, p.ny2) - p.energy(p.nx1, p.ny1));
+      // |dE| / 2 pi = |squares| pi / 4 for L = m = 1.
+      const Real now = exact::turnsOfPiTimes(t, std::abs(squares), 4) * T;
+      EXPECT_NEAR(s.meanX().at(t), p.integral([](Real x, Real) { return x; }, now), 1e-10);
+      EXPECT_NEAR(s.meanY().at(t), p.integral([](Real, Real y) { return y; }, now), 1e-10);
+      EXPECT_NEAR(s.density(0.3, 0.6, t), p.density(0.3L, 0.6L, now), 1e-9);
+    }
   }
 }
 

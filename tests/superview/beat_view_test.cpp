@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "onedim/exact_physics.h"
 #include "superview/beat_controls.h"
 #include "superview/finite_wall_beat.h"
 #include "superview/infinite_walls_beat.h"
@@ -115,6 +116,32 @@ TEST_F(BeatViewTest, StepsLandOnAFortiethOfThePeriodAndWrap) {
   view().advance(2.5);
   EXPECT_NEAR(view().time(), T / 2, 1e-12);
   EXPECT_EQ(window.field("Time").text(), "t = 0.2122 a.u. = 0.005133 fs");
+}
+
+// Steps and the running clock after a late instant: the instant's point in its period is
+// found exactly (exact::turnsOfPiTimes), and a step lands on the grid of fortieths there,
+// exactly; T = 4 / (3 pi) for levels 1 and 2 of the unit box, dE / 2 pi = 3 pi / 4.
+TEST_F(BeatViewTest, StepsAfterALateInstantLandOnTheGrid) {
+  open(View::InfiniteWalls);
+  const double T = view().period();
+  for (const double t : {999999.78134557776, 1e9, -5e8 + 0.3, 12345.6, 0.1}) {
+    const double steps = 40 * static_cast<double>(exact::turnsOfPiTimes(t, 3, 4));
+    for (const int direction : {1, -1}) {
+      SCOPED_TRACE("t = " + std::to_string(t) + ", direction " + std::to_string(direction));
+      view().setTime(t, true);
+      view().step(direction);
+      const int k = ((static_cast<int>(std::round(steps)) + direction) % 40 + 40) % 40;
+      EXPECT_EQ(view().time(), T * k / 40) << k;
+    }
+    // Half a period of the clock on: 2 periods in 10 s.
+    view().setTime(t, true);
+    view().advance(2.5);
+    const double half = steps / 40 + 0.5;
+    EXPECT_NEAR(view().time(), (half - std::floor(half)) * T, 1e-12);
+  }
+  view().setTime(999999.78134557776, true);
+  view().step(1);
+  EXPECT_EQ(window.field("Time").text(), "t = 0 a.u. = 0 fs");
 }
 
 TEST_F(BeatViewTest, AFrameKeepsNoMoreThanTheLastAndTheLevelsAreDrawnOnce) {
