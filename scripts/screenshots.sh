@@ -99,7 +99,26 @@ type nx2 2
 type ny2 1
 click Show
 save window $out/superposition_square_box_same_energy.png
+type nx1 1
+type ny1 1
+click Show
 SCRIPT
+
+# The three views again in each language with a decimal comma.
+for language in de es pt_BR; do
+  cat >>"$script" <<SCRIPT
+menu mnulang_$language
+menu mnusupinf
+time 0.1061
+save window $out/superposition_infinite_walls_$language.png
+menu mnusupfin
+time 1.4
+save window $out/superposition_finite_wall_$language.png
+menu mnusupbid
+time 0.03
+save window $out/superposition_square_box_$language.png
+SCRIPT
+done
 
 "$quellor" --script "$script" >/dev/null
 ls -1 "$out"/*.png
